@@ -1,0 +1,71 @@
+# Helpers shared by the module folders.
+#
+#   zb_library(<target> DEPS <targets...>)
+#     A static library from every .cpp/.h below the calling folder (resources: *.qrc).
+#     Sources are globbed so that adding a file needs no edit here.
+#   zb_program(<name> DEPS <targets...>)
+#     An executable named exactly <name>, put in <build>/bin so that the panel finds the
+#     gadgets beside itself.
+#   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s])
+#     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
+#     DATABASE marks tests that need the Firebird test server (skipped without it);
+#     XVFB runs it under xvfb-run with the xcb platform instead of offscreen.
+
+set(ZB_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+
+function(zb_add_subdirs pattern)
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pattern})
+  list(SORT dirs)
+  foreach(d IN LISTS dirs)
+    if(IS_DIRECTORY ${d} AND EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    endif()
+  endforeach()
+endfunction()
+
+function(zb_sources out)
+  file(GLOB_RECURSE srcs CONFIGURE_DEPENDS
+    ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  set(${out} ${srcs} PARENT_SCOPE)
+endfunction()
+
+function(zb_library target)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  zb_sources(srcs)
+  add_library(${target} STATIC ${srcs})
+  target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${target} PUBLIC ${A_DEPS})
+endfunction()
+
+function(zb_program name)
+  cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
+  zb_sources(srcs)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS})
+  set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
+endfunction()
+
+function(zb_test name)
+  cmake_parse_arguments(A "XVFB;DATABASE" "TIMEOUT" "DEPS" ${ARGN})
+  zb_sources(srcs)
+  add_executable(${name} ${srcs})
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PRIVATE ${A_DEPS} zb_testmain GTest::gtest Qt6::Test)
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 300)
+  endif()
+  if(A_XVFB)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    set(platform xcb)
+  else()
+    add_test(NAME ${name} COMMAND ${name})
+    set(platform offscreen)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${A_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=${platform};ZB_BIN_DIR=${ZB_BIN_DIR};ZB_SOURCE_DIR=${CMAKE_SOURCE_DIR}")
+  if(A_DATABASE)
+    set_property(TEST ${name} APPEND PROPERTY LABELS database)
+  endif()
+endfunction()

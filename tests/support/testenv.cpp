@@ -1,0 +1,125 @@
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace zbtest {
+
+namespace {
+QString env(const char* name) { return qEnvironmentVariable(name); }
+
+void restore(const char* name, bool had, const QByteArray& value)
+{
+    if (had)
+        qputenv(name, value);
+    else
+        qunsetenv(name);
+}
+} // namespace
+
+QString databaseName() { return env("ZB_TEST_DB"); }
+QString databasePath()
+{
+    const QString name = databaseName();
+    const int colon = name.indexOf(':');
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+QString user() { return env("ZB_TEST_USER"); }
+QString password() { return env("ZB_TEST_PASSWORD"); }
+bool haveDatabase() { return !databaseName().isEmpty() && !user().isEmpty(); }
+QString sourceDir() { return QStringLiteral(ZB_SOURCE_DIR); }
+QString binDir() { return QStringLiteral(ZB_BIN_DIR); }
+
+QString freshDatabase(const QString& tag, const QString& extraSql)
+{
+    const QString dir = env("ZB_TEST_DBDIR");
+    const QString file = QStringLiteral("%1/%2-%3.fdb")
+                             .arg(dir, tag, QUuid::createUuid().toString(QUuid::Id128).left(12));
+    const QString name = QStringLiteral("127.0.0.1:") + file;
+    QStringList args{name};
+    for (const QString& f : QDir(sourceDir() + "/tests/fixtures/erp/data").entryList({"*.sql"}, QDir::Files, QDir::Name))
+        args << sourceDir() + "/tests/fixtures/erp/data/" + f;
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(sourceDir() + "/scripts/make-erp-db", args);
+    p.waitForFinished(120000);
+    EXPECT_EQ(p.exitCode(), 0) << p.readAll().toStdString();
+    if (!extraSql.isEmpty())
+        runSql(name, extraSql);
+    return name;
+}
+
+void runSql(const QString& database, const QString& sql)
+{
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start("isql-fb", {"-b", "-q", "-sql_dialect", "1", "-ch", "WIN1252", database});
+    p.waitForStarted();
+    // isql reads the script as bytes in the connection's character set.
+    QByteArray bytes;
+    for (QChar c : sql + "\nCOMMIT;\n") {
+        const ushort u = c.unicode();
+        bytes.append(u < 256 ? char(u) : '?');
+    }
+    p.write(bytes);
+    p.closeWriteChannel();
+    p.waitForFinished(60000);
+    const QByteArray out = p.readAll();
+    EXPECT_EQ(p.exitCode(), 0) << out.toStdString();
+}
+
+TempXdg::TempXdg()
+    : oldConfig_(qgetenv("XDG_CONFIG_HOME")), oldData_(qgetenv("XDG_DATA_HOME")),
+      oldRuntime_(qgetenv("XDG_RUNTIME_DIR")), hadConfig_(qEnvironmentVariableIsSet("XDG_CONFIG_HOME")),
+      hadData_(qEnvironmentVariableIsSet("XDG_DATA_HOME")), hadRuntime_(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"))
+{
+    QDir().mkpath(configHome());
+    QDir().mkpath(dataHome());
+    QDir().mkpath(runtimeDir());
+    QFile::setPermissions(runtimeDir(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    qputenv("XDG_CONFIG_HOME", configHome().toLocal8Bit());
+    qputenv("XDG_DATA_HOME", dataHome().toLocal8Bit());
+    qputenv("XDG_RUNTIME_DIR", runtimeDir().toLocal8Bit());
+}
+
+TempXdg::~TempXdg()
+{
+    restore("XDG_CONFIG_HOME", hadConfig_, oldConfig_);
+    restore("XDG_DATA_HOME", hadData_, oldData_);
+    restore("XDG_RUNTIME_DIR", hadRuntime_, oldRuntime_);
+}
+
+QString TempXdg::configHome() const { return dir_.path() + "/config"; }
+QString TempXdg::dataHome() const { return dir_.path() + "/data"; }
+QString TempXdg::runtimeDir() const { return dir_.path() + "/run"; }
+QString TempXdg::iniPath() const { return configHome() + "/TempQZT/ConfigGadGet.Ini"; }
+
+void TempXdg::writeIni(const QByteArray& content) const
+{
+    QDir().mkpath(configHome() + "/TempQZT");
+    QFile f(iniPath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(content);
+}
+
+QByteArray TempXdg::readIni() const
+{
+    QFile f(iniPath());
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    return f.readAll();
+}
+
+QByteArray configuracoesFor(const QString& database)
+{
+    return QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
+                          "CaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
+        .arg(database, user(), password())
+        .toUtf8();
+}
+
+} // namespace zbtest

@@ -1,0 +1,65 @@
+#pragma once
+// What every test needs of its surroundings: the Firebird test server that scripts/test
+// started, fresh ERP databases, and private XDG folders so no test touches a real settings file.
+
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QByteArray>
+
+#include <memory>
+
+namespace zbtest {
+
+// The fixture ERP database created by scripts/test ("127.0.0.1:/tmp/zbtest.X/erp.fdb").
+QString databaseName();
+// Its local path on the server machine (the part after "127.0.0.1:").
+QString databasePath();
+QString user();
+QString password();
+// True when scripts/test set up the server; tests that need it fail with a clear message otherwise.
+bool haveDatabase();
+
+// A new database with the fixture schema and data plus extra SQL (statements separated
+// by ";" at line ends, as isql takes them). Use it when a test writes rows, so other tests
+// keep seeing the shared fixture unchanged. Returns its connection name.
+QString freshDatabase(const QString& tag, const QString& extraSql = {});
+
+// Runs SQL through isql-fb on the given database (committed); fails the test on an error.
+void runSql(const QString& database, const QString& sql);
+
+QString sourceDir();
+QString binDir();
+
+// Points XDG_CONFIG_HOME, XDG_DATA_HOME and XDG_RUNTIME_DIR at a new temporary folder for the
+// life of the object and restores them afterwards.
+class TempXdg {
+public:
+    TempXdg();
+    ~TempXdg();
+    QString root() const { return dir_.path(); }
+    QString configHome() const;
+    QString dataHome() const;
+    QString runtimeDir() const;
+    // $XDG_CONFIG_HOME/TempQZT/ConfigGadGet.Ini
+    QString iniPath() const;
+    // Creates the TempQZT folder and writes the settings file with the given content.
+    void writeIni(const QByteArray& content) const;
+    QByteArray readIni() const;
+
+private:
+    QTemporaryDir dir_;
+    QByteArray oldConfig_, oldData_, oldRuntime_;
+    bool hadConfig_, hadData_, hadRuntime_;
+};
+
+// A settings file section Configuracoes pointing at the fixture database (clear password).
+QByteArray configuracoesFor(const QString& database);
+
+} // namespace zbtest
+
+#define ZB_REQUIRE_DATABASE()                                                                   \
+    do {                                                                                        \
+        if (!zbtest::haveDatabase())                                                            \
+            FAIL() << "no Firebird test server: run the tests through scripts/test";            \
+    } while (0)
