@@ -1,0 +1,106 @@
+#pragma once
+// TConfig: one gadget program's copy of the shared settings file, every setting as text.
+//
+// Accessor style, the same for every property: a getter named as the property and a setter
+// named "set" + the property, e.g.  SempreVisivel() / setSempreVisivel("1").
+//
+// CarregarIni reads the connection from the section Configuracoes (with the stored password
+// turned to clear) and, when the copy has a section, the gadget's settings from it. SalvarIni
+// writes the gadget section alone, as one all-or-nothing update of the file; an optional key
+// that the program has emptied is written as "key=" when its line already exists, so a
+// cleared setting does not come back at the next start. Both throw desktop::IniError when the
+// file cannot be read as text (CarregarIni of the cash-account gadget) or written (SalvarIni).
+//
+// DataInicial, DataFinal, HoraIni, HoraFim and Dia live in memory only.
+
+#include <QString>
+
+class TConfig {
+public:
+    // A copy bound to the gadget section `Secao`, every other field empty. The branch-name
+    // lookup passes no section and then reads Configuracoes alone.
+    explicit TConfig(const QString& Secao = QString());
+
+    void CarregarIni();
+    void SalvarIni();
+    // Fills the defaults of empty settings; `SiglaGadget` is the code passed at start-up,
+    // compared in exact letter case.
+    void InstanciaVariaveis(const QString& SiglaGadget);
+
+    QString LocRem() const { return FLocRem; }
+    void setLocRem(const QString& v) { FLocRem = v; }
+    QString Servidor() const { return FServidor; }
+    void setServidor(const QString& v) { FServidor = v; }
+    QString Protocolo() const { return FProtocolo; }
+    void setProtocolo(const QString& v) { FProtocolo = v; }
+    QString CaminhoBanco() const { return FCaminhoBanco; }
+    void setCaminhoBanco(const QString& v) { FCaminhoBanco = v; }
+    QString Usuario() const { return FUsuario; }
+    void setUsuario(const QString& v) { FUsuario = v; }
+    // In clear: the protected form exists only in the file.
+    QString Senha() const { return FSenha; }
+    void setSenha(const QString& v) { FSenha = v; }
+    QString SempreVisivel() const { return FSempreVisivel; }
+    void setSempreVisivel(const QString& v) { FSempreVisivel = v; }
+    QString Transparencia() const { return FTransparencia; }
+    void setTransparencia(const QString& v) { FTransparencia = v; }
+    QString Empresa() const { return FEmpresa; }
+    void setEmpresa(const QString& v) { FEmpresa = v; }
+    QString AtualizaDados() const { return FAtualizaDados; }
+    void setAtualizaDados(const QString& v) { FAtualizaDados = v; }
+    QString Periodo() const { return FPeriodo; }
+    void setPeriodo(const QString& v) { FPeriodo = v; }
+    QString PosX() const { return FPosX; }
+    void setPosX(const QString& v) { FPosX = v; }
+    QString PosY() const { return FPosY; }
+    void setPosY(const QString& v) { FPosY = v; }
+    QString IniWindows() const { return FIniWindows; }
+    void setIniWindows(const QString& v) { FIniWindows = v; }
+    QString DataInicial() const { return FDataInicial; }
+    void setDataInicial(const QString& v) { FDataInicial = v; }
+    QString DataFinal() const { return FDataFinal; }
+    void setDataFinal(const QString& v) { FDataFinal = v; }
+    QString TipoDeLucro() const { return FTipoDeLucro; }
+    void setTipoDeLucro(const QString& v) { FTipoDeLucro = v; }
+    QString Listar() const { return FListar; }
+    void setListar(const QString& v) { FListar = v; }
+    QString Faturados() const { return FFaturados; }
+    void setFaturados(const QString& v) { FFaturados = v; }
+    // Key ContasCaixa.
+    QString Contas() const { return FContas; }
+    void setContas(const QString& v) { FContas = v; }
+    QString Margem() const { return FMargem; }
+    void setMargem(const QString& v) { FMargem = v; }
+    QString HoraIni() const { return FHoraIni; }
+    void setHoraIni(const QString& v) { FHoraIni = v; }
+    QString HoraFim() const { return FHoraFim; }
+    void setHoraFim(const QString& v) { FHoraFim = v; }
+    QString Dia() const { return FDia; }
+    void setDia(const QString& v) { FDia = v; }
+    QString Meta() const { return FMeta; }
+    void setMeta(const QString& v) { FMeta = v; }
+    QString Devolucoes() const { return FDevolucoes; }
+    void setDevolucoes(const QString& v) { FDevolucoes = v; }
+    QString Trocas() const { return FTrocas; }
+    void setTrocas(const QString& v) { FTrocas = v; }
+    QString Pedidos() const { return FPedidos; }
+    void setPedidos(const QString& v) { FPedidos = v; }
+    QString TiposPedido() const { return FTiposPedido; }
+    void setTiposPedido(const QString& v) { FTiposPedido = v; }
+    QString HoraIniExp() const { return FHoraIniExp; }
+    void setHoraIniExp(const QString& v) { FHoraIniExp = v; }
+    QString HoraFimExp() const { return FHoraFimExp; }
+    void setHoraFimExp(const QString& v) { FHoraFimExp = v; }
+    QString Modo() const { return FModo; }
+    void setModo(const QString& v) { FModo = v; }
+
+private:
+    // The value of ContasCaixa read from the file as plain text, with no length limit.
+    QString RetornaContasCaixa() const;
+
+    QString FSecao;
+    QString FLocRem, FServidor, FProtocolo, FCaminhoBanco, FUsuario, FSenha;
+    QString FSempreVisivel, FTransparencia, FEmpresa, FAtualizaDados, FPosX, FPosY, FIniWindows, FPeriodo;
+    QString FDataInicial, FDataFinal, FTipoDeLucro, FListar, FFaturados, FContas, FMargem, FHoraIni, FHoraFim;
+    QString FDia, FModo, FMeta, FDevolucoes, FTrocas, FPedidos, FTiposPedido, FHoraIniExp, FHoraFimExp;
+};

@@ -1,0 +1,72 @@
+#pragma once
+// The settings file in Windows private-profile form, read and written one key (or one batch
+// of keys of a section) at a time, with the rules the programs rely on:
+//
+// Reading (readString)
+// - section and key names match without regard to letter case and to blanks around them,
+//   so a key written padded ("LocRem          ") is found under its bare name;
+// - the value loses its surrounding blanks; one pair of matching double or single quotes
+//   around it is dropped; at most kMaxRead characters come back;
+// - a missing file, section or key reads as the empty text (never an error);
+// - the first matching section, and in it the first matching key, win;
+// - LF and CRLF are both line ends and never part of a value.
+//
+// Writing (writeString, writeStrings)
+// - an existing key line is replaced where it stands, spelled as the caller spells the key
+//   ("key=value", nothing around the equals sign); a new key goes after the last non-blank
+//   line of its section; a new section goes at the end of the file; the empty value writes
+//   "key=" and never removes a key; every other line stays byte for byte as it was;
+// - new files are Windows-1252 text with CRLF line ends; a file that holds valid UTF-8
+//   (edited by hand on Linux) is read as UTF-8 and its new lines are written in UTF-8 too, so
+//   the rest of it keeps reading the same;
+// - a section, key or value holding a line break is refused: written verbatim it would add
+//   lines of its own;
+// - each write re-reads the file under an exclusive advisory lock (flock on "<file>.lock"),
+//   edits it in memory and replaces it atomically (temporary file, fsync, rename), so several
+//   processes writing different sections lose nothing and a reader never sees half a file;
+// - a write that cannot be done (no folder, read-only file, no space...) throws IniError with
+//   a message in Portuguese and leaves the file as it was. Messages never hold a value.
+
+#include <QList>
+#include <QString>
+
+#include <stdexcept>
+
+namespace desktop {
+
+class IniError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Decodes the settings file's bytes: UTF-8 when they are valid UTF-8 holding a non-ASCII
+// character (or start with a UTF-8 byte-order mark, which is dropped), otherwise Windows-1252.
+QString decodeIniText(const QByteArray& bytes);
+
+class IniFile {
+public:
+    // A read holds at most this many characters (the Windows call's 2048-character buffer).
+    static constexpr int kMaxRead = 2047;
+
+    struct Entry {
+        QString key;
+        QString value;
+        // An optional entry whose value is empty replaces an existing line but adds none.
+        bool optional = false;
+    };
+
+    explicit IniFile(const QString& path);
+
+    const QString& path() const { return path_; }
+
+    QString readString(const QString& section, const QString& key) const;
+
+    void writeString(const QString& section, const QString& key, const QString& value);
+    // The entries in order, under one lock and one replacement of the file: all or nothing.
+    void writeStrings(const QString& section, const QList<Entry>& entries);
+
+private:
+    QString path_;
+};
+
+} // namespace desktop
