@@ -12,6 +12,15 @@ namespace zbtest {
 namespace {
 QString env(const char* name) { return qEnvironmentVariable(name); }
 
+// isql takes the test server's login from the environment, never from its command line.
+QProcessEnvironment isqlEnvironment()
+{
+    QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+    e.insert("ISC_USER", env("ZB_TEST_USER"));
+    e.insert("ISC_PASSWORD", env("ZB_TEST_PASSWORD"));
+    return e;
+}
+
 void restore(const char* name, bool had, const QByteArray& value)
 {
     if (had)
@@ -44,6 +53,7 @@ QString freshDatabase(const QString& tag, const QString& extraSql)
     for (const QString& f : QDir(sourceDir() + "/tests/fixtures/erp/data").entryList({"*.sql"}, QDir::Files, QDir::Name))
         args << sourceDir() + "/tests/fixtures/erp/data/" + f;
     QProcess p;
+    p.setProcessEnvironment(isqlEnvironment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(sourceDir() + "/scripts/make-erp-db", args);
     p.waitForFinished(120000);
@@ -56,6 +66,7 @@ QString freshDatabase(const QString& tag, const QString& extraSql)
 void runSql(const QString& database, const QString& sql)
 {
     QProcess p;
+    p.setProcessEnvironment(isqlEnvironment());
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start("isql-fb", {"-b", "-q", "-sql_dialect", "1", "-ch", "WIN1252", database});
     p.waitForStarted();

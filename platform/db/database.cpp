@@ -1,0 +1,202 @@
+#include "platform/db/database.h"
+
+#include "platform/db/fbapi.h"
+#include "platform/text/cp1252.h"
+
+#include <algorithm>
+
+namespace db {
+
+using namespace Firebird;
+
+Database::Database() = default;
+
+Database::~Database()
+{
+    close();
+    for (Transaction* tr : transactions_)
+        tr->db_ = nullptr;
+    if (defaultTransaction_ && defaultTransaction_->db_ == this)
+        defaultTransaction_->db_ = nullptr;
+}
+
+void Database::setLogin(const QString& user, const QString& password)
+{
+    user_ = user;
+    password_ = password;
+}
+
+void Database::setDefaultTransaction(Transaction* tr)
+{
+    defaultTransaction_ = tr;
+    if (tr && tr->db_ != this)
+        tr->setDefaultDatabase(this);
+}
+
+void Database::attachTransaction(Transaction* tr)
+{
+    if (std::find(transactions_.begin(), transactions_.end(), tr) == transactions_.end())
+        transactions_.push_back(tr);
+}
+
+void Database::detachTransaction(Transaction* tr)
+{
+    transactions_.erase(std::remove(transactions_.begin(), transactions_.end(), tr), transactions_.end());
+    if (defaultTransaction_ == tr)
+        defaultTransaction_ = nullptr;
+}
+
+unsigned Database::characterSetId() const
+{
+    if (charset_ == QLatin1String("UTF8"))
+        return 4;
+    if (charset_ == QLatin1String("ISO8859_1"))
+        return 21;
+    if (charset_ == QLatin1String("NONE"))
+        return 0;
+    return 53; // WIN1252
+}
+
+QByteArray Database::encode(const QString& s) const
+{
+    if (charset_ == QLatin1String("UTF8"))
+        return s.toUtf8();
+    if (charset_ == QLatin1String("ISO8859_1"))
+        return s.toLatin1();
+    return text::toCp1252(s);
+}
+
+QString Database::decode(const char* data, std::size_t size) const
+{
+    if (charset_ == QLatin1String("UTF8"))
+        return QString::fromUtf8(data, qsizetype(size));
+    if (charset_ == QLatin1String("ISO8859_1"))
+        return QString::fromLatin1(data, qsizetype(size));
+    return text::fromCp1252(data, qsizetype(size));
+}
+
+void Database::open()
+{
+    close();
+    if (name_.isEmpty())
+        throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
+
+    // The login goes as typed items of the parameter block, so a password holding blanks,
+    // "=" or line breaks is passed whole and can never add a parameter of its own.
+    const QByteArray user = encode(user_);
+    const QByteArray password = encode(password_);
+    const QByteArray charset = charset_.toLatin1();
+    const QByteArray file = encode(name_);
+    const char* fileName = file.constData();
+    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
+        IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+        struct DpbDispose {
+            IXpbBuilder* b;
+            ~DpbDispose() { b->dispose(); }
+        } dd{dpb};
+        dpb->insertString(st, isc_dpb_user_name, user.constData());
+        dpb->insertString(st, isc_dpb_password, password.constData());
+        dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
+        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+        return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
+    });
+    ++generation_;
+
+    // The statements of the ERP are written for its own dialect (1: string constants between
+    // double quotes), so prepare them in whatever the database says it is.
+    try {
+        dialect_ = fb::call([&](ThrowStatusWrapper* st) {
+            const unsigned char items[] = {isc_info_db_sql_dialect, isc_info_end};
+            unsigned char buffer[32] = {};
+            attachment_->getInfo(st, sizeof items, items, sizeof buffer, buffer);
+            unsigned dialect = 3;
+            if (buffer[0] == isc_info_db_sql_dialect) {
+                const int len = isc_portable_integer(buffer + 1, 2);
+                dialect = unsigned(isc_portable_integer(buffer + 3, short(len)));
+            }
+            return dialect;
+        });
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Database::close() noexcept
+{
+    for (Transaction* tr : std::vector<Transaction*>(transactions_))
+        tr->rollback();
+    if (!attachment_)
+        return;
+    IStatus* raw = fb::master()->getStatus();
+    CheckStatusWrapper st(raw);
+    attachment_->detach(&st);
+    if (st.getState() & IStatus::STATE_ERRORS)
+        attachment_->release(); // the server is gone: drop our reference all the same
+    raw->dispose();
+    attachment_ = nullptr;
+}
+
+Transaction::Transaction(Database* db)
+{
+    if (db) {
+        setDefaultDatabase(db);
+        if (!db->defaultTransaction())
+            db->setDefaultTransaction(this);
+    }
+}
+
+Transaction::~Transaction()
+{
+    rollback();
+    if (db_)
+        db_->detachTransaction(this);
+}
+
+void Transaction::setDefaultDatabase(Database* db)
+{
+    if (db_ == db)
+        return;
+    rollback();
+    if (db_)
+        db_->detachTransaction(this);
+    db_ = db;
+    if (db_)
+        db_->attachTransaction(this);
+}
+
+void Transaction::start()
+{
+    if (handle_)
+        return;
+    if (!db_ || !db_->connected())
+        throw DatabaseError(QStringLiteral("O banco de dados não está conectado."));
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_wait};
+    handle_ = fb::call([&](ThrowStatusWrapper* st) {
+        return db_->attachment()->startTransaction(st, sizeof tpb, tpb);
+    });
+}
+
+void Transaction::commit()
+{
+    if (!handle_)
+        return;
+    fb::call([&](ThrowStatusWrapper* st) { handle_->commit(st); });
+    handle_ = nullptr;
+}
+
+void Transaction::rollback() noexcept
+{
+    if (!handle_)
+        return;
+    IStatus* raw = fb::master()->getStatus();
+    CheckStatusWrapper st(raw);
+    handle_->rollback(&st);
+    if (st.getState() & IStatus::STATE_ERRORS)
+        handle_->release();
+    raw->dispose();
+    handle_ = nullptr;
+}
+
+} // namespace db

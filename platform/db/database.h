@@ -1,0 +1,104 @@
+#pragma once
+// Database and transaction over the Firebird client.
+//
+//   db::Database base;
+//   base.setDatabaseName("127.0.0.1:/data/erp.fdb");
+//   base.setLogin(user, password);      // typed login items, never parsed from text
+//   db::Transaction tr(&base);          // becomes the database's default transaction
+//   base.open(); tr.start();
+//
+// Both are plain objects owned by their creator. Closing the database ends its transactions
+// first. Every failure is a db::DatabaseError carrying the server's message.
+
+#include "platform/db/dberror.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace Firebird {
+class IAttachment;
+class ITransaction;
+} // namespace Firebird
+
+namespace db {
+
+class Transaction;
+
+class Database {
+public:
+    Database();
+    ~Database();
+    Database(const Database&) = delete;
+    Database& operator=(const Database&) = delete;
+
+    void setDatabaseName(const QString& name) { name_ = name; }
+    QString databaseName() const { return name_; }
+    void setLogin(const QString& user, const QString& password);
+    QString user() const { return user_; }
+    // The connection's character set: the ERP keeps its texts in WIN1252.
+    void setCharacterSet(const QString& charset) { charset_ = charset.toUpper(); }
+    QString characterSet() const { return charset_; }
+
+    void setDefaultTransaction(Transaction* tr);
+    Transaction* defaultTransaction() const { return defaultTransaction_; }
+
+    void open();
+    // Ends the transactions on this database and detaches; never throws.
+    void close() noexcept;
+    bool connected() const { return attachment_ != nullptr; }
+    // The database's own SQL dialect, read after attaching; statements are prepared in it.
+    unsigned sqlDialect() const { return dialect_; }
+    // Changes at every open, so statements prepared on an earlier attachment are prepared again.
+    std::uint64_t generation() const { return generation_; }
+
+    Firebird::IAttachment* attachment() const { return attachment_; }
+    // Text conversion in the connection's character set.
+    QByteArray encode(const QString& s) const;
+    QString decode(const char* data, std::size_t size) const;
+    unsigned characterSetId() const;
+
+private:
+    friend class Transaction;
+    void attachTransaction(Transaction* tr);
+    void detachTransaction(Transaction* tr);
+
+    QString name_;
+    QString user_;
+    QString password_;
+    QString charset_ = QStringLiteral("WIN1252");
+    Firebird::IAttachment* attachment_ = nullptr;
+    unsigned dialect_ = 3;
+    std::uint64_t generation_ = 0;
+    Transaction* defaultTransaction_ = nullptr;
+    std::vector<Transaction*> transactions_;
+};
+
+// A read-only, read-committed transaction: every statement sees what was committed before it
+// ran, and, being read-only read-committed, it does not hold back the server's garbage
+// collection however long it stays open.
+class Transaction {
+public:
+    explicit Transaction(Database* db = nullptr);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+    void setDefaultDatabase(Database* db);
+    Database* defaultDatabase() const { return db_; }
+
+    void start();
+    void commit();
+    void rollback() noexcept;
+    bool active() const { return handle_ != nullptr; }
+    Firebird::ITransaction* handle() const { return handle_; }
+
+private:
+    friend class Database;
+    Database* db_ = nullptr;
+    Firebird::ITransaction* handle_ = nullptr;
+};
+
+} // namespace db

@@ -1,0 +1,253 @@
+#include "platform/db/query.h"
+
+#include "platform/db/database.h"
+#include "platform/db/sqlparams.h"
+#include "platform/db/statement.h"
+
+#include <QRegularExpression>
+
+namespace db {
+
+Query::Query(Database* db) : db_(db) {}
+
+Query::~Query() { close(); }
+
+void Query::setDatabase(Database* db)
+{
+    if (db_ == db)
+        return;
+    close();
+    core_.reset();
+    db_ = db;
+}
+
+Transaction* Query::transaction() const
+{
+    if (tr_)
+        return tr_;
+    return db_ ? db_->defaultTransaction() : nullptr;
+}
+
+void Query::syncParams()
+{
+    const QString current = text();
+    if (current == parsedText_ && !positionalSql_.isNull())
+        return;
+    const PositionalSql p = toPositional(current);
+    parsedText_ = current;
+    positionalSql_ = p.sql;
+    positionalNames_ = p.names;
+    // Values already bound survive a change of the text, as long as the name is still there.
+    std::vector<Param> kept;
+    for (const QString& name : positionalNames_) {
+        bool seen = false;
+        for (const Param& k : kept)
+            seen = seen || k.name() == name;
+        if (seen)
+            continue;
+        Param p2(name);
+        for (const Param& old : params_) {
+            if (old.name() == name)
+                p2 = static_cast<const Value&>(old);
+        }
+        kept.push_back(p2);
+    }
+    params_ = std::move(kept);
+}
+
+Param& Query::paramByName(const QString& name)
+{
+    syncParams();
+    const QString key = name.trimmed().toUpper();
+    for (Param& p : params_) {
+        if (p.name() == key)
+            return p;
+    }
+    throw DatabaseError(QStringLiteral("Parâmetro '%1' não encontrado no comando.").arg(name));
+}
+
+QStringList Query::paramNames()
+{
+    syncParams();
+    QStringList names;
+    for (const Param& p : params_)
+        names << p.name();
+    return names;
+}
+
+std::vector<Value> Query::orderedInputs() const
+{
+    std::vector<Value> inputs;
+    inputs.reserve(size_t(positionalNames_.size()));
+    for (const QString& name : positionalNames_) {
+        for (const Param& p : params_) {
+            if (p.name() == name) {
+                inputs.push_back(p);
+                break;
+            }
+        }
+    }
+    return inputs;
+}
+
+bool Query::active() const { return core_ && core_->cursorOpen(); }
+
+void Query::open()
+{
+    close();
+    if (!db_)
+        throw DatabaseError(QStringLiteral("A consulta não tem banco de dados."));
+    syncParams();
+    if (!core_ || !core_->matches(db_, positionalSql_)) {
+        core_.reset();
+        core_ = std::make_unique<StatementCore>(db_, positionalSql_);
+    }
+    try {
+        core_->open(transaction(), orderedInputs());
+        fetch();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Query::fetch()
+{
+    eof_ = !core_->fetch(row_);
+    if (eof_)
+        core_->closeCursor();
+}
+
+void Query::next()
+{
+    if (eof_ || !core_)
+        return;
+    try {
+        fetch();
+    } catch (...) {
+        close();
+        throw;
+    }
+}
+
+void Query::close() noexcept
+{
+    if (core_)
+        core_->closeCursor();
+    eof_ = true;
+    // Field names stay readable after close: only the values are gone.
+    for (Field& f : row_)
+        f.clear();
+}
+
+void Query::execSql()
+{
+    close();
+    if (!db_)
+        throw DatabaseError(QStringLiteral("A consulta não tem banco de dados."));
+    syncParams();
+    if (!core_ || !core_->matches(db_, positionalSql_)) {
+        core_.reset();
+        core_ = std::make_unique<StatementCore>(db_, positionalSql_);
+    }
+    std::vector<Field> ignored;
+    core_->execute(transaction(), orderedInputs(), ignored);
+}
+
+const Field* Query::findField(const QString& name) const
+{
+    const QString key = name.trimmed();
+    for (const Field& f : row_) {
+        if (f.name().compare(key, Qt::CaseInsensitive) == 0)
+            return &f;
+    }
+    return nullptr;
+}
+
+const Field& Query::fieldByName(const QString& name) const
+{
+    if (const Field* f = findField(name))
+        return *f;
+    throw DatabaseError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+}
+
+// ---------------------------------------------------------------------------------------------
+
+StoredProc::StoredProc(Database* db) : db_(db) {}
+
+StoredProc::~StoredProc() = default;
+
+void StoredProc::setStoredProcName(const QString& name)
+{
+    // The name is the program's own, but it is put into the statement text, so it must be a
+    // plain identifier.
+    static const QRegularExpression identifier(QStringLiteral("^[A-Za-z][A-Za-z0-9_$]*$"));
+    if (!identifier.match(name).hasMatch())
+        throw DatabaseError(QStringLiteral("Nome de procedimento inválido: %1").arg(name));
+    name_ = name.toUpper();
+    inputs_.clear();
+    outputs_.clear();
+}
+
+Param& StoredProc::paramByName(const QString& name)
+{
+    const QString key = name.trimmed().toUpper();
+    for (Param& p : outputs_) {
+        if (p.name() == key)
+            return p;
+    }
+    for (Param& p : inputs_) {
+        if (p.name() == key)
+            return p;
+    }
+    inputs_.emplace_back(key);
+    return inputs_.back();
+}
+
+void StoredProc::close() noexcept
+{
+    outputs_.clear();
+}
+
+void StoredProc::execProc()
+{
+    if (!db_)
+        throw DatabaseError(QStringLiteral("O procedimento não tem banco de dados."));
+    outputs_.clear();
+    // The procedure's inputs in their declared order, from the database's own catalogue.
+    Query params(db_);
+    if (tr_)
+        params.setTransaction(tr_);
+    params.sql() << "SELECT TRIM(RDB$PARAMETER_NAME) AS NAME FROM RDB$PROCEDURE_PARAMETERS"
+                 << "WHERE RDB$PROCEDURE_NAME = :PROC AND RDB$PARAMETER_TYPE = 0"
+                 << "ORDER BY RDB$PARAMETER_NUMBER";
+    params.paramByName("PROC").setAsString(name_);
+    params.open();
+    QStringList order;
+    for (; !params.eof(); params.next())
+        order << params.fieldByName("NAME").asString().toUpper();
+    params.close();
+
+    QStringList marks;
+    std::vector<Value> values;
+    for (const QString& p : order) {
+        marks << QStringLiteral("?");
+        Value v;
+        for (const Param& in : inputs_) {
+            if (in.name() == p)
+                v = in;
+        }
+        values.push_back(v);
+    }
+    QString sql = QStringLiteral("EXECUTE PROCEDURE ") + name_;
+    if (!marks.isEmpty())
+        sql += QLatin1Char('(') + marks.join(',') + QLatin1Char(')');
+
+    StatementCore core(db_, sql);
+    Transaction* tr = tr_ ? tr_ : db_->defaultTransaction();
+    std::vector<Field> row;
+    core.execute(tr, values, row);
+    outputs_ = std::move(row);
+}
+
+} // namespace db

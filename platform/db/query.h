@@ -1,0 +1,104 @@
+#pragma once
+// A SQL statement on a database and transaction, read row by row.
+//
+//   db::Query q(&database);               // uses the database's default transaction
+//   q.sql() << "SELECT NOMEEMPRESA FROM FILIAIS" << "WHERE CODEMPRESA = :Empresa";
+//   q.paramByName("Empresa").setAsString("01");
+//   q.open();
+//   while (!q.eof()) { use(q.fieldByName("nomeempresa").asString()); q.next(); }
+//
+// ":Name" parameters become positional ones (a name used twice takes its one value at both
+// places). Fields are found by name in any letter case. Every handle the query holds is
+// released by close() and the destructor, also after a failed step.
+
+#include "platform/db/value.h"
+
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+namespace db {
+
+class Database;
+class Transaction;
+class StatementCore;
+
+class Query {
+public:
+    explicit Query(Database* db = nullptr);
+    ~Query();
+    Query(const Query&) = delete;
+    Query& operator=(const Query&) = delete;
+
+    void setDatabase(Database* db);
+    Database* database() const { return db_; }
+    // Without one, the database's default transaction serves.
+    void setTransaction(Transaction* tr) { tr_ = tr; }
+    Transaction* transaction() const;
+
+    // The statement as lines; they are joined by line breaks.
+    QStringList& sql() { return lines_; }
+    const QStringList& sql() const { return lines_; }
+    QString text() const { return lines_.join('\n'); }
+
+    Param& paramByName(const QString& name);
+    QStringList paramNames();
+
+    void open();
+    void close() noexcept;
+    bool active() const;
+    bool eof() const { return eof_; }
+    void next();
+    // Runs a statement that returns no rows.
+    void execSql();
+
+    const Field& fieldByName(const QString& name) const;
+    const Field* findField(const QString& name) const;
+    int fieldCount() const { return int(row_.size()); }
+    const Field& field(int i) const { return row_.at(size_t(i)); }
+
+private:
+    void syncParams();
+    std::vector<Value> orderedInputs() const;
+    void fetch();
+
+    Database* db_ = nullptr;
+    Transaction* tr_ = nullptr;
+    QStringList lines_;
+    QString parsedText_;
+    QStringList positionalNames_;
+    QString positionalSql_;
+    std::vector<Param> params_;
+    std::unique_ptr<StatementCore> core_;
+    std::vector<Field> row_;
+    bool eof_ = true;
+};
+
+// A stored procedure run with EXECUTE PROCEDURE. Inputs and outputs are parameters by name.
+class StoredProc {
+public:
+    explicit StoredProc(Database* db = nullptr);
+    ~StoredProc();
+    StoredProc(const StoredProc&) = delete;
+    StoredProc& operator=(const StoredProc&) = delete;
+
+    void setDatabase(Database* db) { db_ = db; }
+    void setTransaction(Transaction* tr) { tr_ = tr; }
+    void setStoredProcName(const QString& name);
+    QString storedProcName() const { return name_; }
+
+    // An input before execProc, an input or an output after it.
+    Param& paramByName(const QString& name);
+    void execProc();
+    void close() noexcept;
+
+private:
+    Database* db_ = nullptr;
+    Transaction* tr_ = nullptr;
+    QString name_;
+    std::vector<Param> inputs_;
+    std::vector<Param> outputs_;
+};
+
+} // namespace db

@@ -1,0 +1,182 @@
+#include "framework/connection/tconexao.h"
+#include "platform/db/query.h"
+#include "tests/support/testenv.h"
+
+#include <QCoreApplication>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A connection to the shared fixture database, as a gadget program makes it.
+std::unique_ptr<TConexao> connectFixture(const QString& database = zbtest::databaseName())
+{
+    auto c = std::make_unique<TConexao>();
+    c->setConfiguracao("L", "", "", database, zbtest::user(), zbtest::password());
+    EXPECT_TRUE(c->conectarBanco()) << c->ultimoErro().toStdString();
+    return c;
+}
+
+TEST(Connection, ConnectsAndFailsCleanly)
+{
+    ZB_REQUIRE_DATABASE();
+    auto good = connectFixture();
+    EXPECT_TRUE(good->getBancoDados()->connected());
+    EXPECT_TRUE(good->getTransaction()->active());
+    EXPECT_EQ(good->getBancoDados()->sqlDialect(), 1u);
+
+    struct Failure {
+        const char* what;
+        QString locRem, protocolo, servidor, caminho, senha;
+    };
+    const Failure failures[] = {
+        {"wrong password", "L", "", "", zbtest::databaseName(), zbtest::password() + "x"},
+        {"no server", "R", "0", "127.0.0.1/3059", zbtest::databasePath(), zbtest::password()},
+        {"unknown protocol", "R", "-1", "127.0.0.1", zbtest::databasePath(), zbtest::password()},
+        {"named pipes", "R", "1", "127.0.0.1", zbtest::databasePath(), zbtest::password()},
+        {"no such file", "R", "0", "127.0.0.1", "/nao/existe.fdb", zbtest::password()},
+    };
+    for (const Failure& f : failures) {
+        TConexao c;
+        c.setConfiguracao(f.locRem, f.protocolo, f.servidor, f.caminho, zbtest::user(), f.senha);
+        EXPECT_FALSE(c.conectarBanco()) << f.what;
+        EXPECT_FALSE(c.getBancoDados()->connected()) << f.what;
+        EXPECT_FALSE(c.getTransaction()->active()) << f.what;
+        EXPECT_FALSE(c.ultimoErro().isEmpty()) << f.what;
+    }
+}
+
+TEST(Connection, ReconnectClosesTheFirstAndKeepsQueriesBound)
+{
+    ZB_REQUIRE_DATABASE();
+    auto c = connectFixture();
+    db::Query q(c->getBancoDados());
+    q.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS WHERE MON$ATTACHMENT_ID <> CURRENT_CONNECTION"
+            << "AND MON$USER = CURRENT_USER AND MON$REMOTE_PID = :PID";
+    q.paramByName("PID").setAsInteger(QCoreApplication::applicationPid());
+    q.open();
+    EXPECT_EQ(q.fieldByName("N").asInteger(), 0);
+    const auto firstGeneration = c->getBancoDados()->generation();
+    ASSERT_TRUE(c->conectarBanco());
+    EXPECT_NE(c->getBancoDados()->generation(), firstGeneration);
+    // The same query object runs on the new attachment and sees no second one of ours.
+    q.open();
+    EXPECT_EQ(q.fieldByName("N").asInteger(), 0);
+}
+
+TEST(Connection, PasswordIsPassedWhole)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString name = "ZB" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    const QString odd = "a b=c;password=x";
+    zbtest::runSql(zbtest::databaseName(), QString("CREATE USER %1 PASSWORD '%2';").arg(name, odd));
+    TConexao c;
+    c.setConfiguracao("L", "", "", zbtest::databaseName(), name, odd);
+    EXPECT_TRUE(c.conectarBanco()) << c.ultimoErro().toStdString();
+    TConexao cut;
+    cut.setConfiguracao("L", "", "", zbtest::databaseName(), name, "a b");
+    EXPECT_FALSE(cut.conectarBanco());
+    c.getBancoDados()->close();
+    zbtest::runSql(zbtest::databaseName(), QString("DROP USER %1;").arg(name));
+}
+
+TEST(Query, DialectOneParametersAndNulls)
+{
+    ZB_REQUIRE_DATABASE();
+    auto c = connectFixture();
+    db::Query q(c->getBancoDados());
+    q.sql() << "SELECT \"texto\" AS Dupla, ':nao' AS Dois_Pontos," // "..." is a string in dialect 1
+            << "  CAST(:A AS VARCHAR(10)) || '-' || CAST(:A AS VARCHAR(10)) AS Repetido,"
+            << "  CAST(NULL AS INTEGER) AS NumNulo, CAST(NULL AS VARCHAR(5)) AS TxtNulo,"
+            << "  CAST('ab' AS CHAR(5)) AS Fixo, CAST(:D AS DATE) AS Dia, 7/2 AS Divisao,"
+            << "  CAST(1234.5 AS NUMERIC(15,2)) AS Valor"
+            << "FROM RDB$DATABASE -- :comentario";
+    EXPECT_EQ(q.paramNames(), QStringList({"A", "D"}));
+    q.paramByName("a").setAsString("x");
+    q.paramByName("D").setAsDate(QDate(2026, 12, 16));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName("DUPLA").asString(), "texto");
+    EXPECT_EQ(q.fieldByName("dois_pontos").asString(), ":nao");
+    EXPECT_EQ(q.fieldByName("Repetido").asString(), "x-x");
+    EXPECT_TRUE(q.fieldByName("NUMNULO").isNull());
+    EXPECT_EQ(q.fieldByName("NUMNULO").asInteger(), 0);
+    EXPECT_EQ(q.fieldByName("NUMNULO").asFloat(), 0.0);
+    EXPECT_EQ(q.fieldByName("TXTNULO").asString(), "");
+    EXPECT_EQ(q.fieldByName("FIXO").asString(), "ab");
+    EXPECT_EQ(q.fieldByName("DIA").asDateTime(), QDateTime(QDate(2026, 12, 16), QTime(0, 0)));
+    EXPECT_DOUBLE_EQ(q.fieldByName("DIVISAO").asFloat(), 3.5);
+    EXPECT_DOUBLE_EQ(q.fieldByName("VALOR").asFloat(), 1234.5);
+    EXPECT_THROW(q.fieldByName("NAOEXISTE"), db::DatabaseError);
+    EXPECT_THROW(q.paramByName("NAOEXISTE"), db::DatabaseError);
+    q.next();
+    EXPECT_TRUE(q.eof());
+}
+
+TEST(Query, ServerErrorsCarryTheServerText)
+{
+    ZB_REQUIRE_DATABASE();
+    auto c = connectFixture();
+    db::Query q(c->getBancoDados());
+    q.sql() << "SELECT NADA FROM TABELA_QUE_NAO_EXISTE";
+    try {
+        q.open();
+        FAIL() << "no error";
+    } catch (const db::DatabaseError& e) {
+        EXPECT_TRUE(e.message().contains("TABELA_QUE_NAO_EXISTE")) << e.what();
+    }
+    EXPECT_FALSE(q.active());
+}
+
+TEST(Query, SeesRowsCommittedAfterTheConnectAndKeepsAccents)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString database = zbtest::freshDatabase("fresh");
+    auto c = connectFixture(database);
+    db::Query q(c->getBancoDados());
+    q.sql() << "SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = :Empresa";
+    q.paramByName("Empresa").setAsString("Z9");
+    q.open();
+    EXPECT_TRUE(q.eof());
+    q.close();
+
+    // Another attachment commits while ours stays connected with its transaction open.
+    zbtest::runSql(database, QString::fromUtf8("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('Z9', 'São José', 'S');"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.fieldByName("NOMEEMPRESA").asString(), QString::fromUtf8("São José"));
+
+    db::Query byName(c->getBancoDados());
+    byName.sql() << "SELECT CODEMPRESA FROM FILIAIS WHERE NOMEEMPRESA = :Nome";
+    byName.paramByName("Nome").setAsString(QString::fromUtf8("São José"));
+    byName.open();
+    ASSERT_FALSE(byName.eof());
+    EXPECT_EQ(byName.fieldByName("CODEMPRESA").asString(), "Z9");
+}
+
+TEST(StoredProc, InputsByNameOutputsByName)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString database = zbtest::freshDatabase("proc", R"(SET TERM ^ ;
+CREATE PROCEDURE ZB_SOMA (PA INTEGER, PTEXTO VARCHAR(10), PB DOUBLE PRECISION)
+RETURNS (PTOTAL DOUBLE PRECISION, PECO VARCHAR(20))
+AS
+BEGIN
+  PTOTAL = PA + PB;
+  PECO = PTEXTO || '!';
+END^
+SET TERM ; ^)");
+    auto c = connectFixture(database);
+    db::StoredProc sp(c->getBancoDados());
+    sp.setStoredProcName("ZB_SOMA");
+    sp.paramByName("pB").setAsFloat(0.5);
+    sp.paramByName("PTexto").setAsString("oi");
+    sp.paramByName("pa").setAsInteger(2);
+    sp.execProc();
+    EXPECT_DOUBLE_EQ(sp.paramByName("PTOTAL").asFloat(), 2.5);
+    EXPECT_EQ(sp.paramByName("peco").asString(), "oi!");
+    EXPECT_THROW(sp.setStoredProcName("X; DROP"), db::DatabaseError);
+}
+
+} // namespace
