@@ -1,12 +1,16 @@
 #include "platform/db/fbapi.h"
 
+#include "platform/db/engineroot.h"
 #include "platform/text/cp1252.h"
 
 namespace db::fb {
 
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = [] {
+        prepareEngineRoot();
+        return Firebird::fb_get_master_interface();
+    }();
     return m;
 }
 

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QString>
+
+namespace db {
+
+// The Firebird client looks for its configuration in the folder named by FIREBIRD. The
+// installed engine runs embedded databases in its default mode, which locks a database file
+// to the first process that opens it, so a second gadget could not open the same local
+// database. Before the client is first used, each program therefore points FIREBIRD (when
+// nobody set it) at a configuration folder of the suite's own, in which the embedded engine
+// runs in Classic mode, so every gadget opens the same file at once. The folder lives under
+// $XDG_DATA_HOME/TempQZT/firebird and borrows the installed engine's plugins, messages and
+// character sets. Remote databases are reached through the server as always.
+// Returns the folder in use, empty when the client's default configuration is kept.
+QString prepareEngineRoot();
+
+} // namespace db
