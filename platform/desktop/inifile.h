@@ -34,9 +34,11 @@
 
 namespace desktop {
 
+// what() is the message in UTF-8.
 class IniError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit IniError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // Decodes the settings file's bytes: UTF-8 when they are valid UTF-8 holding a non-ASCII

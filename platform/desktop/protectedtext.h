@@ -20,9 +20,11 @@ namespace desktop {
 // Tells a protected value from a password stored in clear by an earlier save.
 inline constexpr char16_t kProtectedMarker[] = u"{ZB1}";
 
+// what() is the message in UTF-8.
 class ProtectionError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+    explicit ProtectionError(const QString& message) : std::runtime_error(message.toStdString()) {}
 };
 
 // $XDG_DATA_HOME/TempQZT/ConfigGadGet.key, read from the environment at each call.

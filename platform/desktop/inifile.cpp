@@ -1,0 +1,356 @@
+#include "platform/desktop/inifile.h"
+
+#include "platform/text/cp1252.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <cstring>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace desktop {
+
+namespace {
+
+const QByteArray kBom("\xEF\xBB\xBF");
+
+bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
+
+QString trimBlanks(QStringView s)
+{
+    qsizetype b = 0, e = s.size();
+    while (b < e && isBlank(s[b]))
+        ++b;
+    while (e > b && isBlank(s[e - 1]))
+        --e;
+    return s.mid(b, e - b).toString();
+}
+
+bool hasLineBreak(const QString& s) { return s.contains(u'\n') || s.contains(u'\r'); }
+
+// The file as lines, each with its own terminator, so that untouched lines go back byte for byte.
+struct Document {
+    struct Line {
+        QByteArray bytes; // without terminator
+        QByteArray eol;   // "\r\n", "\n" or empty for a last line without one
+        QString text;     // the bytes decoded
+    };
+    QList<Line> lines;
+    bool utf8 = false;
+    QByteArray newline = "\r\n";
+
+    static Document parse(const QByteArray& data)
+    {
+        Document doc;
+        doc.utf8 = data.startsWith(kBom) || text::looksLikeUtf8(data);
+        qsizetype pos = 0;
+        while (pos < data.size()) {
+            qsizetype nl = data.indexOf('\n', pos);
+            Line line;
+            if (nl < 0) {
+                line.bytes = data.mid(pos);
+                pos = data.size();
+            } else {
+                qsizetype end = nl;
+                if (end > pos && data[end - 1] == '\r')
+                    --end;
+                line.bytes = data.mid(pos, end - pos);
+                line.eol = data.mid(end, nl + 1 - end);
+                pos = nl + 1;
+            }
+            doc.lines.append(line);
+        }
+        for (qsizetype i = 0; i < doc.lines.size(); ++i) {
+            QString& t = doc.lines[i].text;
+            t = doc.utf8 ? QString::fromUtf8(doc.lines[i].bytes) : text::fromCp1252(doc.lines[i].bytes);
+            if (i == 0 && t.startsWith(QChar(0xFEFF)))
+                t.remove(0, 1);
+        }
+        for (const Line& l : doc.lines) {
+            if (!l.eol.isEmpty()) {
+                doc.newline = l.eol;
+                break;
+            }
+        }
+        return doc;
+    }
+
+    const QString& decode(qsizetype i) const { return lines[i].text; }
+
+    QByteArray encode(const QString& s) const { return utf8 ? s.toUtf8() : text::toCp1252(s); }
+
+    QByteArray serialize() const
+    {
+        QByteArray out;
+        for (const Line& l : lines)
+            out += l.bytes + l.eol;
+        return out;
+    }
+
+    // A section header gives its trimmed name; anything else gives a null string.
+    static QString headerName(const QString& line)
+    {
+        const QString t = trimBlanks(line);
+        if (!t.startsWith(u'['))
+            return {};
+        const qsizetype close = t.lastIndexOf(u']');
+        if (close < 0)
+            return {}; // the Windows call reads such a line as a key
+        QString name = trimBlanks(QStringView(t).mid(1, close - 1));
+        if (name.isNull())
+            name = QStringLiteral("");
+        return name;
+    }
+
+    // A key line gives its trimmed name and sets `value` to the raw text after the first '='.
+    static QString keyName(const QString& line, QString* value)
+    {
+        const qsizetype eq = line.indexOf(u'=');
+        if (value)
+            *value = eq < 0 ? QString() : line.mid(eq + 1);
+        return trimBlanks(eq < 0 ? QStringView(line) : QStringView(line).left(eq));
+    }
+
+    // The first section of that name: its header line, and one past its last line. -1 if none.
+    qsizetype findSection(const QString& name, qsizetype* end) const
+    {
+        const QString wanted = trimBlanks(name);
+        qsizetype header = -1;
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            const QString h = headerName(decode(i));
+            if (h.isNull())
+                continue;
+            if (header >= 0) {
+                *end = i;
+                return header;
+            }
+            if (h.compare(wanted, Qt::CaseInsensitive) == 0)
+                header = i;
+        }
+        *end = lines.size();
+        return header;
+    }
+
+    qsizetype findKey(qsizetype header, qsizetype end, const QString& key, QString* value) const
+    {
+        const QString wanted = trimBlanks(key);
+        for (qsizetype i = header + 1; i < end; ++i) {
+            const QString& line = decode(i);
+            if (trimBlanks(line).isEmpty())
+                continue;
+            if (keyName(line, value).compare(wanted, Qt::CaseInsensitive) == 0)
+                return i;
+        }
+        return -1;
+    }
+
+    void set(const QString& section, const IniFile::Entry& entry)
+    {
+        const QString text = entry.key + u'=' + entry.value;
+        const QByteArray line = encode(text);
+        qsizetype end = 0;
+        const qsizetype header = findSection(section, &end);
+        if (header >= 0) {
+            const qsizetype at = findKey(header, end, entry.key, nullptr);
+            if (at >= 0) {
+                lines[at].bytes = line;
+                lines[at].text = text;
+                return;
+            }
+            if (entry.optional && entry.value.isEmpty())
+                return;
+            qsizetype last = end - 1;
+            while (last > header && trimBlanks(decode(last)).isEmpty())
+                --last;
+            if (lines[last].eol.isEmpty())
+                lines[last].eol = newline;
+            lines.insert(last + 1, Line{line, newline, text});
+            return;
+        }
+        if (entry.optional && entry.value.isEmpty())
+            return;
+        if (!lines.isEmpty() && lines.last().eol.isEmpty())
+            lines.last().eol = newline;
+        const QString headerText = u'[' + section + u']';
+        lines.append(Line{encode(headerText), newline, headerText});
+        lines.append(Line{line, newline, text});
+    }
+};
+
+QString strippedValue(const QString& raw)
+{
+    QString v = trimBlanks(raw);
+    if (v.size() >= 2 && (v.front() == u'"' || v.front() == u'\'') && v.back() == v.front())
+        v = v.mid(1, v.size() - 2);
+    if (v.size() > IniFile::kMaxRead) {
+        v.truncate(IniFile::kMaxRead);
+        if (v.back().isHighSurrogate())
+            v.chop(1);
+    }
+    return v;
+}
+
+QString writeError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Não foi possível gravar o arquivo de configurações \"%1\": %2.").arg(path, reason);
+}
+
+QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
+
+// Closes a descriptor on every path; the kernel drops the advisory lock with it.
+struct Fd {
+    int fd = -1;
+    ~Fd()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+};
+
+bool readAll(int fd, QByteArray* out)
+{
+    char buf[65536];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n == 0)
+            return true;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        out->append(buf, n);
+    }
+}
+
+bool writeAll(int fd, const QByteArray& data)
+{
+    qsizetype done = 0;
+    while (done < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + done, size_t(data.size() - done));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        done += n;
+    }
+    return true;
+}
+
+} // namespace
+
+QString decodeIniText(const QByteArray& bytes)
+{
+    if (bytes.startsWith(kBom))
+        return QString::fromUtf8(bytes.mid(kBom.size()));
+    return text::looksLikeUtf8(bytes) ? QString::fromUtf8(bytes) : text::fromCp1252(bytes);
+}
+
+IniFile::IniFile(const QString& path) : path_(path) {}
+
+QString IniFile::readString(const QString& section, const QString& key) const
+{
+    // Writers replace the file by rename, so a plain read sees one whole version of it.
+    QFile f(path_);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const Document doc = Document::parse(f.readAll());
+    qsizetype end = 0;
+    const qsizetype header = doc.findSection(section, &end);
+    if (header < 0)
+        return {};
+    QString raw;
+    if (doc.findKey(header, end, key, &raw) < 0)
+        return {};
+    return strippedValue(raw);
+}
+
+void IniFile::writeString(const QString& section, const QString& key, const QString& value)
+{
+    writeStrings(section, {Entry{key, value}});
+}
+
+void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
+{
+    if (hasLineBreak(section))
+        throw IniError(QStringLiteral("A seção \"%1\" não pode ser gravada no arquivo de configurações: "
+                                      "o nome contém uma quebra de linha.")
+                           .arg(section.simplified()));
+    for (const Entry& e : entries) {
+        if (hasLineBreak(e.key) || hasLineBreak(e.value))
+            throw IniError(QStringLiteral("A chave \"%1\" da seção \"%2\" não pode ser gravada no arquivo de "
+                                          "configurações: o texto contém uma quebra de linha.")
+                               .arg(e.key.simplified(), section));
+    }
+
+    const QFileInfo info(path_);
+    const QString folder = info.absolutePath();
+    if (!QFileInfo(folder).isDir())
+        throw IniError(writeError(path_, QStringLiteral("a pasta \"%1\" não existe").arg(folder)));
+
+    const QByteArray file = QFile::encodeName(path_);
+    const QByteArray lockName = file + ".lock";
+    Fd lock;
+    lock.fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock.fd < 0)
+        throw IniError(writeError(path_, systemReason(errno)));
+    while (::flock(lock.fd, LOCK_EX) != 0) {
+        if (errno != EINTR)
+            throw IniError(writeError(path_, systemReason(errno)));
+    }
+
+    QByteArray current;
+    mode_t mode = 0600;
+    {
+        Fd in;
+        in.fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        if (in.fd < 0 && errno != ENOENT)
+            throw IniError(writeError(path_, systemReason(errno)));
+        if (in.fd >= 0) {
+            struct stat st {};
+            if (::fstat(in.fd, &st) != 0)
+                throw IniError(writeError(path_, systemReason(errno)));
+            if (!S_ISREG(st.st_mode))
+                throw IniError(writeError(path_, QStringLiteral("não é um arquivo comum")));
+            // Replacing by rename would get past a read-only file; the Windows call refuses it,
+            // and so do we (also for root, who passes every access check).
+            if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.constData(), W_OK) != 0)
+                throw IniError(writeError(path_, QStringLiteral("o arquivo é somente leitura")));
+            mode = st.st_mode & 07777;
+            if (!readAll(in.fd, &current))
+                throw IniError(writeError(path_, systemReason(errno)));
+        }
+    }
+
+    Document doc = Document::parse(current);
+    for (const Entry& e : entries)
+        doc.set(section, e);
+    const QByteArray data = doc.serialize();
+
+    QByteArray tmpName = file + ".XXXXXX";
+    Fd out;
+    out.fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
+    if (out.fd < 0)
+        throw IniError(writeError(path_, systemReason(errno)));
+    const auto fail = [&](int err) {
+        ::unlink(tmpName.constData());
+        throw IniError(writeError(path_, systemReason(err)));
+    };
+    if (::fchmod(out.fd, mode) != 0 || !writeAll(out.fd, data) || ::fsync(out.fd) != 0)
+        fail(errno);
+    if (::close(out.fd) != 0) {
+        out.fd = -1;
+        fail(errno);
+    }
+    out.fd = -1;
+    if (::rename(tmpName.constData(), file.constData()) != 0)
+        fail(errno);
+}
+
+} // namespace desktop
