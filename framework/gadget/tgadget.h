@@ -1,0 +1,192 @@
+#pragma once
+// TGadget: the base of every gadget. It draws nothing of the indicator: it owns the transparent
+// base rectangle on the host form, the menu column with its six buttons, the drag, the menu
+// fade-out, the refresh timer, the stored placement and the placement of its dialogs.
+//
+// Refreshing, one at a time. IniciarGadget is the one entry of a refresh: the host form, the
+// refresh timer, the settings dialog's save and the gadgets' own date handlers all call it.
+// It is not virtual. It runs the virtual body AtualizarGadget, and while that runs (a body that
+// lets pending events run, a modal error box) a further IniciarGadget does not start inside it:
+// it is remembered and runs once when the running one has ended, however many came due.
+// An error of the body is shown by the ui layer's handler while the refresh still counts as
+// running, so ticks that come due behind an error box do not pile up more boxes.
+//
+// How a layout or gadget overrides the refresh:
+//
+//   class TGadgetSimples : public TGadget {
+//   protected:
+//       void AtualizarGadget(QObject* Sender) override;   // the layout's refresh head:
+//   };                                                   //   ArmarTimerPrincipal(Config()->AtualizaDados()); ...
+//   class TRentabilidade : public TGadgetSimples {
+//   protected:
+//       void AtualizarGadget(QObject* Sender) override
+//       {
+//           TGadgetSimples::AtualizarGadget(Sender);     // the head first, then this gadget's part
+//           ...
+//       }
+//   };
+//
+// Work that must not run inside a refresh (the settings dialog's save, which reconnects the
+// database the refresh reads from) goes through QuandoSemAtualizacao.
+//
+// Every handler of slots 2 to 5 in a subclass runs the inherited body first. The buttons and
+// the wired controls call the slots at event time, so the most derived override answers.
+
+#include <QObject>
+#include <QPoint>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <Qt>
+
+class QWidget;
+class QDialog;
+
+class TConfig;
+class TConexao;
+class TInicializacao;
+
+namespace ui {
+class Component;
+class Control;
+class HostForm;
+class Rectangle;
+class Timer;
+} // namespace ui
+
+class TGadget {
+public:
+    // Slot 0: builds the base rectangle on `AOwner`, the menu column and the three timers (all
+    // off). Needs neither settings nor connection; they are set afterwards.
+    explicit TGadget(ui::HostForm* AOwner);
+    virtual ~TGadget();
+    TGadget(const TGadget&) = delete;
+    TGadget& operator=(const TGadget&) = delete;
+
+    void setInicializacao(TInicializacao* Inicializacao);
+    void setConfig(TConfig* Conf);
+    void setConexao(TConexao* Conex);
+    void setInformacoes(const QString& Titulo, const QString& Versao, const QString& RelCons,
+                        const QString& Desc);
+
+    TConexao* Conexao() const { return FConexao; }
+    TConfig* Config() const { return FConfig; }
+    TInicializacao* Inic() const { return FIni; }
+    // "Brontel Gadgets" while no title is set.
+    QString getTitulo() const;
+    // "17.04bb" while no version is set.
+    QString getVersao() const;
+    QString getRelCons() const { return FRelCons; }
+    QString getDescricao() const { return FDescricao; }
+    QString Titulo() const { return getTitulo(); }
+    QString Versao() const { return getVersao(); }
+    QString Equivalencia() const { return getRelCons(); }
+    QString Descricao() const { return getDescricao(); }
+
+    // The stored place (PosX, PosY), or the top right of the primary screen 20 pixels down
+    // when either is empty or not a whole number. Not checked against the screen.
+    void PosicionaGadGet();
+
+    // Slot 8, the handler of the refresh timer: one refresh, never two at once (see the top).
+    void IniciarGadget(QObject* Sender);
+    // Runs `acao` now when no refresh is running, otherwise right after the running one.
+    void QuandoSemAtualizacao(std::function<void()> acao);
+    bool AtualizacaoEmAndamento() const { return FAtualizando; }
+
+    // Sizes the base rectangle around `RectBase` (the largest panel) and the menu column
+    // beside it; `SemMaxMin` takes the two view buttons away for good.
+    void AjustaGadget(ui::Rectangle* RectBase, bool SemMaxMin);
+    void RetiraMaxMin();
+    // Makes `Rectang` and every control it owns, at any depth, drag the gadget and keep the
+    // menu shown. A component that is no control, or fails to wire, is skipped.
+    void AssociaEventosComuns(ui::Control* Rectang);
+
+    // Not virtual: gadgets also wire their own controls to these two.
+    void RMoverMouseDown(QObject* Sender, Qt::MouseButton Button, Qt::MouseButtons Shift, double X,
+                         double Y);
+    void RMoverMouseUp(QObject* Sender, Qt::MouseButton Button, Qt::MouseButtons Shift, double X,
+                       double Y);
+    void tmrMoverTimer(QObject* Sender);
+    void tmrEscMenuTimer(QObject* Sender);
+
+    // The dialog centred over the panel `rtgComp`, its top at the gadget's top edge.
+    void VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp);
+    // The dialog pulled back inside the primary screen.
+    void VerificaMargens(QWidget* Form);
+    // The last steps of slots 6 and 7: the dialog shown modally and transient for the host
+    // window, so an always-on-top gadget never covers it. Returns the dialog's result.
+    int MostraModal(QDialog* Form);
+    // Slot 7's whole protocol: the about box, created once, filled from this gadget, placed
+    // over `rtgComp` (its top then on the gadget's top edge when `TopNoGadget`), kept on the
+    // screen, the focus on its OK button, shown modally.
+    void AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget = false);
+
+    // Slots 1 to 7, bound to the menu buttons and the wired controls.
+    virtual void RFecharClick(QObject* Sender);
+    virtual void RFecharMouseEnter(QObject* Sender);
+    virtual void RFecharMouseLeave(QObject* Sender);
+    virtual void RMaximizarClick(QObject* Sender);
+    virtual void RMinimizarClick(QObject* Sender);
+    virtual void RConfClick(QObject* Sender) = 0;
+    virtual void RAboutClick(QObject* Sender) = 0;
+
+    // The opacity of a panel at rest for a Transparencia of `percent`: within 0 to 1.
+    static double OpacidadeDe(int percent);
+
+protected:
+    // The body of slot 8: a layout's refresh head, then the gadget's own part. Call it only
+    // through IniciarGadget.
+    virtual void AtualizarGadget(QObject* Sender) = 0;
+
+    // For the refresh heads: the refresh timer's period becomes `AtualizaDados` minutes (read
+    // as a whole number; a text that is none raises brfmt::ConversionError before anything
+    // changes) and the timer is switched on. 0, a negative count or one beyond the timer's
+    // range leave it on without a period: no periodic refresh. A drag's end switches the
+    // timer on again only once a head has armed it.
+    void ArmarTimerPrincipal(const QString& AtualizaDados);
+
+    QString FTitulo;
+    QString FVersao;
+    QString FRelCons;
+    QString FDescricao;
+    ui::Rectangle* rtgGadget = nullptr;
+    ui::Rectangle* rtgMenu = nullptr;
+    ui::Rectangle* rtgFechar = nullptr;
+    ui::Rectangle* rtgMax = nullptr;
+    ui::Rectangle* rtgMin = nullptr;
+    ui::Rectangle* rtgConfig = nullptr;
+    ui::Rectangle* rtgAbout = nullptr;
+    ui::Rectangle* rtgMover = nullptr;
+    TConfig* FConfig = nullptr;
+    TConexao* FConexao = nullptr;
+    TInicializacao* FIni = nullptr;
+    std::unique_ptr<ui::Timer> tmrPrincipal;
+    ui::HostForm* frmPrincipal = nullptr;
+
+private:
+    friend class TGadgetPeer; // the tests' window on the drag and fade state
+
+    void aplicaOpacidadePaineis(double opacidade);
+    ui::Rectangle* criaBotao(const QString& nome, int y, const QString& figura);
+    void executaAtualizacoes(QObject* Sender);
+    void paraTimers();
+
+    QPoint MouseDownInic;
+    QPoint MouseDownAtu;
+    QPoint PosIniObjeto;
+    std::unique_ptr<ui::Timer> tmrMover;
+    std::unique_ptr<ui::Timer> tmrEscMenu;
+    bool Capturar = false;
+
+    bool FTimerArmado = false;   // a refresh head switched the refresh timer on
+    bool FAtualizando = false;   // a refresh body is running
+    bool FAtualizacaoPendente = false;
+    QPointer<QObject> FSenderPendente;
+    std::vector<std::function<void()>> FAcoesPendentes;
+    bool FEsmaecendo = false;    // the fade-out is running
+    bool FEsmaecerCancelado = false;
+};
