@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryFile>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -65,19 +66,15 @@ QString freshDatabase(const QString& tag, const QString& extraSql)
 
 void runSql(const QString& database, const QString& sql)
 {
+    // Through a file: isql's line editor mangles non-ASCII text read from a pipe.
+    QTemporaryFile script;
+    ASSERT_TRUE(script.open());
+    script.write((sql + "\nCOMMIT;\n").toUtf8());
+    script.flush();
     QProcess p;
     p.setProcessEnvironment(isqlEnvironment());
     p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start("isql-fb", {"-b", "-q", "-sql_dialect", "1", "-ch", "WIN1252", database});
-    p.waitForStarted();
-    // isql reads the script as bytes in the connection's character set.
-    QByteArray bytes;
-    for (QChar c : sql + "\nCOMMIT;\n") {
-        const ushort u = c.unicode();
-        bytes.append(u < 256 ? char(u) : '?');
-    }
-    p.write(bytes);
-    p.closeWriteChannel();
+    p.start("isql-fb", {"-b", "-q", "-sql_dialect", "1", "-ch", "UTF8", "-i", script.fileName(), database});
     p.waitForFinished(60000);
     const QByteArray out = p.readAll();
     EXPECT_EQ(p.exitCode(), 0) << out.toStdString();

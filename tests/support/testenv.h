@@ -25,7 +25,7 @@ bool haveDatabase();
 // keep seeing the shared fixture unchanged. Returns its connection name.
 QString freshDatabase(const QString& tag, const QString& extraSql = {});
 
-// Runs SQL through isql-fb on the given database (committed); fails the test on an error.
+// Runs SQL (UTF-8 text) through isql-fb on the given database and commits; fails the test on an error.
 void runSql(const QString& database, const QString& sql);
 
 QString sourceDir();
