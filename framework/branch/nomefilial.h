@@ -1,0 +1,11 @@
+#pragma once
+// The name of an ERP branch by its code, for the branch caption of every gadget.
+
+#include <QString>
+
+// The branch's name, or the empty text when no branch has the code or its name is empty.
+// Each call reads the section Configuracoes afresh and opens a connection of its own, so a
+// connection saved in the panel since the program started is the one used; everything it
+// opens is released before it returns, also when it fails. A database that cannot be reached
+// or read raises db::DatabaseError; a settings file that cannot be read, its own error.
+QString NomeFilial(const QString& CodFilial);
