@@ -47,7 +47,7 @@ bool ensureSodium() { return sodium_init() >= 0; }
 // Reads the key file: true with the key, false when it is missing, unreadable or not a key.
 bool readKey(const QByteArray& file, Key* key, int* err)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         *err = errno;
         return false;

@@ -1,0 +1,295 @@
+#include "platform/desktop/inifile.h"
+#include "platform/desktop/settingsfile.h"
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+using desktop::IniError;
+using desktop::IniFile;
+
+namespace {
+
+QStringList folderEntries(const QString& path) { return QDir(path).entryList(QDir::Files | QDir::Hidden); }
+
+} // namespace
+
+TEST(SettingsFile, PlaceFollowsXdgConfigHomeAtEachCall)
+{
+    zbtest::TempXdg xdg;
+    EXPECT_EQ(desktop::settingsFilePath(), xdg.iniPath());
+    qputenv("XDG_CONFIG_HOME", "relative/ignored");
+    EXPECT_EQ(desktop::settingsFilePath(), QDir::homePath() + "/.config/TempQZT/ConfigGadGet.Ini");
+}
+
+TEST(IniRead, PrivateProfileRules)
+{
+    const QByteArray content = "; comment before any section\n"
+                               "Orphan=no section\n"
+                               "[Configuracoes]\n"
+                               "LocRem          =L\n"
+                               "  Servidor   =   10.0.0.5   \n"
+                               "Usuario\t=\tSYSDBA\t\n"
+                               "[ gadGetVendHora ]   \n"
+                               "sempreVisivel=1\n"
+                               "Dupla=primeira\n"
+                               "Dupla=segunda\n"
+                               "Aspas=  \"  com blanks  \"  \n"
+                               "Simples='x'\n"
+                               "Desiguais=\"abc'\n"
+                               "UmaAspa=\"\n"
+                               "Igual=a=b\n"
+                               "SemIgual\n"
+                               "Vazia=\n"
+                               "\n"
+                               "[GadGetVendHora]\n"
+                               "Depois=ignorada\n"
+                               "[Outra]\n"
+                               "Servidor=outro\n";
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"Configuracoes", "LocRem", "L"},
+        {"configuracoes", "LOCREM", "L"},
+        {"Configuracoes", "LocRem          ", "L"},
+        {"Configuracoes", "Servidor", "10.0.0.5"},
+        {"Configuracoes", "Usuario", "SYSDBA"},
+        {"GadGetVendHora", "SempreVisivel", "1"},
+        {"  GADGETVENDHORA ", "sempreVisivel", "1"},
+        {"GadGetVendHora", "Dupla", "primeira"},
+        {"GadGetVendHora", "Aspas", "  com blanks  "},
+        {"GadGetVendHora", "Simples", "x"},
+        {"GadGetVendHora", "Desiguais", "\"abc'"},
+        {"GadGetVendHora", "UmaAspa", "\""},
+        {"GadGetVendHora", "Igual", "a=b"},
+        {"GadGetVendHora", "SemIgual", ""},
+        {"GadGetVendHora", "Vazia", ""},
+        {"GadGetVendHora", "Depois", ""}, // only the first section of a name counts
+        {"GadGetVendHora", "Servidor", ""},
+        {"Outra", "Servidor", "outro"},
+        {"Configuracoes", "Orphan", ""},
+        {"Configuracoes", "Ausente", ""},
+        {"Ausente", "LocRem", ""},
+    };
+    zbtest::TempXdg xdg;
+    for (const bool crlf : {false, true}) {
+        QByteArray data = content;
+        if (crlf)
+            data.replace("\n", "\r\n");
+        xdg.writeIni(data);
+        const IniFile ini(xdg.iniPath());
+        for (const Case& c : cases)
+            EXPECT_EQ(ini.readString(c.section, c.key), QString::fromUtf8(c.expected))
+                << (crlf ? "CRLF " : "LF ") << c.section << "/" << c.key;
+    }
+}
+
+TEST(IniRead, MissingFileAndLongValues)
+{
+    zbtest::TempXdg xdg;
+    EXPECT_EQ(IniFile(xdg.iniPath()).readString("Configuracoes", "LocRem"), "");
+    EXPECT_EQ(IniFile(xdg.root() + "/no/such/folder/x.ini").readString("A", "b"), "");
+
+    const QByteArray longValue(3000, 'x');
+    xdg.writeIni("[A]\r\nLonga=" + longValue + "\r\nQuoted=\"" + longValue + "\"\r\nExata=" + QByteArray(2047, 'y') +
+                 "\r\n");
+    const IniFile ini(xdg.iniPath());
+    EXPECT_EQ(ini.readString("A", "Longa"), QString(2047, 'x'));
+    EXPECT_EQ(ini.readString("A", "Quoted"), QString(2047, 'x'));
+    EXPECT_EQ(ini.readString("A", "Exata"), QString(2047, 'y'));
+}
+
+TEST(IniWrite, ReplacesInPlaceAppendsAtSectionAndFileEnd)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni("; topo\r\n"
+                 "[A]\r\n"
+                 "x = 1\r\n"
+                 "; nota\r\n"
+                 "y=2\r\n"
+                 "\r\n"
+                 "[B]\r\n"
+                 "z=3\r\n"
+                 "w=4\r\n");
+    IniFile ini(xdg.iniPath());
+    ini.writeString("a", "X", "9");            // found without case, spelled as the caller spells it
+    ini.writeString("A", "novo", "n");         // after the section's last line, before the blank line
+    ini.writeString("B", "z", "");             // the empty value keeps the key
+    ini.writeString("C", "Chave    ", "v  "); // padded key and value go in verbatim
+    ini.writeString("C", "k", "");
+    EXPECT_EQ(xdg.readIni(), QByteArray("; topo\r\n"
+                                        "[A]\r\n"
+                                        "X=9\r\n"
+                                        "; nota\r\n"
+                                        "y=2\r\n"
+                                        "novo=n\r\n"
+                                        "\r\n"
+                                        "[B]\r\n"
+                                        "z=\r\n"
+                                        "w=4\r\n"
+                                        "[C]\r\n"
+                                        "Chave    =v  \r\n"
+                                        "k=\r\n"));
+    EXPECT_EQ(ini.readString("C", "chave"), "v");
+    EXPECT_EQ(ini.readString("B", "z"), "");
+}
+
+TEST(IniWrite, NewFilesAndLineEnds)
+{
+    zbtest::TempXdg xdg;
+    QDir().mkpath(xdg.configHome() + "/TempQZT");
+    IniFile ini(xdg.iniPath());
+    ini.writeString("Configuracoes", "LocRem", "L");
+    EXPECT_EQ(xdg.readIni(), QByteArray("[Configuracoes]\r\nLocRem=L\r\n"));
+    EXPECT_EQ(QFile::permissions(xdg.iniPath()), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+    // A hand-edited LF file without a final line end keeps its style.
+    xdg.writeIni("[A]\nx=1");
+    ini.writeString("A", "y", "2");
+    ini.writeString("B", "z", "3");
+    EXPECT_EQ(xdg.readIni(), QByteArray("[A]\nx=1\ny=2\n[B]\nz=3\n"));
+}
+
+TEST(IniWrite, OptionalEntriesReplaceButNeverAdd)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni("[A]\r\nTem=antigo\r\n");
+    IniFile ini(xdg.iniPath());
+    ini.writeStrings("A", {{"Tem", "", true}, {"Falta", "", true}, {"Novo", "1", true}});
+    ini.writeStrings("Nova", {{"Falta", "", true}});
+    EXPECT_EQ(xdg.readIni(), QByteArray("[A]\r\nTem=\r\nNovo=1\r\n"));
+}
+
+TEST(IniEncoding, Windows1252AndHandEditedUtf8)
+{
+    zbtest::TempXdg xdg;
+    IniFile ini(xdg.iniPath());
+
+    // A file from a Windows machine.
+    xdg.writeIni("[Configuracoes]\r\nUsuario=Jo\xE3o\r\nCaminhoBanco=C:\\Dados\\Gest\xE3o.fdb\r\n");
+    EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), QStringLiteral("João"));
+    ini.writeString("GadGetVendHora", "Empresa", QStringLiteral("São José €"));
+    EXPECT_EQ(xdg.readIni(), QByteArray("[Configuracoes]\r\nUsuario=Jo\xE3o\r\nCaminhoBanco=C:\\Dados\\Gest\xE3o.fdb\r\n"
+                                        "[GadGetVendHora]\r\nEmpresa=S\xE3o Jos\xE9 \x80\r\n"));
+    EXPECT_EQ(ini.readString("GadGetVendHora", "Empresa"), QStringLiteral("São José €"));
+
+    // Edited by hand on Linux: stays UTF-8, so its other lines keep reading the same.
+    xdg.writeIni("[Configuracoes]\nUsuario=João ő\n");
+    EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), QStringLiteral("João ő"));
+    ini.writeString("Configuracoes", "Servidor", QStringLiteral("São"));
+    EXPECT_EQ(xdg.readIni(), QStringLiteral("[Configuracoes]\nUsuario=João ő\nServidor=São\n").toUtf8());
+
+    xdg.writeIni("\xEF\xBB\xBF[Configuracoes]\nUsuario=Jos\xC3\xA9\n");
+    EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), QStringLiteral("José"));
+}
+
+TEST(IniWrite, RefusedWritesLeaveTheFileAsItWas)
+{
+    zbtest::TempXdg xdg;
+    const QByteArray before = "[A]\r\nx=1\r\n";
+    xdg.writeIni(before);
+    IniFile ini(xdg.iniPath());
+    struct Case {
+        const char* what;
+        QString section, key, value;
+    } cases[] = {
+        {"LF in value", "A", "x", "1\nLocRem=R"},
+        {"CR in value", "A", "x", "1\r[Configuracoes]"},
+        {"line break in key", "A", "x\ny", "1"},
+        {"line break in section", "A]\n[B", "x", "1"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_THROW(ini.writeString(c.section, c.key, c.value), IniError) << c.what;
+        // A batch with one bad entry writes none of the others.
+        EXPECT_THROW(ini.writeStrings(c.section, {{"ok", "1"}, {c.key, c.value}}), IniError) << c.what;
+        EXPECT_EQ(xdg.readIni(), before) << c.what;
+    }
+    try {
+        ini.writeString("A", "x", "segredo\n");
+        FAIL();
+    } catch (const IniError& e) {
+        const QString msg = QString::fromUtf8(e.what());
+        EXPECT_TRUE(msg.contains("quebra de linha")) << e.what();
+        EXPECT_FALSE(msg.contains("segredo")) << "a value must never reach a message";
+    }
+}
+
+TEST(IniWrite, ImpossibleWritesRaiseAClearError)
+{
+    zbtest::TempXdg xdg;
+    // No folder: the gadgets never create it.
+    IniFile missing(xdg.iniPath());
+    try {
+        missing.writeString("A", "x", "1");
+        FAIL();
+    } catch (const IniError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("não existe"))) << e.what();
+    }
+    EXPECT_FALSE(QFileInfo::exists(xdg.configHome() + "/TempQZT"));
+
+    // Read-only file (refused even for root, as the Windows call refuses it).
+    const QByteArray before = "[A]\r\nx=1\r\n";
+    xdg.writeIni(before);
+    QFile::setPermissions(xdg.iniPath(), QFile::ReadOwner | QFile::ReadUser);
+    IniFile ini(xdg.iniPath());
+    try {
+        ini.writeStrings("A", {{"x", "2"}, {"y", "3"}});
+        FAIL();
+    } catch (const IniError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains("somente leitura")) << e.what();
+    }
+    EXPECT_EQ(xdg.readIni(), before);
+    EXPECT_EQ(folderEntries(xdg.configHome() + "/TempQZT"), QStringList({"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}))
+        << "no temporary file left behind";
+
+    // A writable file keeps its mode across the replacement.
+    QFile::setPermissions(xdg.iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
+                                             QFile::ReadGroup);
+    ini.writeString("A", "x", "2");
+    EXPECT_TRUE(QFile::permissions(xdg.iniPath()).testFlag(QFile::ReadGroup));
+    EXPECT_EQ(ini.readString("A", "x"), "2");
+}
+
+TEST(IniConcurrency, ProcessesWritingDifferentSectionsLoseNothing)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni("[Configuracoes]\r\nLocRem          =L\r\n");
+    constexpr int kWriters = 8;
+    constexpr int kSteps = 150;
+    std::vector<std::unique_ptr<QProcess>> writers;
+    for (int i = 0; i < kWriters; ++i) {
+        auto p = std::make_unique<QProcess>();
+        p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p->start(QStringLiteral(SETTINGS_WRITER), {xdg.iniPath(), QStringLiteral("Secao%1").arg(i), QString::number(kSteps)});
+        ASSERT_TRUE(p->waitForStarted()) << p->errorString().toStdString();
+        writers.push_back(std::move(p));
+    }
+    // Every writer waits for the end of its input: closing the pipes lets them all go at once.
+    // (Data written to a QProcess would only flush inside that process's own wait, one by one.)
+    for (auto& p : writers)
+        p->closeWriteChannel();
+    for (auto& p : writers) {
+        ASSERT_TRUE(p->waitForFinished(120000));
+        EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p->exitCode(), 0);
+    }
+    const IniFile ini(xdg.iniPath());
+    EXPECT_EQ(ini.readString("Configuracoes", "LocRem"), "L");
+    int found = 0;
+    for (int i = 0; i < kWriters; ++i) {
+        const QString section = QStringLiteral("Secao%1").arg(i);
+        EXPECT_EQ(ini.readString(section, "Contador"), QString::number(kSteps - 1));
+        for (int j = 0; j < kSteps; ++j)
+            found += ini.readString(section, QStringLiteral("K%1").arg(j)) == QStringLiteral("%1-%2").arg(section).arg(j);
+    }
+    EXPECT_EQ(found, kWriters * kSteps);
+    EXPECT_EQ(xdg.readIni().count('\n'), 1 + 1 + kWriters * (1 + 1 + kSteps)) << "no line lost or doubled";
+}

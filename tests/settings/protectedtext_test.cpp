@@ -1,0 +1,97 @@
+#include "platform/desktop/protectedtext.h"
+#include "tests/support/testenv.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+using desktop::protectText;
+using desktop::unprotectText;
+
+namespace {
+const QString kMarker = QString::fromUtf16(desktop::kProtectedMarker);
+
+void writeKey(const QByteArray& key)
+{
+    QFile f(desktop::protectionKeyFilePath());
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(key);
+}
+} // namespace
+
+TEST(ProtectedText, RoundTripsAndHidesTheClearText)
+{
+    zbtest::TempXdg xdg;
+    const QString passwords[] = {
+        "masterkey", QStringLiteral("pa ss=wörd€"), QString(300, 'p'), QStringLiteral("😀 x"), "{ZB1}", "",
+    };
+    const QRegularExpression base64("^(?:[A-Za-z0-9+/]{4})*(?:[A-Za-z0-9+/]{2}==|[A-Za-z0-9+/]{3}=)?$");
+    for (const QString& pw : passwords) {
+        const QString stored = protectText(pw);
+        ASSERT_TRUE(stored.startsWith(kMarker)) << pw.toStdString();
+        EXPECT_TRUE(desktop::isProtectedText(stored));
+        const QString body = stored.mid(kMarker.size());
+        EXPECT_TRUE(base64.match(body).hasMatch()) << body.toStdString();
+        EXPECT_TRUE(pw.size() < 4 || !body.contains(pw)) << pw.toStdString();
+        EXPECT_EQ(unprotectText(stored), pw);
+        EXPECT_NE(protectText(pw), stored) << "each protection takes a fresh nonce";
+    }
+
+    const QFileInfo key(desktop::protectionKeyFilePath());
+    EXPECT_EQ(key.absoluteFilePath(), xdg.dataHome() + "/TempQZT/ConfigGadGet.key");
+    EXPECT_EQ(key.size(), 32);
+    EXPECT_EQ(key.permissions() & ~(QFile::ReadUser | QFile::WriteUser), QFile::ReadOwner | QFile::WriteOwner);
+    EXPECT_FALSE(QFileInfo::exists(xdg.configHome() + "/TempQZT")) << "the key stays out of the settings folder";
+}
+
+TEST(ProtectedText, ClearValuesPassAndUnopenableValuesReadEmpty)
+{
+    zbtest::TempXdg xdg;
+    EXPECT_EQ(unprotectText("segredo"), "segredo");
+    EXPECT_EQ(unprotectText(""), "");
+    EXPECT_EQ(unprotectText(kMarker + "c2VncmVkbw=="), "") << "no key file on this account yet";
+
+    const QString stored = protectText("segredo");
+    QString flipped = stored;
+    const qsizetype at = kMarker.size() + 10;
+    flipped[at] = flipped[at] == 'A' ? 'B' : 'A';
+    const QString broken[] = {
+        kMarker,
+        kMarker + "!!!!",
+        kMarker + "c2VncmVkbw==",          // valid Base64, too short to be sealed
+        stored.left(stored.size() - 1),    // padding cut off
+        stored + " x",
+        flipped,
+    };
+    for (const QString& value : broken)
+        EXPECT_EQ(unprotectText(value), "") << value.toStdString();
+
+    // Another machine's or account's key: a copied file cannot be opened.
+    writeKey(QByteArray(32, '\x07'));
+    EXPECT_EQ(unprotectText(stored), "");
+    // A damaged key neither opens values nor gets silently replaced.
+    writeKey(QByteArray(31, '\x07'));
+    EXPECT_EQ(unprotectText(stored), "");
+    EXPECT_THROW(protectText("segredo"), desktop::ProtectionError);
+    EXPECT_EQ(QFileInfo(desktop::protectionKeyFilePath()).size(), 31);
+}
+
+TEST(ProtectedText, FailureToProtectNeverFallsBackToClear)
+{
+    zbtest::TempXdg xdg;
+    const QString blocker = xdg.root() + "/arquivo";
+    QFile f(blocker);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.close();
+    qputenv("XDG_DATA_HOME", blocker.toLocal8Bit()); // the key folder cannot be made under a file
+    try {
+        const QString stored = protectText("segredo");
+        FAIL() << "protected without a key: " << stored.toStdString();
+    } catch (const desktop::ProtectionError& e) {
+        const QString msg = QString::fromUtf8(e.what());
+        EXPECT_TRUE(msg.startsWith(QStringLiteral("Não foi possível proteger a senha"))) << e.what();
+        EXPECT_FALSE(msg.contains("segredo"));
+    }
+}
