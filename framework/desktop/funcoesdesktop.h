@@ -1,0 +1,39 @@
+#pragma once
+// The routines that tie a gadget program to the desktop: one running copy per program, the
+// start with the user's session, the icon in the notification area and the host window kept
+// off the taskbar. Results of the desktop services are not examined: a failed icon, entry or
+// window state goes unnoticed, as in the original.
+
+#include <QString>
+
+namespace ui {
+class HostForm;
+}
+
+// Thrown to end the program normally before its event loop runs; the program's main block
+// catches it and returns its code, so everything made so far is destroyed in order.
+struct ProgramEnd {
+    int exitCode = 0;
+};
+
+// The program's main form, the window EscondeBarraTarefa works on. The start-up sets it.
+void setMainForm(ui::HostForm* form);
+ui::HostForm* mainForm();
+
+// Ends the program at once (ProgramEnd with code 0, no message) when another process holds
+// the guard `NomeForm`; otherwise returns with the guard held until this process ends. When
+// no guard can be taken at all, the program goes on unguarded.
+void VerificaExeAberto(const QString& NomeForm);
+
+// With `Adicionar`, the session start entry named `Gadget` runs this program's full path;
+// without, that one entry is removed.
+void IniciarComWindows(const QString& Gadget, bool Adicionar);
+
+// The notification-area icon of `Form` with the tooltip `Nome` (its first 127 characters),
+// replacing the one last added. Nothing shows where the desktop has no notification area.
+void CriaIcone(ui::HostForm* Form, const QString& Nome);
+// Removes the icon last added; nothing before any CriaIcone.
+void DestroiIcone();
+
+// Takes the main form's window off the taskbar; once done, further calls cost nothing.
+void EscondeBarraTarefa();

@@ -1,0 +1,101 @@
+#include "platform/desktop/singleinstance.h"
+
+#include "tests/support/testenv.h"
+
+#include <QFileInfo>
+#include <QProcess>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <signal.h>
+#include <sys/stat.h>
+
+namespace {
+
+// A process that takes the lock and keeps it until it is closed or killed.
+struct Holder {
+    std::unique_ptr<QProcess> process = std::make_unique<QProcess>();
+    QString outcome;
+
+    Holder(const QString& name, const char* mode = "hold")
+    {
+        process->start(QStringLiteral(LOCK_HOLDER), {name, QString::fromLatin1(mode)});
+        EXPECT_TRUE(process->waitForStarted());
+        EXPECT_TRUE(process->waitForReadyRead(10000));
+        outcome = QString::fromLatin1(process->readLine()).trimmed();
+    }
+    ~Holder()
+    {
+        process->closeWriteChannel();
+        process->waitForFinished(10000);
+    }
+    void kill()
+    {
+        ::kill(pid_t(process->processId()), SIGKILL);
+        process->waitForFinished(10000);
+    }
+};
+
+QString tryOnce(const QString& name)
+{
+    QProcess p;
+    p.start(QStringLiteral(LOCK_HOLDER), {name});
+    p.waitForFinished(10000);
+    return QString::fromLatin1(p.readAllStandardOutput()).trimmed();
+}
+
+} // namespace
+
+TEST(InstanceLock, SecondHolderOfTheSameNameIsRefusedOthersAreNot)
+{
+    zbtest::TempXdg xdg;
+    Holder quillet(QStringLiteral("frmQuillet"));
+    ASSERT_EQ(quillet.outcome, "Acquired");
+    EXPECT_EQ(tryOnce(QStringLiteral("frmQuillet")), "HeldElsewhere");
+    EXPECT_EQ(tryOnce(QStringLiteral("frmABCVend")), "Acquired");
+    EXPECT_TRUE(QFileInfo::exists(xdg.runtimeDir() + "/TempQZT/frmQuillet.lock"));
+}
+
+TEST(InstanceLock, ReleasedWhenTheHolderIsKilledEvenIfItsChildLivesOn)
+{
+    zbtest::TempXdg xdg;
+    Holder first(QStringLiteral("frmSaldoDispCirc"), "spawn");
+    ASSERT_EQ(first.outcome, "Acquired");
+    first.kill();
+    EXPECT_EQ(tryOnce(QStringLiteral("frmSaldoDispCirc")), "Acquired");
+}
+
+TEST(InstanceLock, SameProcessTakingItAgainKeepsIt)
+{
+    zbtest::TempXdg xdg;
+    EXPECT_EQ(desktop::acquireInstanceLock("frmIndInad"), desktop::InstanceLock::Acquired);
+    EXPECT_EQ(desktop::acquireInstanceLock("frmIndInad"), desktop::InstanceLock::Acquired);
+    EXPECT_EQ(tryOnce(QStringLiteral("frmIndInad")), "HeldElsewhere");
+}
+
+TEST(InstanceLock, NamesThatAreNoPlainFileNameAreRefused)
+{
+    zbtest::TempXdg xdg;
+    for (const char* name : {"", "../frmQuillet", "a/b", ".hidden", "frm Quillet"})
+        EXPECT_EQ(desktop::acquireInstanceLock(QString::fromLatin1(name)), desktop::InstanceLock::Unavailable)
+            << name;
+}
+
+TEST(InstanceLock, FallsBackToAPrivateTmpFolderWithoutAUsableRuntimeFolder)
+{
+    zbtest::TempXdg xdg;
+    // Group-writable: another user could replace our lock files there.
+    ::chmod(QFile::encodeName(xdg.runtimeDir()).constData(), 0777);
+    const QString fallback = QStringLiteral("/tmp/TempQZT-%1").arg(::getuid());
+    EXPECT_EQ(desktop::instanceLockFolder(), fallback);
+    const QString name = "frmTest" + QUuid::createUuid().toString(QUuid::Id128).left(8);
+    Holder holder(name);
+    EXPECT_EQ(holder.outcome, "Acquired");
+    EXPECT_EQ(tryOnce(name), "HeldElsewhere");
+    QFile::remove(fallback + "/" + name + ".lock");
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
