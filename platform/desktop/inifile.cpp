@@ -20,24 +20,6 @@ namespace {
 
 const QByteArray kBom("\xEF\xBB\xBF");
 
-// Valid UTF-8 holding at least one non-ASCII character. (text::looksLikeUtf8 would be the
-// one to use, but it currently answers true for Windows-1252 text; switch back once it is mended.)
-bool isUtf8Text(const QByteArray& bytes)
-{
-    bool nonAscii = false;
-    for (char c : bytes) {
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            nonAscii = true;
-            break;
-        }
-    }
-    if (!nonAscii)
-        return false;
-    QStringDecoder dec(QStringDecoder::Utf8);
-    const QString decoded = dec.decode(bytes);
-    return !dec.hasError();
-}
-
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
 QString trimBlanks(QStringView s)
@@ -66,7 +48,7 @@ struct Document {
     static Document parse(const QByteArray& data)
     {
         Document doc;
-        doc.utf8 = data.startsWith(kBom) || isUtf8Text(data);
+        doc.utf8 = data.startsWith(kBom) || text::looksLikeUtf8(data);
         qsizetype pos = 0;
         while (pos < data.size()) {
             qsizetype nl = data.indexOf('\n', pos);
@@ -268,7 +250,7 @@ QString decodeIniText(const QByteArray& bytes)
 {
     if (bytes.startsWith(kBom))
         return QString::fromUtf8(bytes.mid(kBom.size()));
-    return isUtf8Text(bytes) ? QString::fromUtf8(bytes) : text::fromCp1252(bytes);
+    return text::looksLikeUtf8(bytes) ? QString::fromUtf8(bytes) : text::fromCp1252(bytes);
 }
 
 IniFile::IniFile(const QString& path) : path_(path) {}

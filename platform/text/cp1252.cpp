@@ -65,7 +65,8 @@ bool looksLikeUtf8(const QByteArray& bytes)
     if (!nonAscii)
         return false;
     QStringDecoder dec(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    (void)dec.decode(bytes);
+    const QString decoded = dec.decode(bytes);
+    Q_UNUSED(decoded);
     return !dec.hasError();
 }
 
