@@ -1,0 +1,291 @@
+#include "platform/ui/form.h"
+
+#include "platform/ui/control.h"
+#include "platform/ui/stylebook.h"
+
+#include <QGraphicsSceneMouseEvent>
+#include <QPointer>
+#include <QResizeEvent>
+#include <QTimer>
+
+namespace ui {
+
+namespace {
+
+// Whether an item itself puts pixels on the screen at a local point (nullopt point: anywhere).
+bool drawsAt(QGraphicsItem* item, const QPointF* local = nullptr)
+{
+    if (auto* c = dynamic_cast<Control*>(item)) {
+        if (!c->hitTest() || !c->drawsSomething())
+            return false;
+        return !local || c->inputRect().contains(*local);
+    }
+    // Foreign widgets (a hosted widget's popups, charts) draw their box.
+    return item->isWidget();
+}
+
+} // namespace
+
+Form::Form(Component* owner) : Component(owner), scene_(new FormScene(this)) {}
+
+Form::~Form()
+{
+    destroyComponents();
+    hovered_ = nullptr;
+    delete scene_;
+    scene_ = nullptr;
+}
+
+Form* Form::of(const QGraphicsScene* scene)
+{
+    auto* fs = qobject_cast<const FormScene*>(scene);
+    return fs ? fs->form() : nullptr;
+}
+
+void Form::setStyleBook(StyleBook* book)
+{
+    if (book == styleBook_)
+        return;
+    if (styleBook_)
+        disconnect(styleBook_, nullptr, this, nullptr);
+    styleBook_ = book;
+    if (book)
+        connect(book, &StyleBook::stylesChanged, scene_, [this] { scene_->update(); });
+    scene_->update();
+    emit styleBookChanged();
+}
+
+QList<Control*> Form::controls() const
+{
+    QList<Control*> out;
+    for (QGraphicsItem* it : scene_->items(Qt::AscendingOrder)) {
+        if (!it->parentItem()) {
+            if (auto* c = dynamic_cast<Control*>(it))
+                out.append(c);
+        }
+    }
+    return out;
+}
+
+bool Form::takesInputAt(const QPointF& pos) const
+{
+    for (QGraphicsItem* it : scene_->items(pos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (!it->isVisible() || it->effectiveOpacity() <= 0)
+            continue;
+        const QPointF local = it->mapFromScene(pos);
+        if (drawsAt(it, &local))
+            return true;
+    }
+    return false;
+}
+
+Control* Form::controlAt(const QPointF& pos) const
+{
+    if (!takesInputAt(pos))
+        return nullptr;
+    for (QGraphicsItem* it : scene_->items(pos, Qt::IntersectsItemShape, Qt::DescendingOrder)) {
+        if (!it->isVisible())
+            continue;
+        Control* c = controlOf(it);
+        if (c && c->hitTest())
+            return c;
+    }
+    return nullptr;
+}
+
+QRegion Form::subtreeRegion(QGraphicsItem* top) const
+{
+    QRegion out;
+    // Depth first, carrying the clip of clipping parents in the top item's coordinates.
+    struct Frame {
+        QGraphicsItem* item;
+        std::optional<QRectF> clip;
+    };
+    QList<Frame> stack{{top, std::nullopt}};
+    while (!stack.isEmpty()) {
+        const Frame f = stack.takeLast();
+        QGraphicsItem* it = f.item;
+        if (!it->isVisible() || it->opacity() <= 0)
+            continue;
+        const QTransform toTop = it == top ? QTransform() : it->itemTransform(top);
+        if (drawsAt(it)) {
+            const auto* c = dynamic_cast<Control*>(it);
+            QRectF r = toTop.mapRect(c ? c->inputRect() : it->boundingRect());
+            if (f.clip)
+                r &= *f.clip;
+            if (!r.isEmpty())
+                out += r.toAlignedRect();
+        }
+        std::optional<QRectF> clip = f.clip;
+        if (it->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+            const QRectF mine = toTop.mapRect(it->boundingRect());
+            clip = clip ? (*clip & mine) : mine;
+        }
+        for (QGraphicsItem* child : it->childItems())
+            stack.append({child, clip});
+    }
+    return out;
+}
+
+QRegion Form::inputRegion() const
+{
+    QRegion out;
+    for (QGraphicsItem* it : scene_->items(Qt::AscendingOrder)) {
+        if (it->parentItem())
+            continue;
+        QRegion local;
+        // Only our controls say when they change; other items are measured every time.
+        if (dynamic_cast<Control*>(it)) {
+            auto cached = regionCache_.constFind(it);
+            if (cached == regionCache_.constEnd())
+                cached = regionCache_.insert(it, subtreeRegion(it));
+            local = *cached;
+        } else {
+            local = subtreeRegion(it);
+        }
+        out += it->sceneTransform().map(local);
+    }
+    return out;
+}
+
+void Form::noteChanged(Control*, bool moveOnly)
+{
+    if (!moveOnly)
+        regionCache_.clear();
+    regionDirty_ = true;
+    if (flushPending_)
+        return;
+    flushPending_ = true;
+    QTimer::singleShot(0, this, &Form::flush);
+}
+
+void Form::controlGone(Control* control)
+{
+    regionCache_.clear();
+    regionDirty_ = true;
+    if (hovered_ && (hovered_ == control || control->isAncestorOf(hovered_))) {
+        hovered_->mouseOver_ = false;
+        hovered_ = nullptr;
+    }
+    if (!flushPending_ && scene_) {
+        flushPending_ = true;
+        QTimer::singleShot(0, this, &Form::flush);
+    }
+}
+
+void Form::flush()
+{
+    flushPending_ = false;
+    if (pointer_)
+        setHovered(controlAt(*pointer_));
+    if (regionDirty_) {
+        regionDirty_ = false;
+        emit inputRegionChanged();
+    }
+}
+
+void Form::pointerMoved(const QPointF& pos)
+{
+    pointer_ = pos;
+    setHovered(controlAt(pos));
+}
+
+void Form::pointerLeft()
+{
+    pointer_.reset();
+    setHovered(nullptr);
+}
+
+void Form::setHovered(Control* c)
+{
+    if (c == hovered_)
+        return;
+    QPointer<Control> old(hovered_);
+    QPointer<Control> now(c);
+    hovered_ = c;
+    if (old) {
+        old->mouseOver_ = false;
+        old->mouseLeave();
+    }
+    // A leave handler may have moved the pointer's target on (events run inside it).
+    if (now && hovered_ == now) {
+        now->mouseOver_ = true;
+        now->mouseEnter();
+    }
+}
+
+// ---- scene
+
+FormScene::FormScene(Form* form) : QGraphicsScene(nullptr), form_(form)
+{
+    // Items move all the time (a drag moves the whole gadget every millisecond); an index
+    // would be rebuilt at each step for a few hundred items.
+    setItemIndexMethod(QGraphicsScene::NoIndex);
+}
+
+bool FormScene::event(QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::GraphicsSceneMouseMove: {
+        const bool r = QGraphicsScene::event(event);
+        form_->pointerMoved(static_cast<QGraphicsSceneMouseEvent*>(event)->scenePos());
+        return r;
+    }
+    case QEvent::GraphicsSceneLeave:
+        form_->pointerLeft();
+        break;
+    default:
+        break;
+    }
+    return QGraphicsScene::event(event);
+}
+
+void FormScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!mouseGrabberItem() && !form_->takesInputAt(event->scenePos())) {
+        event->ignore();
+        return;
+    }
+    QGraphicsScene::mousePressEvent(event);
+}
+
+void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
+{
+    if (!mouseGrabberItem() && !form_->takesInputAt(event->scenePos())) {
+        event->ignore();
+        return;
+    }
+    QGraphicsScene::mouseDoubleClickEvent(event);
+}
+
+// ---- view
+
+FormView::FormView(Form* form, QWidget* parent) : QGraphicsView(form->scene(), parent), form_(form)
+{
+    setFrameShape(QFrame::NoFrame);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTransformationAnchor(QGraphicsView::NoAnchor);
+    setResizeAnchor(QGraphicsView::NoAnchor);
+    setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    setBackgroundBrush(Qt::NoBrush);
+    setStyleSheet(QStringLiteral("QGraphicsView { background: transparent; border: none; }"));
+    viewport()->setAutoFillBackground(false);
+    viewport()->setMouseTracking(true);
+    setSceneOrigin(QPointF(0, 0));
+}
+
+void FormView::setSceneOrigin(const QPointF& origin)
+{
+    origin_ = origin;
+    setSceneRect(QRectF(origin_, QSizeF(viewport()->size())));
+}
+
+void FormView::resizeEvent(QResizeEvent* event)
+{
+    QGraphicsView::resizeEvent(event);
+    setSceneRect(QRectF(origin_, QSizeF(viewport()->size())));
+}
+
+} // namespace ui

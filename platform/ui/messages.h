@@ -1,0 +1,55 @@
+#pragma once
+// Every message box of the suite goes through showMessage: modal, one OK button, the text
+// exactly as given and shown as plain text. Tests redirect it with a sink (or MessageCapture)
+// so nothing blocks.
+//
+// guarded(fn) is the wrapper for Qt entry points (timer ticks, mouse handlers, activation,
+// dialog buttons): it runs fn and, on an exception, shows its message as an error, as the
+// default handler of the original system did, and returns; nothing crosses the event loop.
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+enum class MessageKind { Information, Warning, Error };
+
+void showMessage(MessageKind kind, const QString& text);
+
+using MessageSink = std::function<void(MessageKind kind, const QString& text)>;
+// Returns the sink it replaces; an empty sink restores the real message box.
+MessageSink setMessageSink(MessageSink sink);
+
+// The window message boxes are made transient for (set by the host form).
+void setMessageParent(QWidget* parent);
+QWidget* messageParent();
+
+// Runs fn; returns false when it threw (after showing the message).
+bool guarded(const std::function<void()>& fn) noexcept;
+
+// Records the messages shown while it lives, instead of showing them.
+class MessageCapture {
+public:
+    MessageCapture();
+    ~MessageCapture();
+    MessageCapture(const MessageCapture&) = delete;
+    MessageCapture& operator=(const MessageCapture&) = delete;
+
+    struct Entry {
+        MessageKind kind;
+        QString text;
+    };
+    const QList<Entry>& entries() const { return entries_; }
+    QStringList texts() const;
+    void clear() { entries_.clear(); }
+
+private:
+    QList<Entry> entries_;
+    MessageSink previous_;
+};
+
+} // namespace ui

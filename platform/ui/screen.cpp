@@ -1,0 +1,53 @@
+#include "platform/ui/screen.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace ui {
+
+namespace {
+CursorPosProvider& cursorProvider()
+{
+    static CursorPosProvider p;
+    return p;
+}
+ScreenSizeProvider& screenProvider()
+{
+    static ScreenSizeProvider p;
+    return p;
+}
+} // namespace
+
+QPoint cursorPos()
+{
+    if (cursorProvider())
+        return cursorProvider()();
+    return QCursor::pos();
+}
+
+QSize primaryScreenSize()
+{
+    if (screenProvider())
+        return screenProvider()();
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s ? s->geometry().size() : QSize();
+}
+
+QRect primaryScreenGeometry()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return QRect(s ? s->geometry().topLeft() : QPoint(0, 0), primaryScreenSize());
+}
+
+CursorPosProvider setCursorPosProvider(CursorPosProvider provider)
+{
+    return std::exchange(cursorProvider(), std::move(provider));
+}
+
+ScreenSizeProvider setPrimaryScreenSizeProvider(ScreenSizeProvider provider)
+{
+    return std::exchange(screenProvider(), std::move(provider));
+}
+
+} // namespace ui

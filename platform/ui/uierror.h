@@ -1,0 +1,30 @@
+#pragma once
+// Errors raised by the ui layer. what() is UTF-8, so the message shown to the user keeps its
+// accents (ui::guarded reads it back with QString::fromUtf8).
+
+#include <QString>
+
+#include <stdexcept>
+
+namespace ui {
+
+class Error : public std::runtime_error {
+public:
+    explicit Error(const QString& message) : std::runtime_error(message.toStdString()) {}
+    QString message() const { return QString::fromStdString(what()); }
+};
+
+// Setting a component name that another component of the same owner already has.
+class DuplicateNameError : public Error {
+public:
+    explicit DuplicateNameError(const QString& name)
+        : Error(QStringLiteral("Já existe um componente chamado \"%1\".").arg(name)), name_(name)
+    {
+    }
+    QString name() const { return name_; }
+
+private:
+    QString name_;
+};
+
+} // namespace ui
