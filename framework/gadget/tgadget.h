@@ -43,19 +43,19 @@
 
 #include <Qt>
 
+#include "platform/ui/shapes.h"
+#include "platform/ui/timer.h"
+
 class QWidget;
 class QDialog;
+class QPixmap;
 
 class TConfig;
 class TConexao;
 class TInicializacao;
 
 namespace ui {
-class Component;
-class Control;
 class HostForm;
-class Rectangle;
-class Timer;
 } // namespace ui
 
 class TGadget {
@@ -171,9 +171,11 @@ private:
     friend class TGadgetPeer; // the tests' window on the drag and fade state
 
     void aplicaOpacidadePaineis(double opacidade);
-    ui::Rectangle* criaBotao(const QString& nome, int y, const QString& figura);
+    ui::Rectangle* criaBotao(int y, const QPixmap& figura);
     void executaAtualizacoes(QObject* Sender);
     void paraTimers();
+
+    QPointer<ui::Rectangle> FBase; // rtgGadget while it lives
 
     QPoint MouseDownInic;
     QPoint MouseDownAtu;

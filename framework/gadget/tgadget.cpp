@@ -1,0 +1,446 @@
+#include "framework/gadget/tgadget.h"
+
+#include "framework/about/glassbutton.h"
+#include "framework/about/tfrmabout.h"
+#include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/format/numberformat.h"
+#include "framework/icons/timagensicones.h"
+#include "platform/ui/hostform.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
+#include "platform/ui/shapes.h"
+#include "platform/ui/timer.h"
+
+#include <QCoreApplication>
+#include <QDialog>
+#include <QThread>
+#include <QWidget>
+
+#include <algorithm>
+#include <cmath>
+#include <typeinfo>
+
+namespace {
+
+const QColor Transparente = QColor::fromRgba(0x00000000);
+
+// Dialog positions round halves to even, as the original's Round did (1290.5 gives 1290).
+int arredonda(double v)
+{
+    return int(std::nearbyint(v));
+}
+
+void tornaTransparente(ui::Rectangle* r)
+{
+    r->setFillColor(Transparente);
+    r->setStrokeColor(Transparente);
+}
+
+} // namespace
+
+TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
+{
+    rtgGadget = new ui::Rectangle(AOwner);
+    rtgGadget->setParentForm(AOwner);
+    rtgGadget->setSize(600, 200);
+    tornaTransparente(rtgGadget);
+    FBase = rtgGadget;
+
+    rtgMenu = new ui::Rectangle(rtgGadget);
+    rtgMenu->setParentControl(rtgGadget);
+    rtgMenu->setName(QStringLiteral("rtgMenu"));
+    rtgMenu->setBounds(570, 0, 23, 110);
+    tornaTransparente(rtgMenu);
+    rtgMenu->setVisible(false);
+
+    const TImagensIcones& icones = TImagensIcones::instance();
+
+    // Created in this order so that each button lies over the 2 pixels of the one above it.
+    rtgFechar = criaBotao(0, icones.imgIcoFechar());
+    rtgFechar->onClick = [this](ui::Control* s) { RFecharClick(s); };
+    rtgMax = criaBotao(21, icones.imgIcoMax());
+    rtgMax->onClick = [this](ui::Control* s) { RMaximizarClick(s); };
+    rtgMin = criaBotao(21, icones.imgIcoMin());
+    rtgMin->setVisible(false);
+    rtgMin->onClick = [this](ui::Control* s) { RMinimizarClick(s); };
+    rtgConfig = criaBotao(42, icones.imgIcoConfig());
+    rtgConfig->onClick = [this](ui::Control* s) { RConfClick(s); };
+    rtgAbout = criaBotao(63, icones.imgIcoAbout());
+    rtgAbout->onClick = [this](ui::Control* s) { RAboutClick(s); };
+    rtgMover = criaBotao(84, icones.imgIcoMover());
+    rtgMover->onMouseDown = [this](ui::Control* s, const ui::MouseEvent& e) {
+        RMoverMouseDown(s, e.button, e.buttons, e.pos.x(), e.pos.y());
+    };
+    rtgMover->onMouseUp = [this](ui::Control* s, const ui::MouseEvent& e) {
+        RMoverMouseUp(s, e.button, e.buttons, e.pos.x(), e.pos.y());
+    };
+
+    tmrMover = std::make_unique<ui::Timer>();
+    tmrMover->setInterval(1);
+    tmrMover->onTimer = [this](ui::Timer* t) { tmrMoverTimer(t); };
+    tmrEscMenu = std::make_unique<ui::Timer>();
+    tmrEscMenu->setInterval(1000);
+    tmrEscMenu->onTimer = [this](ui::Timer* t) { tmrEscMenuTimer(t); };
+    tmrPrincipal = std::make_unique<ui::Timer>();
+    tmrPrincipal->setInterval(1000);
+    tmrPrincipal->onTimer = [this](ui::Timer* t) { IniciarGadget(t); };
+}
+
+TGadget::~TGadget()
+{
+    paraTimers();
+    // The panel's handlers call into this object; they must not outlive it.
+    delete FBase.data();
+}
+
+ui::Rectangle* TGadget::criaBotao(int y, const QPixmap& figura)
+{
+    auto* botao = new ui::Rectangle(rtgMenu);
+    botao->setParentControl(rtgMenu);
+    botao->setBounds(0, y, 23, 23);
+    botao->fill().setBitmap(figura, ui::WrapMode::Tile);
+    botao->setStrokeColor(Transparente);
+    botao->onMouseEnter = [this](ui::Control* s) { RFecharMouseEnter(s); };
+    botao->onMouseLeave = [this](ui::Control* s) { RFecharMouseLeave(s); };
+    return botao;
+}
+
+void TGadget::setInicializacao(TInicializacao* Inicializacao)
+{
+    FIni = Inicializacao;
+}
+
+void TGadget::setConfig(TConfig* Conf)
+{
+    FConfig = Conf;
+}
+
+void TGadget::setConexao(TConexao* Conex)
+{
+    FConexao = Conex;
+}
+
+void TGadget::setInformacoes(const QString& Titulo, const QString& Versao, const QString& RelCons,
+                             const QString& Desc)
+{
+    FTitulo = Titulo;
+    FVersao = Versao;
+    FRelCons = RelCons;
+    FDescricao = Desc;
+}
+
+QString TGadget::getTitulo() const
+{
+    return FTitulo.isEmpty() ? QStringLiteral("Brontel Gadgets") : FTitulo;
+}
+
+QString TGadget::getVersao() const
+{
+    return FVersao.isEmpty() ? VERSAO_GADGET : FVersao;
+}
+
+void TGadget::PosicionaGadGet()
+{
+    // A coordinate that is no whole number (a hand-edited file) counts as no stored place:
+    // raising here would stop the first refresh at every start until the file is mended.
+    if (FConfig && !FConfig->PosX().isEmpty() && !FConfig->PosY().isEmpty()) {
+        const std::optional<int> x = brfmt::tryStrToInt(FConfig->PosX());
+        const std::optional<int> y = brfmt::tryStrToInt(FConfig->PosY());
+        if (x && y) {
+            rtgGadget->setPos(*x, *y);
+            return;
+        }
+    }
+    rtgGadget->setPos(ui::primaryScreenSize().width() - rtgGadget->width(), 20);
+}
+
+void TGadget::IniciarGadget(QObject* Sender)
+{
+    if (FAtualizando) {
+        FAtualizacaoPendente = true;
+        FSenderPendente = Sender;
+        return;
+    }
+    executaAtualizacoes(Sender);
+}
+
+void TGadget::executaAtualizacoes(QObject* Sender)
+{
+    QPointer<QObject> sender = Sender;
+    for (;;) {
+        FAtualizando = true;
+        FAtualizacaoPendente = false;
+        // The error box opens while the refresh still counts as running: ticks meanwhile
+        // wait for it instead of opening boxes of their own.
+        ui::guarded([&] { AtualizarGadget(sender.data()); });
+        FAtualizando = false;
+
+        while (!FAtualizando && !FAcoesPendentes.empty()) {
+            std::function<void()> acao = std::move(FAcoesPendentes.front());
+            FAcoesPendentes.erase(FAcoesPendentes.begin());
+            ui::guarded(acao);
+        }
+        // An action may have refreshed already, taking the pending refresh with it.
+        if (FAtualizando || !FAtualizacaoPendente)
+            return;
+        sender = FSenderPendente;
+    }
+}
+
+void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
+{
+    if (!acao)
+        return;
+    if (FAtualizando)
+        FAcoesPendentes.push_back(std::move(acao));
+    else
+        acao();
+}
+
+void TGadget::ArmarTimerPrincipal(const QString& AtualizaDados)
+{
+    const qint64 minutos = brfmt::strToInt(AtualizaDados);
+    qint64 ms = ui::minutesToMilliseconds(minutos);
+    if (ms <= 0 || ms > ui::Timer::maxInterval)
+        ms = 0;
+    tmrPrincipal->setInterval(ms);
+    FTimerArmado = true;
+    // A refresh that runs during a drag leaves the timer to the drag's end.
+    if (!Capturar)
+        tmrPrincipal->setEnabled(true);
+}
+
+void TGadget::AjustaGadget(ui::Rectangle* RectBase, bool SemMaxMin)
+{
+    rtgGadget->setSize(RectBase->width() + rtgMenu->width() + 10, RectBase->height() + 10);
+    RectBase->setPos(0, 0);
+    rtgMenu->setPos(RectBase->width() + 5, 0);
+    if (SemMaxMin)
+        RetiraMaxMin();
+}
+
+void TGadget::RetiraMaxMin()
+{
+    rtgMax->setVisible(false);
+    rtgMin->setVisible(false);
+    const double subida = rtgMax->height() - 2;
+    for (ui::Rectangle* botao : {rtgConfig, rtgAbout, rtgMover})
+        botao->setY(botao->y() - subida);
+}
+
+void TGadget::AssociaEventosComuns(ui::Control* Rectang)
+{
+    if (!Rectang)
+        return;
+    Rectang->onMouseDown = [this](ui::Control* s, const ui::MouseEvent& e) {
+        RMoverMouseDown(s, e.button, e.buttons, e.pos.x(), e.pos.y());
+    };
+    Rectang->onMouseUp = [this](ui::Control* s, const ui::MouseEvent& e) {
+        RMoverMouseUp(s, e.button, e.buttons, e.pos.x(), e.pos.y());
+    };
+    Rectang->onMouseEnter = [this](ui::Control* s) { RFecharMouseEnter(s); };
+    Rectang->onMouseLeave = [this](ui::Control* s) { RFecharMouseLeave(s); };
+
+    const QList<ui::Component*> proprios = Rectang->components();
+    for (ui::Component* c : proprios) {
+        try {
+            if (auto* controle = dynamic_cast<ui::Control*>(c))
+                AssociaEventosComuns(controle);
+        } catch (...) {
+            // One component that cannot be wired must not leave the rest of the panel unwired.
+        }
+    }
+}
+
+void TGadget::RMoverMouseDown(QObject*, Qt::MouseButton, Qt::MouseButtons Shift, double, double)
+{
+    if (!(Shift & Qt::LeftButton))
+        return;
+    Capturar = true;
+    tmrMover->setEnabled(true);
+    tmrPrincipal->setEnabled(false);
+    PosIniObjeto = QPoint(int(std::trunc(rtgGadget->x())), int(std::trunc(rtgGadget->y())));
+    MouseDownInic = ui::cursorPos();
+}
+
+void TGadget::RMoverMouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons, double, double)
+{
+    Capturar = false;
+    tmrMover->setEnabled(false);
+    // Only what a refresh armed: after a failed first refresh a release must not start a
+    // one-second stream of failing refreshes.
+    if (FTimerArmado)
+        tmrPrincipal->setEnabled(true);
+    if (!FConfig)
+        return;
+    FConfig->setPosX(brfmt::positionToStr(rtgGadget->x()));
+    FConfig->setPosY(brfmt::positionToStr(rtgGadget->y()));
+    FConfig->SalvarIni();
+}
+
+void TGadget::tmrMoverTimer(QObject*)
+{
+    MouseDownAtu = ui::cursorPos();
+    if (Capturar)
+        rtgGadget->setPos(MouseDownAtu.x() + PosIniObjeto.x() - MouseDownInic.x(),
+                          MouseDownAtu.y() + PosIniObjeto.y() - MouseDownInic.y());
+}
+
+void TGadget::tmrEscMenuTimer(QObject*)
+{
+    // A tick that comes while the fade lets pending events run belongs to the same fade.
+    if (FEsmaecendo)
+        return;
+    FEsmaecendo = true;
+    FEsmaecerCancelado = false;
+    for (int passo = 0; passo < 6; ++passo) {
+        rtgMenu->setOpacity(std::max(0.0, rtgMenu->opacity() - 0.2));
+        ui::processPendingEvents();
+        if (FEsmaecerCancelado)
+            break;
+        QThread::msleep(25);
+    }
+    // An enter during the fade has shown the menu again under the pointer; hiding it now
+    // would leave the pointer on a gadget without its menu.
+    if (!FEsmaecerCancelado) {
+        rtgMenu->setVisible(false);
+        tmrEscMenu->setEnabled(false);
+    }
+    FEsmaecendo = false;
+}
+
+double TGadget::OpacidadeDe(int percent)
+{
+    return std::clamp(percent / 100.0, 0.0, 1.0);
+}
+
+void TGadget::aplicaOpacidadePaineis(double opacidade)
+{
+    // The layout panels: plain rectangles only, so shapes of other kinds keep their own.
+    for (ui::Component* c : rtgGadget->components()) {
+        if (typeid(*c) == typeid(ui::Rectangle) && c->name() != QLatin1String("rtgMenu"))
+            static_cast<ui::Rectangle*>(c)->setOpacity(opacidade);
+    }
+}
+
+void TGadget::RFecharMouseEnter(QObject*)
+{
+    tmrEscMenu->setEnabled(false);
+    if (FEsmaecendo)
+        FEsmaecerCancelado = true;
+    rtgMenu->setVisible(true);
+    rtgMenu->setOpacity(1);
+    aplicaOpacidadePaineis(1);
+}
+
+void TGadget::RFecharMouseLeave(QObject*)
+{
+    if (!Capturar)
+        tmrEscMenu->setEnabled(true);
+    const int transparencia = FConfig ? brfmt::strToIntDef(FConfig->Transparencia(), 100) : 100;
+    aplicaOpacidadePaineis(OpacidadeDe(transparencia));
+}
+
+void TGadget::RMaximizarClick(QObject*)
+{
+    rtgMin->setVisible(true);
+    rtgMax->setVisible(false);
+}
+
+void TGadget::RMinimizarClick(QObject*)
+{
+    rtgMax->setVisible(true);
+    rtgMin->setVisible(false);
+}
+
+void TGadget::paraTimers()
+{
+    Capturar = false;
+    FTimerArmado = false;
+    FEsmaecerCancelado = true;
+    if (tmrMover)
+        tmrMover->setEnabled(false);
+    if (tmrEscMenu)
+        tmrEscMenu->setEnabled(false);
+    if (tmrPrincipal)
+        tmrPrincipal->setEnabled(false);
+}
+
+void TGadget::RFecharClick(QObject*)
+{
+    // Nothing may tick into the gadget once the program is on its way out.
+    paraTimers();
+    // Each step on its own: a settings file that cannot be written must not keep open a
+    // program whose session entry and tray icon are already gone.
+    ui::guarded([&] { IniciarComWindows(getTitulo(), false); });
+    ui::guarded([&] { DestroiIcone(); });
+    if (FConfig) {
+        FConfig->setIniWindows(QStringLiteral("0"));
+        ui::guarded([&] { FConfig->SalvarIni(); });
+    }
+    frmPrincipal->hide();
+    QCoreApplication::quit();
+}
+
+void TGadget::VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp)
+{
+    const double gx = rtgGadget->x();
+    const double gy = rtgGadget->y();
+    const double px = rtgComp->x();
+    const double py = rtgComp->y();
+    const double W = rtgComp->width();
+    const double F = Form->width();
+    double left, top;
+    if (W < F) {
+        left = gx + px - (F - W) / 2;
+        top = gy;
+    } else if (W == F) {
+        left = gx + px;
+        top = gy + py;
+    } else {
+        left = gx + px + (W - F) / 2;
+        top = gy;
+    }
+    Form->move(arredonda(left), arredonda(top));
+}
+
+void TGadget::VerificaMargens(QWidget* Form)
+{
+    const QSize tela = ui::primaryScreenSize();
+    int left = Form->x();
+    int top = Form->y();
+    if (left < 0)
+        left = 0;
+    if (left + Form->width() > tela.width())
+        left = tela.width() - Form->width();
+    if (top < 0)
+        top = 0;
+    if (top + Form->height() > tela.height())
+        top = tela.height() - Form->height();
+    Form->move(left, top);
+}
+
+int TGadget::MostraModal(QDialog* Form)
+{
+    if (!Form->property("zbTransienteGadget").toBool()) {
+        ui::makeTransientFor(Form, frmPrincipal);
+        Form->setProperty("zbTransienteGadget", true);
+    }
+    return Form->exec();
+}
+
+void TGadget::AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget)
+{
+    if (!frmAbout)
+        frmAbout = new TfrmAbout();
+    const InformacoesGadget info{Titulo(), Versao(), Equivalencia(), Descricao()};
+    frmAbout->CarregaInformacoes(&info);
+    VerificaPosForm(frmAbout, rtgComp);
+    if (TopNoGadget)
+        frmAbout->move(frmAbout->x(), arredonda(rtgGadget->y()));
+    VerificaMargens(frmAbout);
+    frmAbout->btnOk->setFocus();
+    MostraModal(frmAbout);
+}

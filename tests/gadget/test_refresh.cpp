@@ -1,0 +1,110 @@
+// The refresh timer's period and the rule of one refresh at a time.
+
+#include "gadgetfixture.h"
+
+#include "framework/format/conversionerror.h"
+
+#include <QTest>
+#include <QTimer>
+
+TEST_F(GadgetTest, RefreshHeadArmsTheTimerFromAtualizaDadosInMinutes)
+{
+    // AtualizaDados -> period in ms; 0 means armed without a period: no periodic refresh.
+    const std::pair<QString, qint64> casos[] = {
+        {"5", 300000}, {"1", 60000}, {"35791", 35791LL * 60000}, {"0", 0}, {"-3", 0},
+        {"35792", 0}, {"71583", 0}, // beyond the timer's signed 32-bit count of milliseconds
+    };
+    TGadgetTeste& g = criaGadget();
+    for (const auto& [texto, ms] : casos) {
+        SCOPED_TRACE(texto.toStdString());
+        g.tmrPrincipal->setEnabled(false);
+        g.ArmarTimerPrincipal(texto);
+        EXPECT_TRUE(g.tmrPrincipal->isEnabled());
+        EXPECT_EQ(g.tmrPrincipal->interval(), ms);
+        EXPECT_EQ(g.tmrPrincipal->isActive(), ms > 0);
+    }
+
+    // No whole number: the error, and the timer as it was.
+    g.ArmarTimerPrincipal("7");
+    EXPECT_THROW(g.ArmarTimerPrincipal("7,5"), brfmt::ConversionError);
+    EXPECT_EQ(g.tmrPrincipal->interval(), 7 * 60000);
+}
+
+TEST_F(GadgetTest, TheTimerTickRefreshes)
+{
+    TGadgetTeste& g = criaGadget();
+    g.IniciarGadget(nullptr);
+    ASSERT_EQ(g.atualizacoes, 1);
+    g.tmrPrincipal->setInterval(5);
+    QTRY_VERIFY(g.atualizacoes >= 2);
+}
+
+TEST_F(GadgetTest, ARefreshThatComesDueDuringAnotherRunsOnceAfterIt)
+{
+    TGadgetTeste& g = criaGadget();
+    g.corpo = [&] {
+        if (g.atualizacoes > 1)
+            return;
+        // A tick, a settings save and a date change while this refresh lets events run.
+        QTimer::singleShot(0, [&] { g.tmrPrincipal->onTimer(g.tmrPrincipal.get()); });
+        QTimer::singleShot(0, [&] { g.IniciarGadget(nullptr); });
+        QTimer::singleShot(0, [&] { g.IniciarGadget(g.lblA); });
+        ui::processPendingEvents();
+        EXPECT_EQ(g.atualizacoes, 1);
+    };
+    g.IniciarGadget(nullptr);
+    EXPECT_EQ(g.atualizacoes, 2);
+    EXPECT_EQ(g.maiorProfundidade, 1);
+    EXPECT_FALSE(g.AtualizacaoEmAndamento());
+}
+
+TEST_F(GadgetTest, WorkAskedForDuringARefreshWaitsForItsEnd)
+{
+    TGadgetTeste& g = criaGadget();
+    QStringList ordem;
+    g.corpo = [&] {
+        ordem << QString("atualiza %1").arg(g.atualizacoes);
+        if (g.atualizacoes > 1)
+            return;
+        // The settings dialog's save: writes, reconnects and refreshes, never inside a refresh.
+        g.QuandoSemAtualizacao([&] {
+            EXPECT_FALSE(g.AtualizacaoEmAndamento());
+            ordem << "salva";
+            g.IniciarGadget(nullptr);
+        });
+        g.IniciarGadget(nullptr); // a tick as well: served by the save's refresh
+        ordem << "fim";
+    };
+    g.IniciarGadget(nullptr);
+    EXPECT_EQ(ordem, (QStringList{"atualiza 1", "fim", "salva", "atualiza 2"}));
+    EXPECT_EQ(g.maiorProfundidade, 1);
+
+    bool agora = false;
+    g.QuandoSemAtualizacao([&] { agora = true; });
+    EXPECT_TRUE(agora);
+}
+
+TEST_F(GadgetTest, AFailingRefreshShowsOneErrorAndTicksBehindItsBoxWait)
+{
+    TGadgetTeste& g = criaGadget();
+    g.corpo = [&] {
+        if (g.atualizacoes == 1)
+            throw brfmt::ConversionError("'x' não é um valor inteiro válido");
+    };
+    QStringList vistas;
+    bool emAndamentoNaCaixa = false;
+    const ui::MessageSink antes = ui::setMessageSink([&](ui::MessageKind, const QString& texto) {
+        vistas << texto;
+        emAndamentoNaCaixa = g.AtualizacaoEmAndamento();
+        // The box is modal: a tick that comes while it is open.
+        g.IniciarGadget(nullptr);
+        EXPECT_EQ(g.atualizacoes, 1);
+    });
+    g.IniciarGadget(nullptr);
+    ui::setMessageSink(antes);
+
+    EXPECT_EQ(vistas, QStringList{"'x' não é um valor inteiro válido"});
+    EXPECT_TRUE(emAndamentoNaCaixa);
+    EXPECT_EQ(g.atualizacoes, 2);
+    EXPECT_FALSE(g.AtualizacaoEmAndamento());
+}
