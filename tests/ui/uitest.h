@@ -1,0 +1,64 @@
+#pragma once
+// Small helpers for the ui tests: a shown form and synthetic pointer input through its view.
+
+#include "platform/ui/form.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QMouseEvent>
+
+#include <memory>
+
+namespace uitest {
+
+// A form shown in a view of the given size, scene (0,0) at the view's top left.
+struct ShownForm {
+    explicit ShownForm(QSize size = QSize(400, 300))
+    {
+        view = std::make_unique<ui::FormView>(&form);
+        view->resize(size);
+        view->show();
+        QApplication::processEvents();
+    }
+    ~ShownForm()
+    {
+        view.reset();
+    }
+    ui::Form form;
+    std::unique_ptr<ui::FormView> view;
+};
+
+inline void sendMouse(ui::FormView* v, QEvent::Type type, QPoint p, Qt::MouseButton button,
+                      Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(p), v->viewport()->mapToGlobal(QPointF(p)), button, buttons, Qt::NoModifier);
+    QApplication::sendEvent(v->viewport(), &e);
+}
+
+inline void moveTo(ui::FormView* v, QPoint p, Qt::MouseButtons held = Qt::NoButton)
+{
+    sendMouse(v, QEvent::MouseMove, p, Qt::NoButton, held);
+}
+
+inline void press(ui::FormView* v, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    sendMouse(v, QEvent::MouseButtonPress, p, b, b);
+}
+
+inline void release(ui::FormView* v, QPoint p, Qt::MouseButton b = Qt::LeftButton)
+{
+    sendMouse(v, QEvent::MouseButtonRelease, p, b, Qt::NoButton);
+}
+
+inline void leaveView(ui::FormView* v)
+{
+    QEvent e(QEvent::Leave);
+    QApplication::sendEvent(v->viewport(), &e);
+}
+
+inline QColor px(const QImage& img, int x, int y)
+{
+    return img.pixelColor(x, y);
+}
+
+} // namespace uitest
