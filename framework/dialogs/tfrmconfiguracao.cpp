@@ -1,0 +1,546 @@
+#include "framework/dialogs/tfrmconfiguracao.h"
+
+#include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/format/numberformat.h"
+#include "framework/startup/tgadgethostform.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/db/query.h"
+#include "platform/desktop/settingsfile.h"
+#include "platform/ui/fonts.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/uierror.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+#include <QSpinBox>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+TFluxoCaixa* ggtFluxoCaixa = nullptr;
+TQuillet* ggtQuillet = nullptr;
+TABCVendedores* ggtABCVend = nullptr;
+TRentabilidade* ggtRentabilidade = nullptr;
+TABCProdutos* ggtProdMaisVend = nullptr;
+TABCGrupos* ggtABCGrupos = nullptr;
+TSablin* ggtSablin = nullptr;
+TTendenciaVendas* ggtTendVendas = nullptr;
+TContasCaixa* ggtContasCaixa = nullptr;
+TIndiceInadimplencia* ggtIndiceinad = nullptr;
+TPontoCritico* ggtPontoCritico = nullptr;
+TContasRec* ggtReceber = nullptr;
+TContasPag* ggtContasPag = nullptr;
+
+QPointer<TFrmConfiguracao> FrmConfiguracao;
+
+namespace {
+
+// The frame's body: a soft grey picture stretched over it, no stroke.
+class PainelConfig : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient fundo(0, 0, 0, height());
+        fundo.setColorAt(0, QColor::fromRgba(0xFFF7F7F7));
+        fundo.setColorAt(0.5, QColor::fromRgba(0xFFE9E9E9));
+        fundo.setColorAt(1, QColor::fromRgba(0xFFD2D2D2));
+        QPainterPath forma;
+        forma.addRoundedRect(QRectF(rect()), 6, 6);
+        p.fillPath(forma, fundo);
+    }
+};
+
+// A line drawn along the top edge of its box only.
+class LinhaTopo : public QWidget {
+public:
+    LinhaTopo(QWidget* parent, QColor cor) : QWidget(parent), cor_(cor) { setFixedHeight(6); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setPen(QPen(cor_, 1));
+        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+    }
+
+private:
+    QColor cor_;
+};
+
+const QString FamiliaTitulo = QStringLiteral("Segoe UI Semibold");
+constexpr int LarguraListas = 200;
+
+QLabel* criaRotulo(QWidget* parent, const RotuloConf& r)
+{
+    auto* l = new QLabel(parent);
+    l->setObjectName(r.nome);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(r.texto);
+    QFont f = l->font();
+    if (r.tamanho > 0)
+        f.setPixelSize(r.tamanho);
+    f.setBold(r.negrito);
+    l->setFont(f);
+    return l;
+}
+
+QComboBox* criaLista(QWidget* parent, const QString& nome)
+{
+    auto* c = new QComboBox(parent);
+    c->setObjectName(nome);
+    c->setEditable(false);
+    // Long item texts open a wider popup instead of widening the dialog.
+    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    c->setMinimumWidth(LarguraListas);
+    return c;
+}
+
+void ajustaFonte(QWidget* w, int tamanho, bool negrito = false)
+{
+    if (tamanho <= 0 && !negrito)
+        return;
+    QFont f = w->font();
+    if (tamanho > 0)
+        f.setPixelSize(tamanho);
+    f.setBold(negrito);
+    w->setFont(f);
+}
+
+QString textoDe(const TConfig& conf, const QString& chave)
+{
+    const ChaveConfig* c = chaveConfig(chave);
+    if (!c)
+        throw ui::Error(QStringLiteral("Configuração desconhecida: %1").arg(chave));
+    return (conf.*(c->ler))();
+}
+
+void gravaTexto(TConfig& conf, const QString& chave, const QString& valor)
+{
+    const ChaveConfig* c = chaveConfig(chave);
+    if (!c)
+        throw ui::Error(QStringLiteral("Configuração desconhecida: %1").arg(chave));
+    (conf.*(c->gravar))(valor);
+}
+
+const VarianteConf& varianteDe(const QString& programa)
+{
+    QString nome = programa;
+    if (nome.isEmpty()) {
+        if (auto* host = dynamic_cast<TGadgetHostForm*>(mainForm()))
+            nome = host->identidade().program;
+    }
+    const VarianteConf* v = varianteDoPrograma(nome);
+    if (!v)
+        throw ui::Error(QStringLiteral("Não há tela de configurações para o programa \"%1\".").arg(nome));
+    return *v;
+}
+
+TInicializacao& inicializacao()
+{
+    if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
+        throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
+    return *Inic;
+}
+
+} // namespace
+
+TFrmConfiguracao::TFrmConfiguracao(const QString& Programa) : QDialog(nullptr), FVariante(&varianteDe(Programa))
+{
+    setObjectName(QStringLiteral("FrmConfiguracao"));
+    setWindowTitle(QStringLiteral("Configurações"));
+    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    setAttribute(Qt::WA_TranslucentBackground);
+    // The body is drawn light whatever the desktop's theme.
+    QPalette pal = palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    setPalette(pal);
+
+    montaTela();
+    FormCreate(this);
+}
+
+TFrmConfiguracao::~TFrmConfiguracao() = default;
+
+void TFrmConfiguracao::montaTela()
+{
+    const VarianteConf& v = *FVariante;
+
+    auto* externo = new QVBoxLayout(this);
+    externo->setContentsMargins(0, 0, 0, 0);
+    RConfig = new PainelConfig(this);
+    RConfig->setObjectName(QStringLiteral("RConfig"));
+    externo->addWidget(RConfig);
+
+    auto* corpo = new QVBoxLayout(RConfig);
+    corpo->setContentsMargins(12, 6, 12, 10);
+    corpo->setSpacing(3);
+
+    Label1 = new QLabel(RConfig);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setText(v.titulo);
+    Label1->setAlignment(Qt::AlignCenter);
+    Label1->setFont(ui::makeFont(FamiliaTitulo, v.tamanhoTitulo, ui::FontStyle::Bold));
+    corpo->addWidget(Label1);
+
+    QWidget* paginaConfig = RConfig;
+    QVBoxLayout* areaConfig = corpo;
+    QWidget* paginaGeral = RConfig;
+    QVBoxLayout* areaGeral = corpo;
+    auto novaPagina = [](QTabWidget* abas, const AbaConf& a, QVBoxLayout*& area) {
+        auto* pagina = new QWidget(abas);
+        pagina->setObjectName(a.nome);
+        area = new QVBoxLayout(pagina);
+        area->setContentsMargins(8, 6, 8, 6);
+        area->setSpacing(3);
+        abas->addTab(pagina, a.texto);
+        return pagina;
+    };
+    if (!v.nomeAbas.isEmpty()) {
+        tabControl = new QTabWidget(RConfig);
+        tabControl->setObjectName(v.nomeAbas);
+        corpo->addWidget(tabControl);
+        paginaConfig = novaPagina(tabControl, v.abaConfig, areaConfig);
+        if (!v.abaGeral.nome.isEmpty())
+            paginaGeral = novaPagina(tabControl, v.abaGeral, areaGeral);
+    }
+
+    lblFilial = criaRotulo(paginaConfig, RotuloConf{v.nomeRotuloFilial, QStringLiteral("Filial")});
+    areaConfig->addWidget(lblFilial);
+    ppbEmpresas = criaLista(paginaConfig, QStringLiteral("ppbEmpresas"));
+    areaConfig->addWidget(ppbEmpresas);
+
+    QHBoxLayout* linha = nullptr;
+    for (const ControleConf& c : v.controles) {
+        if (!c.acima.nome.isEmpty()) {
+            areaConfig->addSpacing(2);
+            areaConfig->addWidget(criaRotulo(paginaConfig, c.acima));
+        }
+        QWidget* w = nullptr;
+        switch (c.tipo) {
+        case TipoControle::Lista: {
+            auto* lista = criaLista(paginaConfig, c.nome);
+            lista->addItems(c.itens);
+            lista->setCurrentIndex(c.inicial);
+            ajustaFonte(lista, c.tamanhoFonte);
+            w = lista;
+            break;
+        }
+        case TipoControle::Numero: {
+            auto* caixa = new QSpinBox(paginaConfig);
+            caixa->setObjectName(c.nome);
+            caixa->setRange(c.minimo, c.maximo);
+            caixa->setSingleStep(1);
+            caixa->setValue(c.inicial);
+            caixa->setMinimumWidth(65);
+            w = caixa;
+            break;
+        }
+        case TipoControle::Marca: {
+            auto* marca = new QCheckBox(c.itens.value(0), paginaConfig);
+            marca->setObjectName(c.nome);
+            marca->setChecked(c.inicial == 1);
+            w = marca;
+            break;
+        }
+        }
+        FControles.push_back(w);
+
+        if (c.tipo == TipoControle::Numero) {
+            if (!c.mesmaLinha || !linha) {
+                linha = new QHBoxLayout();
+                linha->setSpacing(4);
+                linha->addStretch();
+                areaConfig->addLayout(linha);
+            }
+            linha->insertWidget(linha->count() - 1, w);
+            if (!c.depois.nome.isEmpty())
+                linha->insertWidget(linha->count() - 1, criaRotulo(paginaConfig, c.depois));
+        } else {
+            linha = nullptr;
+            areaConfig->addWidget(w);
+        }
+    }
+    areaConfig->addStretch();
+
+    if (v.corLinha != 0) {
+        Line1 = new LinhaTopo(RConfig, QColor::fromRgba(v.corLinha));
+        Line1->setObjectName(QStringLiteral("Line1"));
+        if (paginaConfig == RConfig) {
+            areaConfig->addSpacing(4);
+            areaConfig->addWidget(Line1);
+        } else {
+            // One tab only: the line parts the tab control from what lies below it.
+            corpo->addSpacing(4);
+            corpo->addWidget(Line1);
+        }
+    }
+
+    lblOpacidade = criaRotulo(paginaGeral, v.rotuloOpacidade);
+    areaGeral->addWidget(lblOpacidade);
+    ppbOpacidade = criaLista(paginaGeral, QStringLiteral("ppbOpacidade"));
+    ppbOpacidade->addItems(ItensOpacidade);
+    ppbOpacidade->setCurrentIndex(0);
+    areaGeral->addWidget(ppbOpacidade);
+    ckbSempreVisivel = new QCheckBox(v.textoSempreVisivel, paginaGeral);
+    ckbSempreVisivel->setObjectName(QStringLiteral("ckbSempreVisivel"));
+    areaGeral->addWidget(ckbSempreVisivel);
+    if (paginaGeral != RConfig)
+        areaGeral->addStretch();
+
+    auto* botoes = new QHBoxLayout();
+    botoes->setSpacing(8);
+    botoes->addStretch();
+    auto botao = [&](const char* nome, const QString& texto) {
+        auto* b = new QPushButton(texto, RConfig);
+        b->setObjectName(QLatin1String(nome));
+        b->setFixedSize(80, 22);
+        // Enter in a field must not save.
+        b->setAutoDefault(false);
+        b->setDefault(false);
+        ajustaFonte(b, v.tamanhoFonteBotoes, v.botoesNegrito);
+        botoes->addWidget(b);
+        return b;
+    };
+    btnSalvarConf = botao("btnSalvarConf", QStringLiteral("Salvar"));
+    BtnCancelarConf = botao("BtnCancelarConf", QStringLiteral("Cancelar"));
+    botoes->addStretch();
+    corpo->addSpacing(6);
+    corpo->addLayout(botoes);
+
+    connect(btnSalvarConf, &QPushButton::clicked, this,
+            [this] { ui::guarded([this] { btnSalvarConfClick(btnSalvarConf); }); });
+    connect(BtnCancelarConf, &QPushButton::clicked, this,
+            [this] { ui::guarded([this] { BtnCancelarConfClick(BtnCancelarConf); }); });
+
+    // The gadget places the dialog by its width, so the size is settled before any showing.
+    adjustSize();
+    setFixedSize(size());
+}
+
+QWidget* TFrmConfiguracao::controle(const QString& nome) const
+{
+    for (size_t i = 0; i < FControles.size(); ++i)
+        if (FVariante->controles.at(qsizetype(i)).nome == nome)
+            return FControles[i];
+    return nullptr;
+}
+
+void TFrmConfiguracao::SelecionaPrimeiraAba()
+{
+    if (tabControl)
+        tabControl->setCurrentIndex(0);
+}
+
+void TFrmConfiguracao::FormCreate(QObject* /*Sender*/)
+{
+    CriaQueryBusca();
+    CarregaEmpresas();
+    // Without the file every control keeps its design state.
+    if (QFileInfo::exists(desktop::settingsFilePath()))
+        MostraConfiguracao(*inicializacao().Configuracao());
+}
+
+void TFrmConfiguracao::CriaQueryBusca()
+{
+    TConexao* conexao = inicializacao().Conexao();
+    qryBusca = std::make_unique<db::Query>(conexao->getBancoDados());
+    qryBusca->setTransaction(conexao->getTransaction());
+    qryBusca->close();
+}
+
+void TFrmConfiguracao::CarregaEmpresas()
+{
+    qryBusca->close();
+    qryBusca->sql().clear();
+    qryBusca->sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
+                    << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
+    qryBusca->open();
+    FFiliais.clear();
+    while (!qryBusca->eof()) {
+        FFiliais.push_back(
+            {qryBusca->fieldByName(QStringLiteral("CODEMPRESA")).asString(),
+             qryBusca->fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
+        qryBusca->next();
+    }
+    // Each item keeps its branch's code, so nothing needs the cursor later: closed now, it
+    // cannot be caught open by the reconnection of a save.
+    qryBusca->close();
+
+    const EstiloFiliais estilo = FVariante->filiais;
+    ppbEmpresas->clear();
+    if (estilo != EstiloFiliais::NomeSemTodas)
+        ppbEmpresas->addItem(TODAS_AS_FILIAIS);
+    for (const Filial& f : FFiliais) {
+        const QString texto = estilo == EstiloFiliais::Codigo ? f.codigo + QStringLiteral(" - ") + f.nome : f.nome;
+        ppbEmpresas->addItem(texto, f.codigo);
+    }
+    ppbEmpresas->setCurrentIndex(ppbEmpresas->count() > 0 ? 0 : -1);
+}
+
+void TFrmConfiguracao::MostraEmpresaGravada(const QString& Empresa)
+{
+    if (Empresa.isEmpty())
+        return;
+    const int primeira = FVariante->filiais == EstiloFiliais::NomeSemTodas ? 0 : 1;
+    for (size_t i = 0; i < FFiliais.size(); ++i) {
+        if (FFiliais[i].codigo == Empresa) {
+            ppbEmpresas->setCurrentIndex(primeira + int(i));
+            return;
+        }
+    }
+}
+
+void TFrmConfiguracao::MostraConfiguracao(const TConfig& Conf)
+{
+    MostraEmpresaGravada(Conf.Empresa());
+
+    const int opacidade = brfmt::strToInt(Conf.Transparencia());
+    const int item = ValoresOpacidade.indexOf(QString::number(opacidade));
+    if (item >= 0)
+        ppbOpacidade->setCurrentIndex(item);
+
+    if (FVariante->sempreVisivelPorTexto)
+        ckbSempreVisivel->setChecked(Conf.SempreVisivel() == QLatin1String("1"));
+    else
+        ckbSempreVisivel->setChecked(brfmt::strToInt(Conf.SempreVisivel()) == 1);
+
+    for (size_t i = 0; i < FControles.size(); ++i) {
+        const ControleConf& c = FVariante->controles.at(qsizetype(i));
+        const QString texto = textoDe(Conf, c.chave);
+        if (c.releitura == Releitura::InteiroSeNaoVazio && texto.isEmpty())
+            continue;
+        switch (c.releitura) {
+        case Releitura::Inteiro:
+        case Releitura::InteiroSeNaoVazio: {
+            const int n = brfmt::strToInt(texto);
+            if (auto* lista = qobject_cast<QComboBox*>(FControles[i])) {
+                if (n < 0 || n >= lista->count())
+                    throw ui::Error(QStringLiteral("Índice da lista fora dos limites (%1)").arg(n));
+                lista->setCurrentIndex(n);
+            } else if (auto* caixa = qobject_cast<QSpinBox*>(FControles[i])) {
+                caixa->setValue(n);
+            }
+            break;
+        }
+        case Releitura::TextoNaCaixa:
+            if (auto* caixa = qobject_cast<QSpinBox*>(FControles[i]))
+                if (const auto n = brfmt::tryStrToInt(texto))
+                    caixa->setValue(*n);
+            break;
+        case Releitura::TextoUm:
+            if (auto* marca = qobject_cast<QCheckBox*>(FControles[i]))
+                marca->setChecked(texto == QLatin1String("1"));
+            break;
+        }
+    }
+}
+
+QString TFrmConfiguracao::EmpresaSelecionada() const
+{
+    // "Todas as Filiais" carries no code.
+    const int i = ppbEmpresas->currentIndex();
+    return i < 0 ? QString() : ppbEmpresas->itemData(i).toString();
+}
+
+void TFrmConfiguracao::GravaConfiguracao(TConfig& Conf) const
+{
+    Conf.setEmpresa(EmpresaSelecionada());
+    Conf.setTransparencia(ValoresOpacidade.value(ppbOpacidade->currentIndex(), ValoresOpacidade.first()));
+    Conf.setSempreVisivel(ckbSempreVisivel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (size_t i = 0; i < FControles.size(); ++i) {
+        const ControleConf& c = FVariante->controles.at(qsizetype(i));
+        QString valor;
+        if (auto* lista = qobject_cast<QComboBox*>(FControles[i]))
+            valor = QString::number(lista->currentIndex());
+        else if (auto* caixa = qobject_cast<QSpinBox*>(FControles[i]))
+            valor = QString::number(caixa->value());
+        else if (auto* marca = qobject_cast<QCheckBox*>(FControles[i]))
+            valor = marca->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        gravaTexto(Conf, c.chave, valor);
+    }
+}
+
+void TFrmConfiguracao::btnSalvarConfClick(QObject* /*Sender*/)
+{
+    // A save already waits for the running refresh: this click adds nothing.
+    if (FPedidoSalvar != 0)
+        return;
+    const quint64 pedido = ++FUltimoPedido;
+    FPedidoSalvar = pedido;
+    QPointer<TFrmConfiguracao> eu = this;
+    auto acao = [eu, pedido] {
+        if (eu)
+            eu->salva(pedido);
+    };
+    if (FGadget)
+        FGadget->QuandoSemAtualizacao(acao);
+    else
+        acao();
+}
+
+void TFrmConfiguracao::salva(quint64 pedido)
+{
+    // Cancelled while it waited.
+    if (FPedidoSalvar != pedido)
+        return;
+    FPedidoSalvar = 0;
+    ui::guarded([this] {
+        TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
+        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
+        GravaConfiguracao(*conf);
+        conf->SalvarIni();
+        if (conexao)
+            conexao->conectarBanco();
+        if (FGadget)
+            FGadget->IniciarGadget(btnSalvarConf);
+        accept();
+    });
+}
+
+void TFrmConfiguracao::BtnCancelarConfClick(QObject* /*Sender*/)
+{
+    reject();
+}
+
+void TFrmConfiguracao::reject()
+{
+    FPedidoSalvar = 0;
+    QDialog::reject();
+}
+
+namespace confdetalhe {
+
+bool criaConfiguracao()
+{
+    if (FrmConfiguracao)
+        return true;
+    return ui::guarded([] { FrmConfiguracao = new TFrmConfiguracao(); }) && FrmConfiguracao;
+}
+
+void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
+{
+    ui::guarded([&] {
+        TFrmConfiguracao* dialogo = FrmConfiguracao;
+        dialogo->SelecionaPrimeiraAba();
+        Gadget->VerificaPosForm(dialogo, rtgComp);
+        Gadget->VerificaMargens(dialogo);
+        Gadget->MostraModal(dialogo);
+    });
+}
+
+} // namespace confdetalhe

@@ -1,0 +1,205 @@
+#pragma once
+// TFrmConfiguracao: the settings dialog of a gadget program. One class for the thirteen
+// programs; each builds its own variant (variantesconfiguracao.h) around the common frame:
+// title, branch list, opacity, always on top, "Salvar" and "Cancelar".
+//
+// Life: made once, at the first click of the gadget's settings button, with no owner, and
+// kept hidden between openings, so the controls show at the next opening what they were left
+// with. The gadgets' RConfClick runs the whole protocol with one call:
+//
+//   void TABCVendedores::RConfClick(QObject*)
+//   {
+//       AbreConfiguracao(this, rtgResumo->isVisible() ? rtgResumo : rtgDetalhe);
+//   }
+//
+// which is, step by step (a gadget may write it out itself):
+//
+//   if (!FrmConfiguracao)
+//       FrmConfiguracao = new TFrmConfiguracao();      // the running program's own variant
+//   FrmConfiguracao->AdicionaGadget(this);
+//   FrmConfiguracao->SelecionaPrimeiraAba();
+//   VerificaPosForm(FrmConfiguracao, painel);
+//   VerificaMargens(FrmConfiguracao);
+//   MostraModal(FrmConfiguracao);
+//
+// Making the dialog runs FormCreate: the active branches are read, and, when the settings
+// file exists, the controls show the program's stored settings. A stored value that must be a
+// whole number and is none, an index beyond its list or a database error throws out of the
+// constructor (brfmt::ConversionError, ui::Error, db::DatabaseError): no dialog is left, and
+// the next click tries again. AbreConfiguracao shows that one message itself.
+//
+// "Salvar" puts the controls' values into the gadget's TConfig, writes the gadget's section,
+// connects the database again, refreshes the gadget and hides the dialog. It never runs
+// inside a refresh: a click that comes while one runs waits for its end, so the reconnection
+// never closes the connection under an open query. A section that cannot be written shows
+// its message and leaves the dialog open, with nothing reconnected or refreshed.
+// "Cancelar" (and Esc) only hide the dialog.
+
+#include "framework/dialogs/variantesconfiguracao.h"
+#include "framework/gadget/tgadget.h"
+
+#include <QDialog>
+#include <QPointer>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class QTabWidget;
+
+namespace db {
+class Query;
+}
+namespace ui {
+class Rectangle;
+}
+
+// The gadget class of each program and the global that holds the gadget its dialog edits.
+class TFluxoCaixa;
+class TQuillet;
+class TABCVendedores;
+class TRentabilidade;
+class TABCProdutos;
+class TABCGrupos;
+class TSablin;
+class TTendenciaVendas;
+class TContasCaixa;
+class TIndiceInadimplencia;
+class TPontoCritico;
+class TContasRec;
+class TContasPag;
+
+extern TFluxoCaixa* ggtFluxoCaixa;
+extern TQuillet* ggtQuillet;
+extern TABCVendedores* ggtABCVend;
+extern TRentabilidade* ggtRentabilidade;
+extern TABCProdutos* ggtProdMaisVend;
+extern TABCGrupos* ggtABCGrupos;
+extern TSablin* ggtSablin;
+extern TTendenciaVendas* ggtTendVendas;
+extern TContasCaixa* ggtContasCaixa;
+extern TIndiceInadimplencia* ggtIndiceinad;
+extern TPontoCritico* ggtPontoCritico;
+extern TContasRec* ggtReceber;
+extern TContasPag* ggtContasPag;
+
+namespace confdetalhe {
+inline TFluxoCaixa*& globalDoGadget(TFluxoCaixa*) { return ggtFluxoCaixa; }
+inline TQuillet*& globalDoGadget(TQuillet*) { return ggtQuillet; }
+inline TABCVendedores*& globalDoGadget(TABCVendedores*) { return ggtABCVend; }
+inline TRentabilidade*& globalDoGadget(TRentabilidade*) { return ggtRentabilidade; }
+inline TABCProdutos*& globalDoGadget(TABCProdutos*) { return ggtProdMaisVend; }
+inline TABCGrupos*& globalDoGadget(TABCGrupos*) { return ggtABCGrupos; }
+inline TSablin*& globalDoGadget(TSablin*) { return ggtSablin; }
+inline TTendenciaVendas*& globalDoGadget(TTendenciaVendas*) { return ggtTendVendas; }
+inline TContasCaixa*& globalDoGadget(TContasCaixa*) { return ggtContasCaixa; }
+inline TIndiceInadimplencia*& globalDoGadget(TIndiceInadimplencia*) { return ggtIndiceinad; }
+inline TPontoCritico*& globalDoGadget(TPontoCritico*) { return ggtPontoCritico; }
+inline TContasRec*& globalDoGadget(TContasRec*) { return ggtReceber; }
+inline TContasPag*& globalDoGadget(TContasPag*) { return ggtContasPag; }
+// Any other gadget class (a test's) gets a global of its own.
+template <class G>
+G*& globalDoGadget(G*)
+{
+    static G* gadget = nullptr;
+    return gadget;
+}
+} // namespace confdetalhe
+
+class TFrmConfiguracao : public QDialog {
+    Q_OBJECT
+public:
+    // The variant of `Programa` (its name in the gadget identity table); empty: the program
+    // whose host form is running. Runs FormCreate, which may throw (see the top).
+    explicit TFrmConfiguracao(const QString& Programa = QString());
+    ~TFrmConfiguracao() override;
+
+    // The gadget the dialog edits and refreshes, also kept in its program's gadget global.
+    template <class G>
+    void AdicionaGadget(G* Gadget)
+    {
+        confdetalhe::globalDoGadget(Gadget) = Gadget;
+        FGadget = Gadget;
+    }
+    TGadget* gadget() const { return FGadget; }
+
+    const VarianteConf& variante() const { return *FVariante; }
+
+    // The first tab of a tabbed variant; nothing for the others.
+    void SelecionaPrimeiraAba();
+
+    void FormCreate(QObject* Sender);
+    void btnSalvarConfClick(QObject* Sender);
+    void BtnCancelarConfClick(QObject* Sender);
+    // Esc and "Cancelar": hidden, and a save that waits for a refresh is dropped.
+    void reject() override;
+    // A "Salvar" waits for the running refresh to end.
+    bool SalvarPendente() const { return FPedidoSalvar != 0; }
+
+    // The frame. Component names as the variant gives them (lblFilial is "Label2" in some).
+    QWidget* RConfig = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblFilial = nullptr;
+    QComboBox* ppbEmpresas = nullptr;
+    QLabel* lblOpacidade = nullptr;
+    QComboBox* ppbOpacidade = nullptr;
+    QCheckBox* ckbSempreVisivel = nullptr;
+    QPushButton* btnSalvarConf = nullptr;
+    QPushButton* BtnCancelarConf = nullptr;
+    QWidget* Line1 = nullptr;        // nullptr where the variant has no line
+    QTabWidget* tabControl = nullptr;  // nullptr where the variant has no tabs
+
+    // The control of one of the variant's settings by its component name ("ppbListar").
+    QWidget* controle(const QString& nome) const;
+
+private:
+    struct Filial {
+        QString codigo;
+        QString nome;
+    };
+
+    void CriaQueryBusca();
+    void CarregaEmpresas();
+    void MostraEmpresaGravada(const QString& Empresa);
+    void MostraConfiguracao(const TConfig& Conf);
+    void GravaConfiguracao(TConfig& Conf) const;
+    QString EmpresaSelecionada() const;
+    void salva(quint64 pedido);
+    void montaTela();
+
+    const VarianteConf* FVariante = nullptr;
+    TGadget* FGadget = nullptr;
+    std::unique_ptr<db::Query> qryBusca;
+    std::vector<Filial> FFiliais;
+    std::vector<QWidget*> FControles;  // in the variant's order
+    quint64 FPedidoSalvar = 0;         // the save waiting for a refresh to end; 0: none
+    quint64 FUltimoPedido = 0;
+};
+
+// Unset until the first settings click; reset by itself should the dialog ever be deleted.
+extern QPointer<TFrmConfiguracao> FrmConfiguracao;
+
+// Slot 6's protocol for `Gadget`, its dialog placed over the panel `rtgComp`. An error while
+// the dialog is made is shown as one message and leaves FrmConfiguracao unset.
+template <class G>
+void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp);
+
+namespace confdetalhe {
+// The steps after the dialog exists and has its gadget; false when it could not be made.
+bool criaConfiguracao();
+void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
+} // namespace confdetalhe
+
+template <class G>
+void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
+{
+    if (!confdetalhe::criaConfiguracao())
+        return;
+    FrmConfiguracao->AdicionaGadget(Gadget);
+    confdetalhe::mostraConfiguracao(Gadget, rtgComp);
+}
