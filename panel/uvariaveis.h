@@ -1,0 +1,79 @@
+#pragma once
+// The control panel's settings store: the connection settings that every gadget shares and the
+// panel's own gadget folder, held in the globals below, loaded from and saved to the section
+// Configuracoes of the shared settings file, and tested once against the database.
+//
+// Two small files of the panel's own sit beside the shared settings file (settingsFolderPath()):
+//
+// - aliases.ini: the database-engine aliases that preset the database path, one section per
+//   alias holding its parameter lines in order; the first line names the path:
+//       [BRONTEL]
+//       SERVER NAME=/srv/erp/erp.fdb
+//       USER NAME=SYSDBA
+// - Zembra.ini: the panel's own settings. Key SenhaPadraoAdministrador of section [Zembra] is
+//   the database administrator password that the settings dialog proposes in empty password
+//   fields, in the protected form of the shared file (a value written in clear is read too).
+//   Without it the fields stay empty: no password is built into the program.
+
+#include "platform/db/database.h"
+
+#include <QPoint>
+#include <QString>
+
+#include <memory>
+
+class QTimer;
+class QWidget;
+
+namespace UVariaveis {
+
+inline QString DiretorioGadgets;
+inline QString Usuario;
+// In clear in memory; only the file holds the protected form.
+inline QString Senha;
+inline QString CaminhoBanco;
+inline QString LocRem;
+inline QString Comp;
+inline QString Servidor;
+inline QString Protocolo;
+inline QString ModoPainel;
+// The connection test's database and transaction, present only while the test runs.
+inline std::unique_ptr<db::Database> BancoGadgets;
+inline std::unique_ptr<db::Transaction> TransacGadgets;
+// Dragging, shared by the panel window and the settings dialog, which never drag at once.
+inline QPoint PosIniObjeto;
+inline QPoint MouseDownInic;
+inline QPoint MouseDownAtu;
+inline bool Capturar = false;
+
+// Writes the nine keys of Configuracoes, names padded to 16 characters, Senha protected; creates
+// the settings folder (one level) when it is missing. Throws desktop::IniError or
+// desktop::ProtectionError, and then nothing is written.
+void SalvaIni();
+
+// Reads Configuracoes into the globals (Comp excepted); without a file they keep their values.
+void CarregaConfig();
+
+// Reloads the settings from the file and tries one connection with them. A failure, or settings
+// that read back incomplete, is told to the user; success shows nothing. True when it connected.
+bool ConectaBancoDados();
+
+// Closes and frees the test's database and transaction.
+void DesconectarBancoDados();
+
+// The database path held by an alias of aliases.ini: its first parameter line from the 13th
+// character on, at most 255 characters. No file, no alias or no line gives the empty text.
+QString retornaCaminho(const QString& alias);
+
+QString arquivoAliases();
+QString arquivoConfigPainel();
+// The configured default administrator password, or the empty text.
+QString senhaPadraoAdministrador();
+
+// The drag of a panel window: a press of the left button starts it, the release ends it, and
+// each tick of the window's 1 ms timer follows the cursor.
+void iniciarArrasto(QWidget* window, QTimer* tmrMover);
+void terminarArrasto(QTimer* tmrMover);
+void moverArrasto(QWidget* window);
+
+} // namespace UVariaveis

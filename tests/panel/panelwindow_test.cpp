@@ -1,0 +1,234 @@
+#include "tests/panel/panelfixture.h"
+
+#include "framework/config/gadgetidentities.h"
+#include "panel/tfrmconfig.h"
+#include "panel/tfrmprints.h"
+#include "panel/tfrmzembra.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <algorithm>
+#include <map>
+#include <memory>
+
+namespace {
+
+class PanelWindowTest : public PanelTest {
+protected:
+    PanelWindowTest() : prints(std::make_unique<TfrmPrints>()), window(std::make_unique<TFrmZembra>()) {}
+
+    QCheckBox* box(int row) const { return window->findChild<QCheckBox*>(caixasGadgets().at(row).caixa); }
+    QCheckBox* todos() const { return window->findChild<QCheckBox*>("ckbTodos"); }
+    QLabel* preview() const { return window->findChild<QLabel*>("imgGadget"); }
+    void start() const { window->findChild<QPushButton*>("btnIniciarGadgets")->click(); }
+
+    static QString programOf(int row)
+    {
+        return findGadgetByCode(QString::fromLatin1(caixasGadgets().at(row).codigo))->program;
+    }
+
+    // A gadget folder whose name a shell would misread, holding for each gadget a small program
+    // that records its process id, its name and how many arguments it got.
+    void makeGadgetFolder()
+    {
+        folder = gadgets.path() + "/Gadgets QZT; echo x";
+        ASSERT_TRUE(QDir().mkpath(folder));
+        log = gadgets.path() + "/ran.log";
+        for (int row = 0; row < caixasGadgets().size(); ++row) {
+            QFile f(folder + '/' + programOf(row));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\necho \"$$ $(basename \"$0\") $#\" >> '" + log.toUtf8() + "'\n");
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        }
+    }
+
+    // The programs that ran, in the order they were started (process ids grow with each start).
+    QStringList ran(int expected) const
+    {
+        auto read = [&] {
+            QFile f(log);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()).split('\n', Qt::SkipEmptyParts)
+                                               : QStringList();
+        };
+        for (int i = 0; i < 1000 && read().size() < expected; ++i)
+            QTest::qWait(10);
+        std::map<long long, QString> byPid;
+        for (const QString& line : read()) {
+            const QStringList parts = line.split(' ');
+            EXPECT_EQ(parts.value(2), "0") << "arguments given to " << parts.value(1).toStdString();
+            byPid[parts.value(0).toLongLong()] = parts.value(1);
+        }
+        QStringList names;
+        for (const auto& [pid, name] : byPid)
+            names << name;
+        return names;
+    }
+
+    QTemporaryDir gadgets;
+    QString folder, log;
+    std::unique_ptr<TfrmPrints> prints;
+    std::unique_ptr<TFrmZembra> window;
+};
+
+TEST_F(PanelWindowTest, ShowsTheThirteenGadgetsInLaunchOrder)
+{
+    EXPECT_EQ(window->windowTitle(), "Zembra");
+    EXPECT_EQ(window->size(), QSize(641, 584));
+    const QStringList textsInOrder = {"Produtos Mais Vendidos", "Saldo Disponível/Circulante", "Produtos em Ponto Crítico",
+                                      "Tendencia de Vendas",    "Ranking de Vendedores",       "Ranking de Grupos",
+                                      "Vendas por Hora",        "Fluxo de Caixa",              "Contas a Receber",
+                                      "Contas a Pagar",         "Rentabilidade",               "Contas Caixa",
+                                      "Índice de Inadimplência"};
+    const QStringList programs = {"Corvale", "Sablin",  "Fennick", "Ortavi",  "Tessaly", "Wendura", "Quillet",
+                                  "Marbone", "Lisquet", "Harvolt", "Pondrix", "Kelbrun", "Dunmora"};
+    ASSERT_EQ(caixasGadgets().size(), 13);
+    for (int row = 0; row < 13; ++row) {
+        ASSERT_NE(box(row), nullptr) << row;
+        EXPECT_EQ(box(row)->text(), textsInOrder[row]);
+        EXPECT_EQ(box(row)->geometry(), QRect(8, 2 + 30 * row, 289, 19)) << row;
+        EXPECT_FALSE(box(row)->isChecked());
+        EXPECT_EQ(programOf(row), programs[row]);
+    }
+    EXPECT_NE(window->findChild<QPushButton*>(QString::fromUtf8("spbConfigurações")), nullptr);
+    EXPECT_TRUE(preview()->pixmap().isNull());
+}
+
+TEST_F(PanelWindowTest, OnlyTheDrawnPanelTakesClicks)
+{
+    const QRegion shape = window->mask();
+    for (const QPoint inside : {QPoint(320, 300), QPoint(15, 300), QPoint(583, 30)})
+        EXPECT_TRUE(shape.contains(inside)) << inside.x() << ',' << inside.y();
+    for (const QPoint outside : {QPoint(0, 0), QPoint(640, 583), QPoint(12, 12), QPoint(5, 300)})
+        EXPECT_FALSE(shape.contains(outside)) << outside.x() << ',' << outside.y();
+}
+
+TEST_F(PanelWindowTest, ClickShowsThePreviewAndTodosTicksAllWithoutChangingIt)
+{
+    box(6)->click(); // ticks
+    EXPECT_EQ(preview()->pixmap().toImage(), prints->imagem("imgVendaHoras").toImage());
+    box(1)->click();
+    box(1)->click(); // unticks, and still shows its preview
+    EXPECT_FALSE(box(1)->isChecked());
+    const QImage sablin = prints->imagem("imgSablin").toImage();
+    EXPECT_EQ(preview()->pixmap().toImage(), sablin);
+
+    todos()->setChecked(true);
+    for (int row = 0; row < 13; ++row)
+        EXPECT_TRUE(box(row)->isChecked()) << row;
+    todos()->setChecked(false);
+    for (int row = 0; row < 13; ++row)
+        EXPECT_FALSE(box(row)->isChecked()) << row;
+    EXPECT_EQ(preview()->pixmap().toImage(), sablin);
+}
+
+TEST_F(PanelWindowTest, StartsTheTickedProgramsInOrderWithoutArguments)
+{
+    makeGadgetFolder();
+    UVariaveis::DiretorioGadgets = folder; // without its final separator
+
+    start(); // nothing ticked
+    EXPECT_TRUE(ran(0).isEmpty());
+    EXPECT_EQ(UVariaveis::DiretorioGadgets, folder + '/');
+
+    for (int row : {12, 1, 6})
+        box(row)->setChecked(true);
+    start();
+    EXPECT_EQ(ran(3), QStringList({"Sablin", "Quillet", "Dunmora"}));
+    QFile::remove(log);
+
+    todos()->setChecked(true);
+    start();
+    QStringList all;
+    for (int row = 0; row < 13; ++row)
+        all << programOf(row);
+    EXPECT_EQ(ran(13), all);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(PanelWindowTest, AMissingProgramIsSkippedSilently)
+{
+    makeGadgetFolder();
+    ASSERT_TRUE(QFile::remove(folder + "/Ortavi"));
+    UVariaveis::DiretorioGadgets = folder + '/';
+    todos()->setChecked(true);
+    start();
+    QStringList expected;
+    for (int row = 0; row < 13; ++row)
+        if (programOf(row) != "Ortavi")
+            expected << programOf(row);
+    EXPECT_EQ(ran(12), expected);
+    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+TEST_F(PanelWindowTest, NoFolderOrAMissingOneIsToldAndNothingStarts)
+{
+    const struct {
+        QString folder;
+        QString message;
+    } cases[] = {
+        {"", "Diretório das Gadgets não informado!\nInforme o diretório das Gadgets em 'Configurações'."},
+        {"  ", "Diretório das Gadgets não informado!\nInforme o diretório das Gadgets em 'Configurações'."},
+        {gadgets.path() + "/nao-existe", "Não foi encontrado o diretório informado!\nConfira se o caminho da pasta "
+                                         "das Gadgets foi informado corretamente."},
+    };
+    todos()->setChecked(true);
+    for (const auto& c : cases) {
+        messages.clear();
+        UVariaveis::DiretorioGadgets = c.folder;
+        start();
+        EXPECT_EQ(texts(), QStringList{c.message}) << c.folder.toStdString();
+        EXPECT_EQ(messages.entries().value(0).kind, ui::MessageKind::Information);
+    }
+}
+
+TEST_F(PanelWindowTest, ReadsTheSettingsWhenCreated)
+{
+    xdg.writeIni("[Configuracoes]\r\nDiretorioGadgets=/opt/g/\r\nModoPainel=x\r\n");
+    TFrmZembra other;
+    EXPECT_EQ(UVariaveis::DiretorioGadgets, "/opt/g/");
+    EXPECT_EQ(UVariaveis::ModoPainel, "x");
+}
+
+TEST(PanelDialogPlace, CentredOnThePanelAndKeptOnTheScreen)
+{
+    const QSize screen(1280, 1024), dialog(274, 466);
+    const struct {
+        QPoint panel, dialog;
+    } cases[] = {
+        {{0, 0}, {184, 59}},    {{1, 0}, {184, 59}},    {{2, 0}, {186, 59}},      {{1100, 0}, {1006, 59}},
+        {{0, 900}, {184, 634}}, {{-300, -100}, {0, 0}}, {{700, 500}, {884, 559}},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TFrmZembra::posicaoConfig(QRect(c.panel, QSize(641, 584)), dialog, 390, screen), c.dialog)
+            << c.panel.x() << ',' << c.panel.y();
+}
+
+TEST_F(PanelWindowTest, SettingsOpenModalOverThePanel)
+{
+    window->move(40, 30);
+    QRect seen;
+    bool modal = false;
+    QTimer::singleShot(0, [&] {
+        if (frmConfig) {
+            seen = frmConfig->geometry();
+            modal = frmConfig->isModal();
+            frmConfig->reject();
+        }
+    });
+    window->findChild<QPushButton*>(QString::fromUtf8("spbConfigurações"))->click();
+
+    const QSize screen = QGuiApplication::primaryScreen()->geometry().size();
+    const QPoint expected = TFrmZembra::posicaoConfig(QRect(QPoint(40, 30), QSize(641, 584)), QSize(274, 466), 390, screen);
+    EXPECT_TRUE(modal);
+    EXPECT_EQ(seen, QRect(expected, QSize(274, 390)));
+    EXPECT_EQ(frmConfig, nullptr);
+}
+
+} // namespace
