@@ -1,0 +1,78 @@
+#include "framework/startup/executagadget.h"
+
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/gadget/tgadget.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/ui/messages.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QTimer>
+
+namespace {
+
+// The host window is a tool window and dialogs may close while it is the only window left,
+// so the event loop ends on the host window's close alone.
+class QuitOnClose : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Close) {
+            QPointer<QWidget> window = qobject_cast<QWidget*>(watched);
+            QTimer::singleShot(0, qApp, [window] {
+                if (!window || !window->isVisible())
+                    QCoreApplication::quit();
+            });
+        }
+        return false;
+    }
+};
+
+void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm)
+{
+    delete Gadget;
+    Gadget = nullptr;
+    delete form;
+    form = nullptr;
+    esqueceForm();
+    delete Inic;
+    Inic = nullptr;
+}
+
+} // namespace
+
+int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
+                  const std::function<void()>& esqueceForm)
+{
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+
+    TGadgetHostForm* form = nullptr;
+    int codigo = 0;
+    bool terminou = false;
+    const bool criado = ui::guarded([&] {
+        try {
+            form = criaForm();
+        } catch (const ProgramEnd& fim) {
+            terminou = true;
+            codigo = fim.exitCode;
+        }
+    });
+    if (!criado || terminou || !form) {
+        liberaTudo(form, esqueceForm);
+        return criado ? codigo : 1;
+    }
+
+    QuitOnClose quitOnClose;
+    form->window()->installEventFilter(&quitOnClose);
+    form->show();
+    QTimer::singleShot(0, form, [form] { ui::guarded([form] { form->FormActivate(form); }); });
+    codigo = app.exec();
+
+    liberaTudo(form, esqueceForm);
+    return codigo;
+}

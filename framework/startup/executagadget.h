@@ -1,0 +1,26 @@
+#pragma once
+// The main block of every gadget program: the application, the host form created as the main
+// form, the event loop. No title is set and no argument or environment variable is read.
+//
+//   int main(int argc, char** argv) { return ExecutaGadget<TfrmQuillet>(argc, argv, frmQuillet); }
+//
+// The start-up's early ends return their code (0) without a window being shown; an error of
+// the start-up itself (a settings file that cannot be read or written) is shown as the
+// default handler shows errors and the program ends with 1. Closing the host window ends the
+// event loop. At the end the gadget goes first, then the form, then the start-up object with
+// the connection, each while the application still exists.
+
+#include "framework/startup/tgadgethostform.h"
+
+#include <functional>
+
+int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
+                  const std::function<void()>& esqueceForm);
+
+template <class TForm>
+int ExecutaGadget(int argc, char** argv, TForm*& formGlobal)
+{
+    return ExecutaGadget(
+        argc, argv, [&formGlobal]() -> TGadgetHostForm* { return formGlobal = new TForm(); },
+        [&formGlobal] { formGlobal = nullptr; });
+}

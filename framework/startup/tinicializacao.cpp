@@ -1,0 +1,50 @@
+#include "framework/startup/tinicializacao.h"
+
+#include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "platform/desktop/settingsfile.h"
+#include "platform/ui/messages.h"
+// stylebook.h first: form.h needs the complete StyleBook.
+#include "platform/ui/stylebook.h"
+#include "platform/ui/hostform.h"
+
+#include <QFileInfo>
+
+TInicializacao::TInicializacao(ui::HostForm* Form, const QString& SecaoIni, const QString& SiglaGgt)
+{
+    VerificaExeAberto(Form->name());
+
+    if (!QFileInfo::exists(desktop::settingsFilePath())) {
+        ui::showMessage(ui::MessageKind::Warning, MSG_GADGETS_NAO_CONFIGURADAS);
+        throw ProgramEnd{0};
+    }
+    FConfiguracao = std::make_unique<TConfig>(SecaoIni);
+    FConfiguracao->CarregarIni();
+
+    TConfig& cfg = *FConfiguracao;
+    if (cfg.CaminhoBanco().isEmpty() || cfg.Usuario().isEmpty() || cfg.Senha().isEmpty()) {
+        ui::showMessage(ui::MessageKind::Warning, MSG_CONFIG_BANCO_INCOMPLETA);
+        throw ProgramEnd{0};
+    }
+
+    bool conectado = false;
+    try {
+        FConexao = std::make_unique<TConexao>();
+        FConexao->setConfiguracao(cfg.LocRem(), cfg.Protocolo(), cfg.Servidor(), cfg.CaminhoBanco(), cfg.Usuario(),
+                                  cfg.Senha());
+        conectado = FConexao->conectarBanco();
+    } catch (...) {
+        conectado = false;
+    }
+    if (!conectado) {
+        ui::showMessage(ui::MessageKind::Information, MSG_SEM_CONEXAO);
+        throw ProgramEnd{0};
+    }
+
+    cfg.InstanciaVariaveis(SiglaGgt);
+    cfg.SalvarIni();
+    FIniciandoGadget = true;
+}
+
+TInicializacao::~TInicializacao() = default;

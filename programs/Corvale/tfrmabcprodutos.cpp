@@ -1,0 +1,11 @@
+#include "programs/Corvale/tfrmabcprodutos.h"
+
+#include "programs/Corvale/tabcprodutos.h"
+
+TfrmAbcProdutos* frmAbcProdutos = nullptr;
+
+TfrmAbcProdutos::TfrmAbcProdutos()
+    : TGadgetHostForm(QStringLiteral("Corvale"), {QStringLiteral("StyleBook2"), QStringLiteral("StyleBook1")}, QString(),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TABCProdutos(AOwner); })
+{
+}

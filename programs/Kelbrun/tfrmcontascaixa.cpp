@@ -1,0 +1,11 @@
+#include "programs/Kelbrun/tfrmcontascaixa.h"
+
+#include "programs/Kelbrun/tcontascaixa.h"
+
+TfrmContasCaixa* frmContasCaixa = nullptr;
+
+TfrmContasCaixa::TfrmContasCaixa()
+    : TGadgetHostForm(QStringLiteral("Kelbrun"), {}, QString(),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TContasCaixa(AOwner); })
+{
+}

@@ -1,0 +1,11 @@
+#include "programs/Lisquet/tfrmcontasrec.h"
+
+#include "programs/Lisquet/tcontasrec.h"
+
+TfrmContasRec* frmContasRec = nullptr;
+
+TfrmContasRec::TfrmContasRec()
+    : TGadgetHostForm(QStringLiteral("Lisquet"), {QStringLiteral("StyleBook1")}, QString(),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TContasRec(AOwner); })
+{
+}

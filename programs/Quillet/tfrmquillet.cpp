@@ -1,0 +1,11 @@
+#include "programs/Quillet/tfrmquillet.h"
+
+#include "programs/Quillet/tquillet.h"
+
+TfrmQuillet* frmQuillet = nullptr;
+
+TfrmQuillet::TfrmQuillet()
+    : TGadgetHostForm(QStringLiteral("Quillet"), {QStringLiteral("StyleBook1")}, QStringLiteral("StyleBook1"),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TQuillet(AOwner); })
+{
+}

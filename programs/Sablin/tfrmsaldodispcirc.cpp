@@ -1,0 +1,11 @@
+#include "programs/Sablin/tfrmsaldodispcirc.h"
+
+#include "programs/Sablin/tsablin.h"
+
+TfrmSaldoDispCirc* frmSaldoDispCirc = nullptr;
+
+TfrmSaldoDispCirc::TfrmSaldoDispCirc()
+    : TGadgetHostForm(QStringLiteral("Sablin"), {QStringLiteral("StyleBook1")}, QStringLiteral("StyleBook1"),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TSablin(AOwner); })
+{
+}

@@ -1,0 +1,11 @@
+#include "programs/Tessaly/tfrmabcvend.h"
+
+#include "programs/Tessaly/tabcvendedores.h"
+
+TfrmABCVend* frmABCVend = nullptr;
+
+TfrmABCVend::TfrmABCVend()
+    : TGadgetHostForm(QStringLiteral("Tessaly"), {QStringLiteral("StyleBook2"), QStringLiteral("StyleBook1")}, QString(),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TABCVendedores(AOwner); })
+{
+}

@@ -1,0 +1,11 @@
+#include "programs/Wendura/tfrmabcgrupos.h"
+
+#include "programs/Wendura/tabcgrupos.h"
+
+TfrmABCGrupos* frmABCGrupos = nullptr;
+
+TfrmABCGrupos::TfrmABCGrupos()
+    : TGadgetHostForm(QStringLiteral("Wendura"), {QStringLiteral("StyleBook1"), QStringLiteral("StyleBook2")}, QString(),
+                      [](ui::HostForm* AOwner) -> TGadget* { return new TABCGrupos(AOwner); })
+{
+}

@@ -1,0 +1,194 @@
+#include "framework/config/gadgetidentities.h"
+#include "platform/desktop/autostart.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+const QString kNaoConfiguradas = QString::fromUtf8(
+    "message warning Gadgets não configuradas!\\nInforme as configurações em \"Gadgets - Painel de Controle\".");
+const QString kIncompletas = QString::fromUtf8("message warning Configurações do banco de dados não informadas "
+                                               "corretamente!\\nConfigure-as em \"Gadgets - Painel de Controle\".");
+const QString kSemConexao = QString::fromUtf8("message information Não foi possível conectar ao banco de dados!");
+
+struct Outcome {
+    int exitCode = -1;
+    QStringList lines;   // standard output
+    QString errors;      // standard error
+};
+
+// Starts `program` in the environment of the current TempXdg; the test's display platform
+// (offscreen) carries over.
+std::unique_ptr<QProcess> start(const QString& program, const QStringList& args = {})
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    p->start(program, args);
+    EXPECT_TRUE(p->waitForStarted()) << program.toStdString();
+    return p;
+}
+
+Outcome finish(QProcess& p)
+{
+    Outcome r;
+    EXPECT_TRUE(p.waitForFinished(60000));
+    r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+    r.lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    r.errors = QString::fromUtf8(p.readAllStandardError());
+    return r;
+}
+
+Outcome probe(const QString& program) { return finish(*start(QStringLiteral(STARTUP_PROBE), {program})); }
+
+QString realProgram(const QString& name) { return zbtest::binDir() + "/" + name; }
+
+// Waits (bounded) until a running program has written `path`.
+bool appears(const QString& path)
+{
+    for (int i = 0; i < 600 && !QFile::exists(path); ++i)
+        QTest::qWait(50);
+    return QFile::exists(path);
+}
+
+QStringList sectionLines(const QByteArray& ini, const QString& section)
+{
+    QStringList out;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(ini).split(QRegularExpression("\r?\n"))) {
+        if (line.startsWith('['))
+            inside = line == "[" + section + "]";
+        else if (inside && !line.isEmpty())
+            out << line;
+    }
+    return out;
+}
+
+QByteArray configuracoes(const QString& database, const QString& user, const QString& password)
+{
+    return QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nServidor=\r\nProtocolo=\r\nCaminhoBanco=%1\r\n"
+                          "Usuario=%2\r\nSenha=%3\r\n")
+        .arg(database, user, password)
+        .toUtf8();
+}
+
+} // namespace
+
+TEST(Startup, WithoutASettingsFileItWarnsAndEnds)
+{
+    zbtest::TempXdg xdg;
+    const Outcome r = probe("Quillet");
+    EXPECT_EQ(r.lines, QStringList{kNaoConfiguradas});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_FALSE(QDir(xdg.configHome() + "/TempQZT").exists());
+    EXPECT_FALSE(QDir(xdg.configHome() + "/autostart").exists());
+
+    // The real program: its box, with nobody to press OK on the offscreen display, is printed.
+    auto real = start(realProgram("Quillet"));
+    const Outcome rr = finish(*real);
+    EXPECT_EQ(rr.exitCode, 0);
+    EXPECT_TRUE(rr.errors.contains(QString::fromUtf8(
+        "Gadgets não configuradas!\nInforme as configurações em \"Gadgets - Painel de Controle\".")))
+        << rr.errors.toStdString();
+}
+
+TEST(Startup, IncompleteDatabaseSettingsWarnAndEndWithoutTouchingTheFile)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString db = zbtest::databaseName(), user = zbtest::user(), pw = zbtest::password();
+    const QByteArray cases[] = {
+        "[GadGetVendHora]\r\nPosX=10\r\n", // no section Configuracoes at all
+        configuracoes("", user, pw),
+        configuracoes(db, "", pw),
+        configuracoes(db, user, ""),
+    };
+    for (const QByteArray& ini : cases) {
+        zbtest::TempXdg xdg;
+        xdg.writeIni(ini);
+        const Outcome r = probe("Quillet");
+        EXPECT_EQ(r.lines, QStringList{kIncompletas}) << ini.constData();
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(xdg.readIni(), ini);
+        EXPECT_FALSE(QDir(xdg.configHome() + "/autostart").exists());
+    }
+}
+
+TEST(Startup, ADatabaseThatCannotBeReachedIsReportedAndNothingIsWritten)
+{
+    ZB_REQUIRE_DATABASE();
+    const QByteArray cases[] = {
+        configuracoes(zbtest::databaseName(), zbtest::user(), zbtest::password() + "x"),
+        configuracoes(zbtest::databaseName() + ".missing", zbtest::user(), zbtest::password()),
+    };
+    for (const QByteArray& ini : cases) {
+        zbtest::TempXdg xdg;
+        xdg.writeIni(ini);
+        const Outcome r = probe("Tessaly");
+        EXPECT_EQ(r.lines, QStringList{kSemConexao});
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(xdg.readIni(), ini);
+    }
+}
+
+TEST(Startup, AGoodStartWritesTheDefaultsThenHandsOverOnce)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const Outcome r = probe("Tessaly");
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(r.lines, (QStringList{"created Listar=0 TipoDeLucro=1 IniWindows=1",
+                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "gadgets 1"}));
+    EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetABCVendedores"),
+              (QStringList{"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0",
+                           "PosX=", "PosY=", "IniWindows=1", "TipoDeLucro=1", "Listar=0", "Modo=", "GadGet="}));
+    // The programs without a code of their own get the common defaults only.
+    const Outcome k = probe("Kelbrun");
+    EXPECT_EQ(k.lines.value(0), "created Listar= TipoDeLucro= IniWindows=1");
+}
+
+TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const GadgetIdentity* tessaly = findGadgetByProgram("Tessaly");
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+
+    auto first = start(realProgram("Tessaly"));
+    const QString entry = desktop::autostartEntryPath(tessaly->displayName);
+    ASSERT_TRUE(appears(entry));
+    QFile f(entry);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), desktop::autostartEntryText(tessaly->displayName, realProgram("Tessaly")));
+    EXPECT_TRUE(sectionLines(xdg.readIni(), tessaly->section).contains("Listar=0"));
+
+    // A second start ends at once and silently, before it even looks for the settings file.
+    QFile::rename(xdg.iniPath(), xdg.iniPath() + ".away");
+    const Outcome second = finish(*start(realProgram("Tessaly")));
+    EXPECT_EQ(second.exitCode, 0);
+    EXPECT_TRUE(second.lines.isEmpty());
+    EXPECT_FALSE(second.errors.contains("Gadgets")) << second.errors.toStdString();
+    QFile::rename(xdg.iniPath() + ".away", xdg.iniPath());
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    // Another program runs beside it.
+    auto other = start(realProgram("Quillet"));
+    EXPECT_TRUE(appears(desktop::autostartEntryPath(quillet->displayName)));
+    EXPECT_EQ(other->state(), QProcess::Running);
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    for (QProcess* p : {first.get(), other.get()}) {
+        p->kill();
+        p->waitForFinished(10000);
+    }
+}
