@@ -6,6 +6,7 @@
 #include "panel/tfrmzembra.h"
 
 #include <QCheckBox>
+#include <QCursor>
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
@@ -194,6 +195,42 @@ TEST_F(PanelWindowTest, ReadsTheSettingsWhenCreated)
     TFrmZembra other;
     EXPECT_EQ(UVariaveis::DiretorioGadgets, "/opt/g/");
     EXPECT_EQ(UVariaveis::ModoPainel, "x");
+}
+
+// A press of the left button on a drag handle makes the window follow the cursor until the
+// release; another button does nothing.
+void expectDrags(QWidget* window, QWidget* handle)
+{
+    window->move(100, 80);
+    showActive(window);
+    auto settle = [] { QTest::qWait(30); };
+    QCursor::setPos(300, 300);
+    QTest::mousePress(handle, Qt::RightButton, {}, QPoint(5, 5));
+    QCursor::setPos(330, 330);
+    settle();
+    QTest::mouseRelease(handle, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->pos(), QPoint(100, 80)) << handle->objectName().toStdString();
+
+    QCursor::setPos(300, 300);
+    QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 5));
+    QCursor::setPos(350, 320);
+    for (int i = 0; i < 200 && window->pos() != QPoint(150, 100); ++i)
+        QTest::qWait(5);
+    QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_EQ(window->pos(), QPoint(150, 100)) << handle->objectName().toStdString();
+    QCursor::setPos(400, 400);
+    settle();
+    EXPECT_EQ(window->pos(), QPoint(150, 100)) << handle->objectName().toStdString();
+}
+
+TEST_F(PanelWindowTest, BackgroundPreviewAndDialogHandlesDragTheirWindow)
+{
+    expectDrags(window.get(), window->findChild<QWidget*>("imgPainel"));
+    expectDrags(window.get(), window->findChild<QWidget*>("imgGadget"));
+    window->hide();
+    TfrmConfig dialog;
+    for (const char* handle : {"pnlFundo", "tbcConfig", "grbConexao", "imgLogo"})
+        expectDrags(&dialog, dialog.findChild<QWidget*>(handle));
 }
 
 TEST(PanelDialogPlace, CentredOnThePanelAndKeptOnTheScreen)
