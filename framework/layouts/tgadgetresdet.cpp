@@ -1,0 +1,115 @@
+#include "framework/layouts/tgadgetresdet.h"
+
+#include "framework/config/tconfig.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/format/numberformat.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/ui/stylebook.h"
+#include "platform/ui/hostform.h"
+
+#include <memory>
+
+namespace {
+
+ui::Rectangle* criaPainel(ui::Rectangle* base)
+{
+    auto* painel = new ui::Rectangle(base);
+    painel->setParentControl(base);
+    painel->stroke().setKind(ui::Stroke::Kind::None);
+    return painel;
+}
+
+} // namespace
+
+TGadgetResDet::TGadgetResDet(ui::HostForm* AOwner) : TGadget(AOwner)
+{
+    // Created in this order, so the summary lies above the detail.
+    rtgDetalhe = criaPainel(rtgGadget);
+    rtgResumo = criaPainel(rtgGadget);
+}
+
+void TGadgetResDet::RMaximizarClick(QObject* Sender)
+{
+    TGadget::RMaximizarClick(Sender);
+    rtgResumo->setVisible(false);
+    rtgDetalhe->setVisible(true);
+}
+
+void TGadgetResDet::RMinimizarClick(QObject* Sender)
+{
+    TGadget::RMinimizarClick(Sender);
+    rtgResumo->setVisible(true);
+    rtgDetalhe->setVisible(false);
+}
+
+ui::Label* TGadgetResDet::CriarLabel(ui::Control* Parent, const QString& NomeLabel,
+                                     const QString& Fonte, const QString& Texto, int Tamanho,
+                                     ui::FontStyles Estilo, double X, double Y, double Width,
+                                     ui::TextAlign Alinhamento, bool WordWrap, bool AutoSize)
+{
+    auto label = std::make_unique<ui::Label>(Parent);
+    label->setParentControl(Parent);
+    // A name already taken throws here; the label is then freed, so a caller that goes on
+    // after the error finds no stray unnamed label on its panel.
+    label->setName(NomeLabel);
+    ConfigLabel(label.get(), Fonte, Texto, Tamanho, Estilo, X, Y, Width, Alinhamento, WordWrap,
+                AutoSize);
+    return label.release();
+}
+
+void TGadgetResDet::ConfigLabel(ui::Label* ALabel, const QString& Fonte, const QString& Texto,
+                                int Tamanho, ui::FontStyles Estilo, double X, double Y,
+                                double Width, ui::TextAlign Alinhamento, bool WordWrap,
+                                bool AutoSize)
+{
+    // The order matters: auto size, set after the width, decides the final box.
+    ALabel->setFontFamily(Fonte);
+    ALabel->setFontSize(Tamanho);
+    ALabel->setFontStyle(Estilo);
+    ALabel->setHorzAlign(Alinhamento);
+    ALabel->setText(Texto);
+    ALabel->setWidth(Width);
+    ALabel->setWordWrap(WordWrap);
+    ALabel->setAutoSize(AutoSize);
+    ALabel->setX(X);
+    ALabel->setY(Y);
+}
+
+void TGadgetResDet::ConfigLabel(ui::Text* ALabel, const QString& Fonte, const QString& Texto,
+                                int Tamanho, ui::FontStyles Estilo, double X, double Y,
+                                double Width, ui::TextAlign /*Alinhamento*/, bool WordWrap,
+                                bool AutoSize)
+{
+    // No alignment here: the totals keep the text shape's own centring.
+    ALabel->setFontFamily(Fonte);
+    ALabel->setFontSize(Tamanho);
+    ALabel->setFontStyle(Estilo);
+    ALabel->setText(Texto);
+    ALabel->setWidth(Width);
+    ALabel->setHeight(15);
+    ALabel->setWordWrap(WordWrap);
+    ALabel->setAutoSize(AutoSize);
+    ALabel->setX(X);
+    ALabel->setY(Y);
+}
+
+void TGadgetResDet::AtualizarGadget(QObject* /*Sender*/)
+{
+    if (!FConfig)
+        return;
+
+    ArmarTimerPrincipal(FConfig->AtualizaDados());
+
+    // As a real number: 40 % is 0.4, not the 0 an integer division would give.
+    const double opacidade = OpacidadeDe(brfmt::strToInt(FConfig->Transparencia()));
+    rtgResumo->setOpacity(opacidade);
+    rtgDetalhe->setOpacity(opacidade);
+
+    frmPrincipal->setStayOnTop(FConfig->SempreVisivel() == QLatin1String("1"));
+
+    DestroiIcone();
+    CriaIcone(frmPrincipal, getTitulo());
+
+    if (!FIni || !FIni->IniciandoGadget())
+        EscondeBarraTarefa();
+}

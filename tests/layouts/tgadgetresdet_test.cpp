@@ -1,0 +1,262 @@
+// The summary-and-detail layout: its panels and views, the label factory and the refresh head.
+
+#include "layoutfixture.h"
+
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/desktop/taskbar.h"
+#include "platform/desktop/trayicon.h"
+#include "platform/ui/uierror.h"
+
+#include <typeinfo>
+
+namespace {
+const QString ErroInteiro = QStringLiteral("'%1' não é um valor inteiro válido");
+}
+
+TEST_F(LayoutTest, PanelsArePlainBorderlessRectanglesOfTheBaseWithTheSummaryOnTop)
+{
+    ResDetTeste& g = criaResDet();
+    for (ui::Rectangle* p : {g.rtgDetalhe, g.rtgResumo}) {
+        // Exactly the plain class: the hover handlers change the opacity of those only.
+        EXPECT_EQ(typeid(*p), typeid(ui::Rectangle));
+        EXPECT_EQ(p->owner(), g.rtgGadget);
+        EXPECT_EQ(p->parentControl(), g.rtgGadget);
+        EXPECT_EQ(p->stroke().kind(), ui::Stroke::Kind::None);
+    }
+    const QList<ui::Component*>& lista = g.rtgGadget->components();
+    EXPECT_LT(lista.indexOf(g.rtgDetalhe), lista.indexOf(g.rtgResumo));
+}
+
+TEST_F(LayoutTest, ViewButtonsSwapThePanelsAndThemselves)
+{
+    ResDetTeste& g = criaResDet();
+    g.rtgMax->onClick(g.rtgMax);
+    EXPECT_TRUE(g.rtgDetalhe->isVisible());
+    EXPECT_FALSE(g.rtgResumo->isVisible());
+    EXPECT_TRUE(g.rtgMin->isVisibleTo(g.rtgMenu));
+    EXPECT_FALSE(g.rtgMax->isVisibleTo(g.rtgMenu));
+
+    g.rtgMin->onClick(g.rtgMin);
+    EXPECT_FALSE(g.rtgDetalhe->isVisible());
+    EXPECT_TRUE(g.rtgResumo->isVisible());
+    EXPECT_FALSE(g.rtgMin->isVisibleTo(g.rtgMenu));
+    EXPECT_TRUE(g.rtgMax->isVisibleTo(g.rtgMenu));
+}
+
+TEST_F(LayoutTest, CriarLabelSetsEveryPropertyAndIsFoundByNameInAnyCase)
+{
+    ResDetTeste& g = criaResDet();
+    ui::Label* devolvido = TGadgetResDet::CriarLabel(g.rtgResumo, "lblX", "Tahoma", "<b>abc</b>", 10,
+                                                     ui::FontStyle::Bold, 26, 30, 220,
+                                                     ui::TextAlign::Trailing, true, false);
+    auto* l = qobject_cast<ui::Label*>(g.rtgResumo->findComponent("LBLx"));
+    ASSERT_NE(l, nullptr);
+    EXPECT_EQ(l, devolvido);
+    EXPECT_EQ(l->owner(), g.rtgResumo);
+    EXPECT_EQ(l->parentControl(), g.rtgResumo);
+    EXPECT_EQ(l->name(), "lblX");
+    EXPECT_EQ(l->fontFamily(), "Tahoma");
+    EXPECT_EQ(l->fontSize(), 10);
+    EXPECT_EQ(l->fontStyle(), ui::FontStyles(ui::FontStyle::Bold));
+    EXPECT_EQ(l->horzAlign(), ui::TextAlign::Trailing);
+    EXPECT_EQ(l->text(), "<b>abc</b>");
+    EXPECT_EQ(l->pos(), QPointF(26, 30));
+    EXPECT_EQ(l->size(), QSizeF(220, 17));   // the label's own default height
+    EXPECT_TRUE(l->wordWrap());
+    EXPECT_FALSE(l->autoSize());
+
+    // Unnamed labels are fine, any number of them.
+    TGadgetResDet::CriarLabel(g.rtgResumo, "", "Tahoma", "1", 10, {}, 0, 0, 18, ui::TextAlign::Leading,
+                              false, false);
+    TGadgetResDet::CriarLabel(g.rtgResumo, "", "Tahoma", "2", 10, {}, 0, 0, 18, ui::TextAlign::Leading,
+                              false, false);
+    EXPECT_EQ(g.rtgResumo->componentCount(), 3);
+}
+
+TEST_F(LayoutTest, AutoSizeSetAfterTheWidthDecidesTheBox)
+{
+    ResDetTeste& g = criaResDet();
+    ui::Label* l = TGadgetResDet::CriarLabel(g.rtgResumo, "lblAuto", "Tahoma", "1°", 10,
+                                             ui::FontStyle::Bold, 6, 30, 220,
+                                             ui::TextAlign::Leading, false, true);
+    EXPECT_EQ(l->size(), l->naturalTextSize());
+    EXPECT_LT(l->width(), 30);
+    EXPECT_EQ(l->pos(), QPointF(6, 30));
+}
+
+TEST_F(LayoutTest, DuplicateLabelNameRaisesAndLeavesNoStrayLabel)
+{
+    ResDetTeste& g = criaResDet();
+    TGadgetResDet::CriarLabel(g.rtgResumo, "lblDesc1", "Tahoma", "", 10, {}, 0, 0, 50,
+                              ui::TextAlign::Leading, false, false);
+    const int antes = g.rtgResumo->componentCount();
+    const int itensAntes = int(g.rtgResumo->childItems().size());
+    for (const char* nome : {"lblDesc1", "LBLDESC1"}) {
+        SCOPED_TRACE(nome);
+        EXPECT_THROW(TGadgetResDet::CriarLabel(g.rtgResumo, nome, "Tahoma", "x", 10, {}, 0, 0, 50,
+                                               ui::TextAlign::Leading, false, false),
+                     ui::DuplicateNameError);
+        EXPECT_EQ(g.rtgResumo->componentCount(), antes);
+        EXPECT_EQ(int(g.rtgResumo->childItems().size()), itensAntes);
+    }
+}
+
+TEST_F(LayoutTest, ConfigLabelLeavesNameAndOwnerAndTheTextShapeKeepsItsAlignment)
+{
+    ResDetTeste& g = criaResDet();
+    auto* l = new ui::Label(g.rtgDetalhe);
+    l->setParentControl(g.rtgDetalhe);
+    l->setName("lblTitDesc");
+    TGadgetResDet::ConfigLabel(l, "Tahoma", "Vendedor", 10, ui::FontStyle::Bold, 26, 12, 220,
+                               ui::TextAlign::Center, false, false);
+    EXPECT_EQ(l->name(), "lblTitDesc");
+    EXPECT_EQ(l->owner(), g.rtgDetalhe);
+    EXPECT_EQ(l->horzAlign(), ui::TextAlign::Center);
+    EXPECT_EQ(l->text(), "Vendedor");
+    EXPECT_EQ(l->pos(), QPointF(26, 12));
+    EXPECT_EQ(l->width(), 220);
+
+    auto* t = new ui::Text(g.rtgDetalhe);
+    t->setParentControl(g.rtgDetalhe);
+    t->setHeight(40);
+    for (ui::TextAlign pedido : {ui::TextAlign::Leading, ui::TextAlign::Trailing}) {
+        TGadgetResDet::ConfigLabel(t, "Tahoma", "R$ 0,00", 10, {}, 1, 187, 150, pedido, false, false);
+        EXPECT_EQ(t->horzAlign(), ui::TextAlign::Center);
+        EXPECT_EQ(t->size(), QSizeF(150, 15));
+        EXPECT_EQ(t->pos(), QPointF(1, 187));
+        EXPECT_FALSE(t->wordWrap());
+    }
+}
+
+TEST_F(LayoutTest, RefreshHeadSetsIntervalAndOpacityFromTheSettings)
+{
+    struct Caso {
+        const char* atualiza;
+        qint64 intervalo;
+        bool contando;   // whether the timer will ever tick
+        const char* transparencia;
+        double opacidade;
+    };
+    const Caso casos[] = {
+        {"5", 300000, true, "40", 0.4},
+        {"1", 60000, true, "100", 1.0},
+        {"0", 0, false, "150", 1.0},           // no period: no periodic refresh at all
+        {"71583", 0, false, "-10", 0.0},        // beyond a 32-bit count of milliseconds
+        {"35791", 2147460000, true, "79", 0.79},
+    };
+    ResDetTeste& g = criaResDet();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.atualiza);
+        config->setAtualizaDados(c.atualiza);
+        config->setTransparencia(c.transparencia);
+        g.IniciarGadget(nullptr);
+        EXPECT_TRUE(g.tmrPrincipal->isEnabled());
+        EXPECT_EQ(g.tmrPrincipal->interval(), c.intervalo);
+        EXPECT_EQ(g.tmrPrincipal->isActive(), c.contando);
+        EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), c.opacidade);
+        EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), c.opacidade);
+    }
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_EQ(g.corpos, int(std::size(casos)));
+}
+
+TEST_F(LayoutTest, PointerRaisesThePanelsAndLeavingRestoresTheSetOpacity)
+{
+    ResDetTeste& g = criaResDet();
+    g.IniciarGadget(nullptr);
+    g.RFecharMouseEnter(g.rtgResumo);
+    EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 1.0);
+    EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), 1.0);
+    g.RFecharMouseLeave(g.rtgResumo);
+    EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.4);
+    EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), 0.4);
+}
+
+TEST_F(LayoutTest, RefreshHeadKeepsOnTopOnlyForOne)
+{
+    ResDetTeste& g = criaResDet();
+    for (auto [valor, noTopo] : {std::pair{"1", true}, {"0", false}, {"1", true}, {"", false},
+                                 {" 1", false}, {"1 ", false}}) {
+        SCOPED_TRACE(valor);
+        config->setSempreVisivel(valor);
+        g.IniciarGadget(nullptr);
+        EXPECT_EQ(host->stayOnTop(), noTopo);
+    }
+}
+
+TEST_F(LayoutTest, RefreshHeadLeavesOneTrayIconWithTheTitleAndKeepsTheWindowOffTheTaskbar)
+{
+    ZB_REQUIRE_DATABASE();
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    host->setName("frmTesteLayouts");
+    TInicializacao inic(host.get(), QString::fromLatin1(Secao), QString());
+    ResDetTeste& g = criaResDet();
+    g.setInicializacao(&inic);
+    g.setInformacoes("Ranking de Vendedores", "17.04bb", "", "");
+    setMainForm(host.get());
+
+    // While the start-up still reports the gadget starting, the taskbar is left alone.
+    ASSERT_TRUE(inic.IniciandoGadget());
+    g.IniciarGadget(nullptr);
+    EXPECT_FALSE(desktop::isKeptOffTaskbar(host->window()));
+
+    inic.setIniciandoGadget(false);
+    for (int i = 0; i < 3; ++i)
+        g.IniciarGadget(nullptr);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+    EXPECT_TRUE(desktop::trayIconAdded());
+    EXPECT_EQ(desktop::trayIconToolTip(), "Ranking de Vendedores");
+    EXPECT_TRUE(desktop::isKeptOffTaskbar(host->window()));
+    DestroiIcone();
+    setMainForm(nullptr);
+}
+
+TEST_F(LayoutTest, SettingThatIsNoNumberShowsOneErrorAndStopsThatRefresh)
+{
+    struct Caso {
+        const char* atualiza;
+        const char* transparencia;
+        const char* texto;
+        bool timerArmado;   // step 1 ran before the failing step
+    };
+    const Caso casos[] = {
+        {"x", "40", "x", false},
+        {"", "40", "", false},
+        {"5", "quarenta", "quarenta", true},
+        {"5", "40%", "40%", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.texto);
+        ResDetTeste& g = criaResDet();
+        DestroiIcone();
+        g.rtgResumo->setOpacity(0.25);
+        g.rtgDetalhe->setOpacity(0.25);
+        config->setAtualizaDados(c.atualiza);
+        config->setTransparencia(c.transparencia);
+        config->setSempreVisivel("1");
+        mensagens.clear();
+
+        g.IniciarGadget(nullptr);
+
+        ASSERT_EQ(mensagens.entries().size(), 1);
+        EXPECT_EQ(mensagens.entries()[0].kind, ui::MessageKind::Error);
+        EXPECT_EQ(mensagens.entries()[0].text, ErroInteiro.arg(c.texto));
+        EXPECT_EQ(g.corpos, 0);
+        EXPECT_EQ(g.tmrPrincipal->isEnabled(), c.timerArmado);
+        EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.25);
+        EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), 0.25);
+        EXPECT_FALSE(host->stayOnTop());
+        EXPECT_FALSE(desktop::trayIconAdded());
+
+        // Mended, the next refresh runs whole.
+        config->setSempreVisivel("0");
+        config->setAtualizaDados("5");
+        config->setTransparencia("40");
+        g.IniciarGadget(nullptr);
+        EXPECT_EQ(g.corpos, 1);
+        EXPECT_EQ(mensagens.entries().size(), 1);
+        DestroiIcone();
+        resdet.reset();
+    }
+}
