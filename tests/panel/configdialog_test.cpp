@@ -173,6 +173,21 @@ TEST_F(ConfigDialogTest, FailedTestIsToldAndTheDialogStillClosesWithTheSettingsS
     EXPECT_EQ(desktop::unprotectText(saved("Senha")), "errada");
 }
 
+TEST_F(ConfigDialogTest, ASaveThatCannotBeWrittenIsToldAndKeepsTheDialogOpen)
+{
+    // A file where the settings folder belongs: neither the folder nor the file can be made.
+    QFile blocker(xdg.configHome() + "/TempQZT");
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    open();
+    fill("/opt/g", "/d/x.fdb", "SYSDBA", "a", "a");
+    w<QPushButton>("btnSalvar")->click();
+    ASSERT_EQ(texts().size(), 1);
+    EXPECT_FALSE(texts()[0].startsWith("Gadgets - Painel de Controle")) << texts()[0].toStdString();
+    EXPECT_TRUE(dlg->isVisible());
+    EXPECT_NE(dlg->result(), QDialog::Accepted);
+}
+
 TEST_F(ConfigDialogTest, OpensWithDefaultsWhenThereIsNoFile)
 {
     writeBeside("aliases.ini", "[BRONTEL]\nSERVER NAME=/srv/erp.fdb\n");
