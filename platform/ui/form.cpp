@@ -3,6 +3,7 @@
 #include "platform/ui/control.h"
 #include "platform/ui/stylebook.h"
 
+#include <QEnterEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
 #include <QResizeEvent>
@@ -280,6 +281,15 @@ void FormView::setSceneOrigin(const QPointF& origin)
 {
     origin_ = origin;
     setSceneRect(QRectF(origin_, QSizeF(viewport()->size())));
+}
+
+bool FormView::viewportEvent(QEvent* event)
+{
+    // Qt drops a move to the place where the pointer last was, so a pointer that comes back
+    // where it left brings only this enter: it must place the pointer too.
+    if (event->type() == QEvent::Enter)
+        form_->pointerMoved(mapToScene(static_cast<QEnterEvent*>(event)->position().toPoint()));
+    return QGraphicsView::viewportEvent(event);
 }
 
 void FormView::resizeEvent(QResizeEvent* event)

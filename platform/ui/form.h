@@ -108,6 +108,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     void setSceneOrigin(const QPointF& origin);
 
 private:

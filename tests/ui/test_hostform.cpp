@@ -4,6 +4,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/textcontrols.h"
+#include "uitest.h"
 
 #include <QDialog>
 #include <QTest>
@@ -159,6 +160,6 @@ TEST(HostForm, ActivationRunsGuarded)
     };
     g.host.show();
     g.host.window()->activateWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(activations > 0, 5000);
+    EXPECT_TRUE(uitest::waitUntil([&] { return activations > 0; }));
     EXPECT_EQ(messages.texts().value(0), QString::fromUtf8("banco inacessível"));
 }

@@ -1,5 +1,6 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/timer.h"
+#include "uitest.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -29,7 +30,7 @@ TEST(Timer, SwitchingOnAgainDoesNotRestartTheCount)
             t.setEnabled(true);
         }
         QTimer::singleShot(150, [&] { order << "reference"; });
-        QTRY_COMPARE_WITH_TIMEOUT(order.size(), 2, 5000);
+        ASSERT_TRUE(uitest::waitUntil([&] { return order.size() == 2; }));
         EXPECT_EQ(order.first(), reenable ? "timer" : "reference") << "re-enable while on: " << reenable;
     }
 }
@@ -49,7 +50,7 @@ TEST(Timer, IntervalsThatCannotRunLeaveItEnabledButSilent)
         EXPECT_TRUE(t.isEnabled());
         EXPECT_FALSE(t.isActive());
         t.setInterval(5);   // a usable interval on the enabled timer starts it
-        QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 5000);
+        EXPECT_TRUE(uitest::waitUntil([&] { return ticks > 0; })) << interval;
     }
     EXPECT_EQ(minutesToMilliseconds(5), 300000);
     EXPECT_EQ(minutesToMilliseconds(35792), 2147520000LL);   // past INT_MAX, no overflow
@@ -66,7 +67,7 @@ TEST(Timer, ErrorsInTheHandlerAreShownAndTheTimerGoesOn)
     };
     t.setInterval(5);
     t.setEnabled(true);
-    QTRY_VERIFY_WITH_TIMEOUT(ticks >= 2, 5000);
+    EXPECT_TRUE(uitest::waitUntil([&] { return ticks >= 2; }));
     EXPECT_EQ(messages.texts(), QStringList({QString::fromUtf8("'x' não é um valor inteiro válido")}));
     EXPECT_EQ(messages.entries().first().kind, MessageKind::Error);
 }

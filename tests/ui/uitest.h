@@ -4,9 +4,12 @@
 #include "platform/ui/form.h"
 
 #include <QApplication>
+#include <QDeadlineTimer>
+#include <QTest>
 #include <QImage>
 #include <QMouseEvent>
 
+#include <functional>
 #include <memory>
 
 namespace uitest {
@@ -54,6 +57,18 @@ inline void leaveView(ui::FormView* v)
 {
     QEvent e(QEvent::Leave);
     QApplication::sendEvent(v->viewport(), &e);
+}
+
+// Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail unseen under gtest).
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
 }
 
 inline QColor px(const QImage& img, int x, int y)
