@@ -1,0 +1,175 @@
+// The gadget on a real X server: the drag follows the real pointer and takes the window's
+// clickable area along, and the about box opens transient for the host window beside the panel.
+
+#include "../gadget/gadgetfixture.h"
+
+#include "framework/about/tfrmabout.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QGraphicsView>
+#include <QGuiApplication>
+#include <QTest>
+#include <QTimer>
+#include <QWindow>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <dlfcn.h>
+
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+// The top-level window that would get a click at the pointer's place.
+xcb_window_t windowUnderPointer()
+{
+    xcb_connection_t* c = connection();
+    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr);
+    const xcb_window_t child = r ? r->child : XCB_NONE;
+    std::free(r);
+    return child;
+}
+
+// The X server's own pointer and button through the XTest extension, as a user's hand would
+// move them (Qt's synthetic events carry no button to the server, which ends Qt's grab at the
+// first real motion). The client library is loaded at run time, so no extra package is needed
+// to build.
+class PonteiroX {
+public:
+    PonteiroX()
+    {
+        x11_ = dlopen("libX11.so.6", RTLD_NOW);
+        xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
+        if (!x11_ || !xtst_)
+            return;
+        open_ = reinterpret_cast<void* (*)(const char*)>(dlsym(x11_, "XOpenDisplay"));
+        close_ = reinterpret_cast<int (*)(void*)>(dlsym(x11_, "XCloseDisplay"));
+        flush_ = reinterpret_cast<int (*)(void*)>(dlsym(x11_, "XFlush"));
+        motion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(xtst_, "XTestFakeMotionEvent"));
+        button_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst_, "XTestFakeButtonEvent"));
+        if (open_ && close_ && flush_ && motion_ && button_)
+            display_ = open_(nullptr);
+    }
+    ~PonteiroX()
+    {
+        if (display_)
+            close_(display_);
+        if (xtst_)
+            dlclose(xtst_);
+        if (x11_)
+            dlclose(x11_);
+    }
+    bool pronto() const { return display_ != nullptr; }
+    void move(QPoint p)
+    {
+        motion_(display_, -1, p.x(), p.y(), 0);
+        flush_(display_);
+    }
+    void botao(bool pressionado)
+    {
+        button_(display_, 1, pressionado ? 1 : 0, 0);
+        flush_(display_);
+    }
+
+private:
+    void* x11_ = nullptr;
+    void* xtst_ = nullptr;
+    void* display_ = nullptr;
+    void* (*open_)(const char*) = nullptr;
+    int (*close_)(void*) = nullptr;
+    int (*flush_)(void*) = nullptr;
+    int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
+    int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
+};
+
+class GadgetX11Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+        xdg_.writeIni("[GadGetTeste]\r\nPosX=400\r\nPosY=300\r\n");
+        config.CarregarIni();
+        config.setAtualizaDados(QStringLiteral("5"));
+        config.setTransparencia(QStringLiteral("40"));
+        gadget = std::make_unique<TGadgetTeste>(&host, true);
+        gadget->setConfig(&config);
+        gadget->PosicionaGadGet();
+        gadget->IniciarGadget(nullptr);
+        host.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(host.window()));
+    }
+    void TearDown() override { gadget.reset(); }
+
+    bool janelaSobPonteiro() const { return windowUnderPointer() == xcb_window_t(host.window()->winId()); }
+
+    PonteiroX ponteiro;
+    zbtest::TempXdg xdg_;
+    ui::MessageCapture mensagens;
+    TConfig config{QStringLiteral("GadGetTeste")};
+    ui::HostForm host;
+    std::unique_ptr<TGadgetTeste> gadget;
+};
+
+} // namespace
+
+TEST_F(GadgetX11Test, ARealDragMovesTheGadgetStoresItsPlaceAndTakesTheClickableAreaAlong)
+{
+    if (!ponteiro.pronto())
+        GTEST_SKIP() << "no XTest client library (libXtst.so.6) on this machine";
+    TGadgetTeste& g = *gadget;
+    ASSERT_EQ(g.rtgGadget->pos(), QPointF(400, 300));
+    const QPoint noRotulo = g.lblA->mapToScene(QPointF(5, 5)).toPoint();
+
+    ponteiro.move(noRotulo);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgMenu->isVisible(); }, 5000)) << "no enter on the label";
+    ponteiro.botao(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return TGadgetPeer::capturar(g); }, 5000)) << "the press did not arrive";
+    EXPECT_FALSE(g.tmrPrincipal->isEnabled());
+    ponteiro.move(noRotulo + QPoint(300, 200));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgGadget->pos() == QPointF(700, 500); }, 5000));
+    ponteiro.botao(false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !TGadgetPeer::capturar(g); }, 5000)) << "the release did not arrive";
+    EXPECT_TRUE(g.tmrPrincipal->isEnabled());
+
+    TConfig lido{QStringLiteral("GadGetTeste")};
+    lido.CarregarIni();
+    EXPECT_EQ(lido.PosX(), "700");
+    EXPECT_EQ(lido.PosY(), "500");
+
+    // The panel takes clicks at its new place; its old place lets them through to the desktop.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return janelaSobPonteiro(); }, 5000));
+    ponteiro.move(noRotulo);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !janelaSobPonteiro(); }, 5000));
+
+    // Off the gadget, the menu fades out.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.rtgMenu->isVisible(); }, 5000));
+    EXPECT_EQ(g.rtgMenu->opacity(), 0.0);
+    EXPECT_DOUBLE_EQ(g.rtgPainel->opacity(), 0.4);
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
+TEST_F(GadgetX11Test, AboutBoxIsTransientForTheHostWindowBesideThePanel)
+{
+    TGadgetTeste& g = *gadget;
+    host.setStayOnTop(true);
+    QWindow* transiente = nullptr;
+    QPoint pos;
+    QTimer::singleShot(0, [&] {
+        if (!frmAbout || !QTest::qWaitFor([] { return frmAbout->isVisible(); }, 5000))
+            return;
+        transiente = frmAbout->windowHandle()->transientParent();
+        pos = frmAbout->pos();
+        frmAbout->btnOkClick(nullptr);
+    });
+    g.rtgAbout->onClick(g.rtgAbout);
+    ASSERT_TRUE(frmAbout);
+    EXPECT_EQ(transiente, host.window()->windowHandle());
+    EXPECT_EQ(pos, QPoint(400 + (180 - frmAbout->width()) / 2, 300));
+    EXPECT_FALSE(frmAbout->isVisible());
+}
