@@ -1,0 +1,80 @@
+#include "framework/config/gadgetidentities.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/gadget/tgadget.h"
+#include "framework/startup/tgadgethostform.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/desktop/taskbar.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
+
+#include "tests/support/testenv.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+class BareGadget : public TGadget {
+public:
+    using TGadget::TGadget;
+    void RConfClick(QObject*) override {}
+    void RAboutClick(QObject*) override {}
+
+protected:
+    void AtualizarGadget(QObject*) override {}
+};
+
+struct HostFormCase {
+    const char* program;
+    QStringList styleBooks;
+    const char* formStyleBook;
+    const char* componentName;
+};
+
+} // namespace
+
+TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndScreen)
+{
+    ZB_REQUIRE_DATABASE();
+    const HostFormCase cases[] = {
+        {"Tessaly", {"StyleBook2", "StyleBook1"}, "", "frmABCVend"},
+        {"Quillet", {"StyleBook1"}, "StyleBook1", "frmQuillet"},
+        {"Harvolt", {"stbLabel"}, "", "frmContasPag"},
+        {"Kelbrun", {}, "", "frmContasCaixa"},
+    };
+    for (const HostFormCase& c : cases) {
+        zbtest::TempXdg xdg;
+        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+        ui::MessageCapture messages;
+        int created = 0;
+        auto form = std::make_unique<TGadgetHostForm>(c.program, c.styleBooks, c.formStyleBook,
+                                                      [&](ui::HostForm* owner) -> TGadget* {
+                                                          ++created;
+                                                          return new BareGadget(owner);
+                                                      });
+        EXPECT_EQ(form->name(), c.componentName);
+        EXPECT_EQ(form->window()->windowTitle(), "Form1");
+        EXPECT_EQ(form->window()->geometry(), ui::primaryScreenGeometry());
+        EXPECT_EQ(mainForm(), form.get());
+        for (const QString& book : c.styleBooks)
+            EXPECT_NE(form->findComponent(book), nullptr) << c.program << " " << book.toStdString();
+        EXPECT_EQ(form->styleBook() ? form->styleBook()->name() : QString(), c.formStyleBook);
+        ASSERT_NE(Inic, nullptr);
+        EXPECT_TRUE(Inic->IniciandoGadget());
+        EXPECT_EQ(created, 0) << "the gadget waits for the first activation";
+
+        form->FormActivate(form.get());
+        form->FormActivate(form.get());
+        EXPECT_EQ(created, 1);
+        EXPECT_FALSE(Inic->IniciandoGadget());
+        EXPECT_TRUE(desktop::isKeptOffTaskbar(form->window()));
+        EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
+
+        delete Gadget;
+        Gadget = nullptr;
+        form.reset();
+        delete Inic;
+        Inic = nullptr;
+    }
+}
