@@ -192,3 +192,16 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
         p->waitForFinished(10000);
     }
 }
+
+TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    // The writer's lock file cannot be opened when a folder stands in its place.
+    ASSERT_TRUE(QDir().mkpath(xdg.iniPath() + ".lock"));
+    const Outcome r = probe("Quillet");
+    EXPECT_EQ(r.exitCode, 1);
+    ASSERT_EQ(r.lines.size(), 1) << r.lines.join("|").toStdString();
+    EXPECT_TRUE(r.lines[0].startsWith("message error ")) << r.lines[0].toStdString();
+}
