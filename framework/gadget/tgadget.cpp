@@ -380,7 +380,8 @@ void TGadget::RFecharClick(QObject*)
         FConfig->setIniWindows(QStringLiteral("0"));
         ui::guarded([&] { FConfig->SalvarIni(); });
     }
-    frmPrincipal->hide();
+    // The program's main block ends its event loop when the host window closes.
+    frmPrincipal->window()->close();
     QCoreApplication::quit();
 }
 

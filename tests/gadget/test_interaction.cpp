@@ -27,6 +27,8 @@ protected:
         TGadgetTeste& g = criaGadget(true);
         g.PosicionaGadGet(); // top right: (1707, 20)
         host->show();
+        // The window system's own enter of the new window goes first, not inside a test step.
+        ui::processPendingEvents();
         return g;
     }
     QWidget* viewport() const { return host->window()->viewport(); }
@@ -60,7 +62,7 @@ TEST_F(InteractionTest, LeftDragMovesWithTheCursorOffsetAndStoresThePlaceAtRelea
     EXPECT_EQ(g.rtgGadget->pos(), QPointF(957, 270));
     // The 1 ms timer follows the cursor by itself, off the screen too.
     cursor = QPoint(-200, 1200);
-    QTRY_COMPARE(g.rtgGadget->pos(), QPointF(-243, 1170));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgGadget->pos() == QPointF(-243, 1170); }, 5000));
     EXPECT_FALSE(g.tmrPrincipal->isEnabled());
 
     // The release goes to the label that got the press, wherever the pointer is.
@@ -166,7 +168,7 @@ TEST_F(InteractionTest, HoverKeepsTheMenuAcrossLabelsAndPanelAndLeavingDimsThePa
     EXPECT_EQ(g.rtgMenu->opacity(), 1.0);
 
     // The wait ends in the fade: hidden at opacity 0, and the wait is over.
-    QTRY_VERIFY_WITH_TIMEOUT(!g.rtgMenu->isVisible(), 5000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !g.rtgMenu->isVisible(); }, 5000));
     EXPECT_EQ(g.rtgMenu->opacity(), 0.0);
     EXPECT_FALSE(espera.isEnabled());
 

@@ -36,7 +36,7 @@ TEST_F(GadgetTest, TheTimerTickRefreshes)
     g.IniciarGadget(nullptr);
     ASSERT_EQ(g.atualizacoes, 1);
     g.tmrPrincipal->setInterval(5);
-    QTRY_VERIFY(g.atualizacoes >= 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return g.atualizacoes >= 2; }, 5000));
 }
 
 TEST_F(GadgetTest, ARefreshThatComesDueDuringAnotherRunsOnceAfterIt)

@@ -1,7 +1,7 @@
 // The gadget on a real X server: the drag follows the real pointer and takes the window's
 // clickable area along, and the about box opens transient for the host window beside the panel.
 
-#include "../gadget/gadgetfixture.h"
+#include "tests/gadget/gadgetfixture.h"
 
 #include "framework/about/tfrmabout.h"
 
