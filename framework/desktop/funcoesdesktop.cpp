@@ -4,8 +4,6 @@
 #include "platform/desktop/singleinstance.h"
 #include "platform/desktop/taskbar.h"
 #include "platform/desktop/trayicon.h"
-// stylebook.h first: form.h needs the complete StyleBook.
-#include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
 
 #include <QCoreApplication>

@@ -5,6 +5,7 @@
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/stylebook.h"
 
 #include <stdexcept>
 
@@ -34,7 +35,8 @@ TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& est
             setStyleBook(livro);
     }
     setMainForm(this);
-    onActivate = [this] { ui::guarded([this] { FormActivate(this); }); };
+    // The host window runs it inside ui::guarded.
+    onActivate = [this] { FormActivate(this); };
     FormCreate(this);
 }
 

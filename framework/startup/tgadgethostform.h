@@ -13,7 +13,6 @@
 // The globals of the host-form unit: Inic (the start-up object) and Gadget (the gadget);
 // each program adds the form's own (frmQuillet, ...).
 
-#include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
 
 #include <QString>

@@ -5,8 +5,6 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "platform/desktop/settingsfile.h"
 #include "platform/ui/messages.h"
-// stylebook.h first: form.h needs the complete StyleBook.
-#include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
 
 #include <QFileInfo>
