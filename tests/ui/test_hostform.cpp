@@ -69,8 +69,13 @@ TEST(HostForm, CoversThePrimaryScreenInScreenCoordinates)
     EXPECT_TRUE(w->windowFlags() & Qt::Tool);
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->testAttribute(Qt::WA_TranslucentBackground));
-    // A control at (x, y) on the form is at (x, y) in the window.
-    EXPECT_EQ(w->mapFromScene(QPointF(1682, 20)), QPoint(1682, 20) - g.host.screenGeometry().topLeft());
+    // A control at (x, y) on the form is at (x, y) in the window, and where nothing is drawn
+    // the window is see-through.
+    const QPoint summaryAt = QPoint(1682, 16) - g.host.screenGeometry().topLeft();
+    EXPECT_EQ(w->mapFromScene(QPointF(1682, 16)), summaryAt);
+    const QImage shot = w->grab(QRect(summaryAt - QPoint(10, 0), QSize(20, 10))).toImage();
+    EXPECT_EQ(shot.pixelColor(5, 5).alpha(), 0);
+    EXPECT_EQ(shot.pixelColor(15, 5), QColor(Qt::gray));
 }
 
 TEST(HostForm, InputRegionIsWhereVisibleControlsDraw)

@@ -117,6 +117,12 @@ TEST(HostWindowX11, InputShapeFollowsTheDrawnPanels)
     Shown s;
     ASSERT_TRUE(waitUntil([&] { return s.host.window()->isVisible(); }));
     EXPECT_TRUE(s.host.hasInputShape());
+    // An ARGB visual, so a compositor can show the desktop through the transparent parts.
+    xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), s.wid()), nullptr);
+    ASSERT_NE(geo, nullptr);
+    EXPECT_EQ(geo->depth, 32);
+    EXPECT_EQ(QRect(geo->x, geo->y, geo->width, geo->height), s.host.screenGeometry());
+    std::free(geo);
     EXPECT_EQ(s.expectedShape(), QRegion(110, 110, 200, 100));
     EXPECT_EQ(serverInputShape(s.wid()), s.expectedShape());
     // A click on the panel goes to the window, one beside it to whatever lies below.
