@@ -1,0 +1,81 @@
+#pragma once
+// What the salesperson ranking (Tessaly) and the product ranking (Corvale) do alike with their
+// two statements: which builder a price type runs, the cost expressions, the joins to the
+// sale's movement and to the management cost, the order line, the parameters, and the making
+// and opening of both queries.
+//
+// Settings only choose among fixed fragments; the period and the branch always go in as
+// parameters, so no text of the settings file ever becomes part of a statement.
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+class TConexao;
+class TConfig;
+
+namespace db {
+class Query;
+}
+
+namespace ranking {
+
+// The builder of a price type (TipoDeLucro): today's prices (0, 1, 4) or the prices of the
+// day of the sale (2, 3, 5). Any other number builds no statement.
+enum class Construtor { CustoAtual, CustoDia, Nenhum };
+Construtor ConstrutorDe(int TipoDeLucro);
+
+// Unit cost of an item sold with a CustoAtual price type: 0 the stock record's average price
+// (its cost price where that is 0 or NULL), 1 its cost price, 4 the last entry price.
+QString CustoAtual(int TipoDeLucro);
+// Unit cost with a CustoDia price type: 2 the average price of the sale's movement, 3 its
+// cost price, each falling back to the stock record's; 5 the management cost of the day.
+// With price type 2 the company total falls back one step further than the ranking: to the
+// stock record's cost price where its average price is 0.
+QString CustoDia(int TipoDeLucro, bool NoTotal);
+
+// The join to the sale's own stock movement (price types 2 and 3), "INNER" or "LEFT". An
+// order that sells one product and grade on two lines has one movement per line and nothing
+// tells which is whose, so every line takes the order's last movement for its product and
+// grade: joining them all would count each line once per movement.
+QStringList JuncaoMovimento(const QString& Tipo);
+// The join to the management cost of the order's day (price type 5).
+QStringList JuncaoCustoGerencial();
+
+// For the first half of a CustoAtual union: leaves out the items that the PRDNCAD half counts
+// (code beginning with "P" and a PRDNCAD row), so that no item is counted twice.
+QString ForaDaMetadePrdncad();
+
+// The ranking's order line by Listar: 0 profit, 1 quantity, 2 sales value; empty for any
+// other number (the server's order).
+QString LinhaOrdem(int Listar);
+
+// PDATA1 = DataInicial and PDATA2 = DataFinal as dates, and with a non-empty Empresa the
+// branch parameter `NomeEmpresa` as text. A date that does not convert raises
+// brfmt::ConversionError; a parameter that the statement lacks, db::DatabaseError.
+void VinculaParametros(db::Query& Qry, const TConfig& Config, const QString& NomeEmpresa);
+
+// A query on the program's database and transaction.
+std::unique_ptr<db::Query> NovaConsulta(const TConexao& Conexao);
+
+// The texts of one gadget's statements.
+struct Construtores {
+    QStringList (*RankingCustoAtual)(int TipoDeLucro, int Listar, bool ComEmpresa);
+    QStringList (*TotalCustoAtual)(int TipoDeLucro, bool ComEmpresa);
+    QStringList (*RankingCustoDia)(int TipoDeLucro, int Listar, bool ComEmpresa);
+    QStringList (*TotalCustoDia)(int TipoDeLucro, bool ComEmpresa);
+    QString ParametroEmpresa;
+};
+
+// One refresh's two statements from the settings: TipoDeLucro picks the builder, which
+// writes the ranking statement into a new QryMVd, then makes, binds and opens QryTotMVd, the
+// company total; last QryMVd is bound and opened. A TipoDeLucro or Listar that is no whole
+// number raises brfmt::ConversionError; a whole TipoDeLucro outside 0 to 5 builds nothing, so
+// binding PDATA1 fails with db::DatabaseError and no company total is made. On return both
+// queries are open. The caller owns them; whatever was made before a failure is in the two
+// pointers, for the caller to free.
+void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construtores& Textos,
+                  std::unique_ptr<db::Query>& QryMVd, std::unique_ptr<db::Query>& QryTotMVd);
+
+} // namespace ranking

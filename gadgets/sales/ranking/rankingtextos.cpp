@@ -1,0 +1,59 @@
+#include "gadgets/sales/ranking/rankingtextos.h"
+
+#include "framework/format/numberformat.h"
+
+namespace ranking {
+
+namespace {
+
+double Medida(int Listar, const Somas& s)
+{
+    return Listar == 0 ? s.Lucro : Listar == 1 ? s.Quantidade : s.Vendas;
+}
+
+QString Percentual(const QString& Formato, double Parte, double Todo)
+{
+    if (Todo > 0)
+        return brfmt::formatFloat(Formato, Parte * 100 / Todo) + QLatin1Char('%');
+    return QStringLiteral("0,00%");
+}
+
+} // namespace
+
+std::optional<QString> Participacao(int Listar, const Somas& Linha, const Somas& Empresa)
+{
+    if (Listar < 0 || Listar > 2)
+        return std::nullopt;
+    const QString Formato = Listar == 2 ? QStringLiteral("#,###0.00") : QStringLiteral("##0.00");
+    return Percentual(Formato, Medida(Listar, Linha), Medida(Listar, Empresa));
+}
+
+std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking)
+{
+    Totais t;
+    switch (Listar) {
+    case 0:
+        t.Titulo = {QStringLiteral("Total Lucro (Empresa)"), QStringLiteral("Total Lucro (Ranking)"),
+                    QStringLiteral("% Total (Ranking)")};
+        t.Valor = {brfmt::money(Empresa.Lucro), brfmt::money(Ranking.Lucro),
+                   Percentual(QStringLiteral("#0.00"), Ranking.Lucro, Empresa.Lucro)};
+        return t;
+    case 1:
+        t.Titulo = {QStringLiteral("Quantidade Total (Empresa)"), QStringLiteral("Quantidade Total (Ranking)"),
+                    QStringLiteral("% Total (Ranking)")};
+        t.Valor = {brfmt::formatFloat(QStringLiteral("#,###0.00"), Empresa.Quantidade),
+                   brfmt::formatFloat(QStringLiteral("#,###0.00"), Ranking.Quantidade),
+                   Percentual(QStringLiteral("#,###0.00"), Ranking.Quantidade, Empresa.Quantidade)};
+        return t;
+    case 2:
+        t.Titulo = {QStringLiteral("Venda Bruta Total (Empresa)"), QStringLiteral("Venda Bruta Total (Ranking)"),
+                    QStringLiteral("% Total (Ranking)")};
+        t.Valor = {brfmt::money(Empresa.Vendas), brfmt::money(Ranking.Vendas),
+                   Percentual(QStringLiteral("#,###0.00"), Ranking.Vendas, Empresa.Vendas)};
+        return t;
+    default:
+        return std::nullopt;
+    }
+}
+
+} // namespace ranking

@@ -1,0 +1,32 @@
+#pragma once
+// The share column and the three totals of the salesperson and the product rankings, which
+// both gadgets write alike by the ranking criterion Listar: 0 profit, 1 quantity, 2 sales
+// value. Any other Listar writes none of them.
+
+#include <QString>
+
+#include <array>
+#include <optional>
+
+namespace ranking {
+
+// Quantity, sales value and profit: one row's, the ranking's sums or the company's totals.
+struct Somas {
+    double Quantidade = 0;
+    double Vendas = 0;
+    double Lucro = 0;
+};
+
+// A row's share of the company total of the measure, "0,00%" when that total is not above 0.
+std::optional<QString> Participacao(int Listar, const Somas& Linha, const Somas& Empresa);
+
+// Captions and values of txtTotTit1..3 and lblTotValor1..3: the company total, the ranking's
+// sum and the ranking's share of the company total. With both at zero they are the
+// placeholders.
+struct Totais {
+    std::array<QString, 3> Titulo;
+    std::array<QString, 3> Valor;
+};
+std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking);
+
+} // namespace ranking
