@@ -197,8 +197,7 @@ QList<VarianteConf> montaVariantes()
         v << c;
     }
     {
-        // Its own settings (period, hours, target, order kinds, display mode) join the frame
-        // on the first tab.
+        // The sales-target settings belong on the first tab, beside the branch.
         VarianteConf c;
         c.programa = QStringLiteral("Ortavi");
         c.titulo = QStringLiteral("Termometro de Vendas");
@@ -208,7 +207,7 @@ QList<VarianteConf> montaVariantes()
         v << c;
     }
     {
-        // Its period and cash accounts join the frame on the first tab.
+        // The period and the cash accounts belong on the first tab, beside the branch.
         VarianteConf c;
         c.programa = QStringLiteral("Kelbrun");
         c.titulo = QStringLiteral("Kelbrun");
