@@ -93,7 +93,9 @@ public:
 
     // Slot 8, the handler of the refresh timer: one refresh, never two at once (see the top).
     void IniciarGadget(QObject* Sender);
-    // Runs `acao` now when no refresh is running, otherwise right after the running one.
+    // Runs `acao` now when no refresh is running (its error then reaches the caller), otherwise
+    // right after the running one, before a refresh that came due meanwhile (its error then
+    // shown by the ui layer's handler).
     void QuandoSemAtualizacao(std::function<void()> acao);
     bool AtualizacaoEmAndamento() const { return FAtualizando; }
 
@@ -117,8 +119,10 @@ public:
     void VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp);
     // The dialog pulled back inside the primary screen.
     void VerificaMargens(QWidget* Form);
-    // The last steps of slots 6 and 7: the dialog shown modally and transient for the host
+    // The last step of slots 6 and 7: the dialog shown modally and transient for the host
     // window, so an always-on-top gadget never covers it. Returns the dialog's result.
+    // A gadget's RConfClick: create the dialog once, AdicionaGadget(this), its first tab,
+    // VerificaPosForm(dialog, panel), VerificaMargens(dialog), MostraModal(dialog).
     int MostraModal(QDialog* Form);
     // Slot 7's whole protocol: the about box, created once, filled from this gadget, placed
     // over `rtgComp` (its top then on the gadget's top edge when `TopNoGadget`), kept on the
