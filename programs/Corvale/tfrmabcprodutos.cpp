@@ -1,6 +1,6 @@
 #include "programs/Corvale/tfrmabcprodutos.h"
 
-#include "programs/Corvale/tabcprodutos.h"
+#include "gadgets/sales/abcprodutos/tabcprodutos.h"
 
 TfrmAbcProdutos* frmAbcProdutos = nullptr;
 

@@ -1,6 +1,6 @@
 #include "programs/Tessaly/tfrmabcvend.h"
 
-#include "programs/Tessaly/tabcvendedores.h"
+#include "gadgets/sales/abcvendedores/tabcvendedores.h"
 
 TfrmABCVend* frmABCVend = nullptr;
 

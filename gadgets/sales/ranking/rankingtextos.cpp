@@ -1,6 +1,7 @@
 #include "gadgets/sales/ranking/rankingtextos.h"
 
 #include "framework/format/numberformat.h"
+#include "platform/ui/textcontrols.h"
 
 namespace ranking {
 
@@ -53,6 +54,17 @@ std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ra
         return t;
     default:
         return std::nullopt;
+    }
+}
+
+void EscreveTotais(const std::optional<Totais>& t, const std::array<ui::Text*, 3>& Titulos,
+                   const std::array<ui::Text*, 3>& Valores)
+{
+    if (!t)
+        return;
+    for (size_t i = 0; i < 3; ++i) {
+        Titulos[i]->setText(t->Titulo[i]);
+        Valores[i]->setText(t->Valor[i]);
     }
 }
 

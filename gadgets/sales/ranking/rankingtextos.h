@@ -8,6 +8,10 @@
 #include <array>
 #include <optional>
 
+namespace ui {
+class Text;
+}
+
 namespace ranking {
 
 // Quantity, sales value and profit: one row's, the ranking's sums or the company's totals.
@@ -28,5 +32,8 @@ struct Totais {
     std::array<QString, 3> Valor;
 };
 std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking);
+// Writes them into the captions and the values; nothing without totals.
+void EscreveTotais(const std::optional<Totais>& t, const std::array<ui::Text*, 3>& Titulos,
+                   const std::array<ui::Text*, 3>& Valores);
 
 } // namespace ranking

@@ -1,0 +1,223 @@
+#include "gadgets/sales/abcprodutos/tabcprodutos.h"
+
+#include "framework/branch/nomefilial.h"
+#include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/dialogs/tfrmconfiguracao.h"
+#include "framework/format/numberformat.h"
+#include "gadgets/sales/abcprodutos/rankingsql.h"
+#include "gadgets/sales/ranking/rankingtextos.h"
+#include "platform/ui/timer.h"
+
+#include <vector>
+
+namespace {
+
+using ui::FontStyle;
+using ui::TextAlign;
+
+const QString Tahoma = QStringLiteral("Tahoma");
+constexpr double LinhasDetalhe[] = {30, 47, 65, 82, 99, 116, 133};
+
+// One row of the ranking statement, read once (the cursor only goes forward).
+struct LinhaProduto {
+    QString Codigo;
+    QString Descricao;
+    QString Grade;
+    double Custo;
+    ranking::Somas Somas;
+};
+
+// The third column and its header by Listar: profit, quantity or sales value.
+QString TituloTerceira(int Listar)
+{
+    switch (Listar) {
+    case 0:
+        return QStringLiteral("Lucro Total");
+    case 1:
+        return QStringLiteral("Qtd. Vend.");
+    default:
+        return QStringLiteral("Venda Bruta");
+    }
+}
+
+QString ValorTerceira(int Listar, const ranking::Somas& s)
+{
+    switch (Listar) {
+    case 0:
+        return brfmt::money(s.Lucro);
+    case 1:
+        return brfmt::formatFloat(QStringLiteral("#,###0.00"), s.Quantidade);
+    default:
+        return brfmt::money(s.Vendas);
+    }
+}
+
+} // namespace
+
+TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
+{
+    setInformacoes(NOME_GGT_CABC_PRODUTOS, VERSAO_GADGET, QStringLiteral("Bilvor - Produtos Mais Vendidos"),
+                   QStringLiteral("São exibidos os produtos que mais obtiveram êxito no valor de venda, quantidade "
+                                  "vendida ou rentabilidade em relação a determinado período ( Mês corrente, últimos "
+                                  "7, 30, 60 ou 90 dias)."));
+    lblTitResumo->setText(QStringLiteral("Produtos Top 5"));
+    lblTitDesc->setText(QStringLiteral("Descrição"));
+    lblTitPriVal->setText(QStringLiteral("Código"));
+    lblTitSegVal->setText(QStringLiteral("Estoque"));
+    lblTitTerVal->setText(QString());
+    lblTitQuaVal->setText(QStringLiteral("Markup"));
+
+    lblTitQuiVal = new ui::Label(rtgDetalhe);
+    lblTitQuiVal->setParentControl(rtgDetalhe);
+    ConfigLabel(lblTitQuiVal, Tahoma, QStringLiteral("%Geral"), 10, FontStyle::Bold, 499, 12, 53, TextAlign::Trailing,
+                false, false);
+    for (int n = 1; n <= 7; ++n)
+        CriarLabel(rtgDetalhe, QStringLiteral("lblQuiValor%1").arg(n), Tahoma, QString(), 10, {}, 497,
+                   LinhasDetalhe[n - 1], 55, TextAlign::Trailing, false, false);
+    lnSepar5 = new ui::Line(rtgDetalhe);
+    lnSepar5->setParentControl(rtgDetalhe);
+    lnSepar5->setLineType(ui::Line::Type::Left);
+    lnSepar5->setBounds(495, 30, 1, 116);
+    lnSepar5->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
+
+    AssociaEventosComuns(rtgResumo);
+    AssociaEventosComuns(rtgDetalhe);
+    AjustaGadget(rtgDetalhe, false);
+    IniciarComWindows(getTitulo(), true);
+    rtgMenu->setX(rtgMenu->x() - 11);
+}
+
+void TABCProdutos::RConfClick(QObject*)
+{
+    AbreConfiguracao(this, rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+}
+
+void TABCProdutos::RAboutClick(QObject*)
+{
+    AbreSobre(rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+}
+
+void TABCProdutos::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
+{
+    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
+    if (Campo)
+        Campo->setText(Texto);
+}
+
+void TABCProdutos::MaisVendidos()
+{
+    ranking::MaisVendidos(*Conexao(), *Config(), abcprodutos::Textos(), QryMVd, QryTotMVd);
+}
+
+double TABCProdutos::pegaEstoque(const QString& CodProd, const QString& CodGrade)
+{
+    const QString Empresa = Config()->Empresa();
+    db::Query Qry(Conexao()->getBancoDados());
+    Qry.sql() << abcprodutos::Estoque(!Empresa.isEmpty());
+    Qry.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
+    Qry.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
+    if (!Empresa.isEmpty())
+        Qry.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
+    Qry.open();
+    return Qry.fieldByName(QStringLiteral("ESTOQUE")).asFloat();
+}
+
+void TABCProdutos::LimpaValores()
+{
+    const int Listar = brfmt::strToInt(Config()->Listar());
+    const bool ComMedida = Listar >= 0 && Listar <= 2;
+    for (int n = 1; n <= 7; ++n) {
+        const QString i = QString::number(n);
+        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
+        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
+        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
+        if (ComMedida) {
+            Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, ValorTerceira(Listar, {}));
+            lblTitTerVal->setText(TituloTerceira(Listar));
+            Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, QStringLiteral("0,00%"));
+            Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
+        }
+        ui::processPendingEvents();
+    }
+    ranking::EscreveTotais(ranking::TotaisDe(Listar, {}, {}), {txtTotTit1, txtTotTit2, txtTotTit3},
+                           {lblTotValor1, lblTotValor2, lblTotValor3});
+}
+
+void TABCProdutos::AtualizarGadget(QObject* Sender)
+{
+    TGadgetABC::AtualizarGadget(Sender);
+    VerificaOpacidade();
+    Quantidade = 0;
+    Vendas = 0;
+    Lucro = 0;
+
+    AtualizaDatas();
+    const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
+    lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
+    lblPeriodMin->setText(periodo);
+    const QString filial =
+        Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
+    lblFilialMin->setText(filial);
+    lblFilialMax->setText(filial);
+
+    // The queries belong to this refresh: gone at its end, however it ends.
+    struct Libera {
+        TABCProdutos* g;
+        ~Libera()
+        {
+            g->QryMVd.reset();
+            g->QryTotMVd.reset();
+        }
+    } libera{this};
+
+    MaisVendidos();
+    LimpaValores();
+    const int Listar = brfmt::strToInt(Config()->Listar());
+
+    std::vector<LinhaProduto> linhas;
+    for (; !QryMVd->eof(); QryMVd->next()) {
+        const LinhaProduto l{QryMVd->fieldByName(QStringLiteral("CODPROD")).asString(),
+                             QryMVd->fieldByName(QStringLiteral("DESCRICAO")).asString(),
+                             QryMVd->fieldByName(QStringLiteral("CODGRADE")).asString(),
+                             QryMVd->fieldByName(QStringLiteral("TOTCUSTO")).asFloat(),
+                             {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                              QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                              QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}};
+        Quantidade += l.Somas.Quantidade;
+        Vendas += l.Somas.Vendas;
+        Lucro += l.Somas.Lucro;
+        linhas.push_back(l);
+        ui::processPendingEvents();
+    }
+
+    const ranking::Somas empresa{QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                                 QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                                 QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+    for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
+        const LinhaProduto& l = linhas[k];
+        const QString i = QString::number(k + 1);
+        if (k < 5)
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Descricao.left(30));
+        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Descricao);
+        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
+        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i,
+                brfmt::formatFloat(QStringLiteral("#0.00"), pegaEstoque(l.Codigo, l.Grade)));
+        if (Listar >= 0 && Listar <= 2) {
+            Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, ValorTerceira(Listar, l.Somas));
+            lblTitTerVal->setText(TituloTerceira(Listar));
+        }
+        Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i,
+                l.Custo * 100 > 0 ? brfmt::formatFloat(QStringLiteral("##0.00"), l.Somas.Lucro / l.Custo * 100) + "%"
+                                  : QStringLiteral("0,00%"));
+        if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
+            Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
+        ui::processPendingEvents();
+    }
+
+    ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
+                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+}

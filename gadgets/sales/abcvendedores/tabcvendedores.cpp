@@ -1,0 +1,184 @@
+#include "gadgets/sales/abcvendedores/tabcvendedores.h"
+
+#include "framework/branch/nomefilial.h"
+#include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/dialogs/tfrmconfiguracao.h"
+#include "framework/format/numberformat.h"
+#include "gadgets/sales/abcvendedores/rankingsql.h"
+#include "gadgets/sales/ranking/rankingtextos.h"
+#include "platform/ui/timer.h"
+
+#include <vector>
+
+namespace {
+
+using ui::FontStyle;
+using ui::TextAlign;
+
+const QString Tahoma = QStringLiteral("Tahoma");
+constexpr double LinhasDetalhe[] = {30, 47, 65, 82, 99, 116, 133};
+
+// One row of the ranking statement, read once: the rows are read for the sums and then
+// written, and the cursor only goes forward.
+struct LinhaVendedor {
+    QString Codigo;
+    QString Nome;
+    ranking::Somas Somas;
+};
+
+} // namespace
+
+TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
+{
+    setInformacoes(NOME_GGT_CABC_VENDEDOR, VERSAO_GADGET, QStringLiteral("Bilvor - Relatório de Faturamento por Pedido"),
+                   QStringLiteral("Esta gadget exibe um ranking dos vendedores que, de acordo com a escolha do usuário, "
+                                  "mais venderam, mais renderam lucros ou geraram os maiores montantes de venda."));
+    lblTitResumo->setText(QStringLiteral("Vendedores Top 5"));
+    lblTitDesc->setText(QStringLiteral("Vendedor"));
+    lblTitPriVal->setText(QStringLiteral("Código"));
+    lblTitSegVal->setText(QStringLiteral("Qtd. Vend."));
+    lblTitTerVal->setText(QStringLiteral("Venda Bruta"));
+    lblTitQuaVal->setText(QStringLiteral("Lucro"));
+
+    lblTitQuiVal = new ui::Label(rtgDetalhe);
+    lblTitQuiVal->setParentControl(rtgDetalhe);
+    ConfigLabel(lblTitQuiVal, Tahoma, QStringLiteral("% Geral"), 10, FontStyle::Bold, 499, 12, 53, TextAlign::Trailing,
+                false, false);
+    for (int n = 1; n <= 7; ++n)
+        CriarLabel(rtgDetalhe, QStringLiteral("lblQuiValor%1").arg(n), Tahoma, QString(), 10, {}, 497,
+                   LinhasDetalhe[n - 1], 55, TextAlign::Trailing, false, false);
+
+    lblTitSegVal->setX(287);
+    lblTitTerVal->setX(355);
+    lblTitQuaVal->setX(442);
+    AjustaColuna(QStringLiteral("lblPriValor"), 249, 35, TextAlign::Center);
+    AjustaColuna(QStringLiteral("lblSegValor"), 284, 59, TextAlign::Trailing);
+    AjustaColuna(QStringLiteral("lblTerValor"), 348, 71, TextAlign::Trailing);
+    AjustaColuna(QStringLiteral("lblQuaValor"), 428, 65, TextAlign::Trailing);
+    lnSepar2->setX(284);
+    lnSepar3->setX(346);
+    lnSepar4->setX(423);
+
+    lnSepar5 = new ui::Line(rtgDetalhe);
+    lnSepar5->setParentControl(rtgDetalhe);
+    lnSepar5->setLineType(ui::Line::Type::Left);
+    lnSepar5->setBounds(495, 30, 1, 116);
+    lnSepar5->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
+
+    AssociaEventosComuns(rtgResumo);
+    AssociaEventosComuns(rtgDetalhe);
+    AjustaGadget(rtgDetalhe, false);
+    IniciarComWindows(getTitulo(), true);
+    rtgMenu->setX(rtgMenu->x() - 11);
+}
+
+void TABCVendedores::RConfClick(QObject*)
+{
+    AbreConfiguracao(this, rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+}
+
+void TABCVendedores::RAboutClick(QObject*)
+{
+    AbreSobre(rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+}
+
+void TABCVendedores::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
+{
+    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
+    if (Campo)
+        Campo->setText(Texto);
+}
+
+void TABCVendedores::MaisVendidos()
+{
+    ranking::MaisVendidos(*Conexao(), *Config(), abcvendedores::Textos(), QryMVd, QryTotMVd);
+}
+
+void TABCVendedores::LimpaValores()
+{
+    Quantidade = 0;
+    Vendas = 0;
+    Lucro = 0;
+    for (int n = 1; n <= 7; ++n) {
+        const QString i = QString::number(n);
+        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
+        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("0000"));
+        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
+        Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, QStringLiteral("R$ 0,00"));
+        Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, QStringLiteral("R$ 0,00"));
+        Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
+    }
+    ranking::EscreveTotais(ranking::TotaisDe(brfmt::strToInt(Config()->Listar()), {}, {}),
+                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+}
+
+void TABCVendedores::AtualizarGadget(QObject* Sender)
+{
+    TGadgetABC::AtualizarGadget(Sender);
+    VerificaOpacidade();
+    Quantidade = 0;
+    Vendas = 0;
+    Lucro = 0;
+
+    AtualizaDatas();
+    const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
+    lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
+    lblPeriodMin->setText(periodo);
+    const QString filial =
+        Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
+    lblFilialMin->setText(filial);
+    lblFilialMax->setText(filial);
+
+    // The queries belong to this refresh: gone at its end, however it ends.
+    struct Libera {
+        TABCVendedores* g;
+        ~Libera()
+        {
+            g->QryMVd.reset();
+            g->QryTotMVd.reset();
+        }
+    } libera{this};
+
+    MaisVendidos();
+    LimpaValores();
+    const int Listar = brfmt::strToInt(Config()->Listar());
+
+    std::vector<LinhaVendedor> linhas;
+    for (; !QryMVd->eof(); QryMVd->next()) {
+        const LinhaVendedor l{QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
+                              QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
+                              {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                               QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                               QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}};
+        Quantidade += l.Somas.Quantidade;
+        Vendas += l.Somas.Vendas;
+        Lucro += l.Somas.Lucro;
+        linhas.push_back(l);
+        ui::processPendingEvents();
+    }
+
+    const ranking::Somas empresa{QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                                 QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                                 QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+    for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
+        const LinhaVendedor& l = linhas[k];
+        const QString i = QString::number(k + 1);
+        if (k < 5)
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));
+        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Nome);
+        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
+        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade));
+        Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, brfmt::money(l.Somas.Vendas));
+        Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, brfmt::money(l.Somas.Lucro));
+        if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
+            Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
+        ui::processPendingEvents();
+    }
+
+    ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
+                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+}

@@ -1,0 +1,44 @@
+#pragma once
+// TABCVendedores, the gadget of Tessaly: the salespeople who sold most in a period, by
+// profit, quantity or sales value (Listar), valued by the chosen price type (TipoDeLucro).
+// The detail panel shows the first seven with code, quantity, gross sales, profit and share
+// of the company total, and three totals; the summary shows the names of the first five.
+//
+// Labels by component name: lblDescRes1..5 on rtgResumo; lblDesc, lblPriValor, lblSegValor,
+// lblTerValor, lblQuaValor and lblQuiValor 1..7 on rtgDetalhe.
+//
+// A refresh owns its two queries and frees them before it ends, also when it fails; while it
+// runs, a refresh that comes due waits for its end (TGadget).
+
+#include "framework/layouts/tgadgetabc.h"
+#include "platform/db/query.h"
+#include "platform/ui/shapes.h"
+#include "platform/ui/textcontrols.h"
+
+#include <memory>
+
+class TABCVendedores : public TGadgetABC {
+public:
+    explicit TABCVendedores(ui::HostForm* AOwner);
+
+    void RConfClick(QObject* Sender) override;
+    void RAboutClick(QObject* Sender) override;
+
+protected:
+    void AtualizarGadget(QObject* Sender) override;
+
+    ui::Label* lblTitQuiVal = nullptr;
+    ui::Line* lnSepar5 = nullptr;
+    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
+    double Vendas = 0;
+    double Lucro = 0;
+    double Quantidade = 0;
+    std::unique_ptr<db::Query> QryMVd;
+    std::unique_ptr<db::Query> QryTotMVd;
+
+private:
+    void LimpaValores();
+    void MaisVendidos();
+    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
+    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
+};
