@@ -45,6 +45,17 @@ bool writeFile(const QString& path, const QByteArray& content)
     return f.write(content) == content.size();
 }
 
+// The character-set module is loaded only from a real file: the engine resolves the path of
+// the library it loaded and refuses one that lies elsewhere, so it is copied, not linked.
+bool copyIfChanged(const QString& source, const QString& target)
+{
+    const QFileInfo from(source), to(target);
+    if (to.exists() && !to.isSymLink() && to.size() == from.size() && to.lastModified() >= from.lastModified())
+        return true;
+    QFile::remove(target);
+    return QFile::copy(source, target);
+}
+
 bool linkTo(const QString& target, const QString& link)
 {
     const QFileInfo info(link);
@@ -65,14 +76,15 @@ QString prepareEngineRoot()
         if (engine.isEmpty())
             return QString();
         const QString dir = dataHome() + "/TempQZT/firebird";
-        if (!QDir().mkpath(dir + "/lock"))
+        if (!QDir().mkpath(dir + "/lock") || !QDir().mkpath(dir + "/intl"))
             return QString();
         QFile::setPermissions(dataHome() + "/TempQZT", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         const bool ok = writeFile(dir + "/firebird.conf",
                                   "# Written by the gadget suite: embedded databases shared by all its programs.\n"
                                   "ServerMode = Classic\nUdfAccess = None\nRemoteAccess = false\n") &&
                         writeFile(dir + "/databases.conf", "") && linkTo(engine + "/plugins", dir + "/plugins") &&
-                        linkTo(engine + "/intl", dir + "/intl") && linkTo(engine + "/firebird.msg", dir + "/firebird.msg") &&
+                        copyIfChanged(engine + "/intl/libfbintl.so", dir + "/intl/libfbintl.so") &&
+                        copyIfChanged(engine + "/intl/fbintl.conf", dir + "/intl/fbintl.conf") && linkTo(engine + "/firebird.msg", dir + "/firebird.msg") &&
                         linkTo(engine + "/plugins.conf", dir + "/plugins.conf");
         if (!ok)
             return QString();

@@ -1,8 +1,11 @@
 #include "framework/connection/tconexao.h"
+#include "platform/db/engineroot.h"
 #include "platform/db/query.h"
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
+#include <QProcess>
+#include <QRegularExpression>
 #include <QUuid>
 
 #include <gtest/gtest.h>
@@ -177,6 +180,52 @@ SET TERM ; ^)");
     EXPECT_DOUBLE_EQ(sp.paramByName("PTOTAL").asFloat(), 2.5);
     EXPECT_EQ(sp.paramByName("peco").asString(), "oi!");
     EXPECT_THROW(sp.setStoredProcName("X; DROP"), db::DatabaseError);
+}
+
+} // namespace
+
+namespace {
+
+// Several gadgets open one local database at once: with the suite's own engine configuration a
+// second process attaches while this one holds the file open.
+TEST(EmbeddedEngine, TwoProcessesShareOneLocalDatabase)
+{
+    zbtest::TempXdg xdg;
+    const QString file = xdg.root() + "/demo.fdb";
+    QProcess make;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("ISC_PASSWORD");
+    env.insert("ISC_USER", "SYSDBA");
+    make.setProcessEnvironment(env);
+    make.setProcessChannelMode(QProcess::MergedChannels);
+    make.start(zbtest::sourceDir() + "/scripts/make-erp-db", {file, zbtest::sourceDir() + "/tests/fixtures/erp/data/10-base.sql"});
+    ASSERT_TRUE(make.waitForFinished(120000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAll().toStdString();
+
+    TConexao mine;
+    mine.setConfiguracao("L", "", "", file, "SYSDBA", "qualquer");
+    ASSERT_TRUE(mine.conectarBanco()) << mine.ultimoErro().toStdString();
+    ASSERT_FALSE(db::prepareEngineRoot().isEmpty()) << "the engine configuration was not prepared";
+    db::Query q(mine.getBancoDados());
+    q.sql() << "SELECT NOMEEMPRESA FROM FILIAIS WHERE CODEMPRESA = '02'";
+    q.open();
+    EXPECT_EQ(q.fieldByName("NOMEEMPRESA").asString(), QString::fromUtf8("Filial São José"));
+
+    // The second process inherits the configuration this one set up, as gadgets started by the
+    // panel do, and reads the file while it is open here.
+    QProcess other;
+    QProcessEnvironment childEnv = QProcessEnvironment::systemEnvironment();
+    childEnv.insert("ISC_USER", "SYSDBA");
+    childEnv.remove("ISC_PASSWORD");
+    other.setProcessEnvironment(childEnv);
+    other.setProcessChannelMode(QProcess::MergedChannels);
+    other.start("isql-fb", {"-q", "-ch", "WIN1252", file});
+    other.write("SELECT COUNT(*) AS N FROM FILIAIS;\n");
+    other.closeWriteChannel();
+    ASSERT_TRUE(other.waitForFinished(60000));
+    const QString out = QString::fromLocal8Bit(other.readAll());
+    EXPECT_EQ(other.exitCode(), 0) << out.toStdString();
+    EXPECT_TRUE(out.contains(QRegularExpression("\\b4\\b"))) << out.toStdString();
 }
 
 } // namespace
