@@ -13,6 +13,30 @@ TInicializacao* Inic = nullptr;
 TGadget* Gadget = nullptr;
 
 namespace {
+
+// The label styles the style books of each program define, by the book's component name.
+// The ranking programs switch between a dark-grey and a black label text (the ranking layout
+// picks the book by the panels' opacity); the other programs' books get theirs with their gadgets.
+struct EstiloDeLabel {
+    const char* programa;
+    const char* livro;
+    const char* estilo;
+    QRgb cor;
+};
+constexpr EstiloDeLabel kEstilosDeLabel[] = {
+    {"Tessaly", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Tessaly", "StyleBook2", "labelstyle", 0xFF000000},
+    {"Corvale", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Corvale", "StyleBook2", "labelstyle", 0xFF000000},
+    {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
+};
+
+void preencheEstilos(const QString& programa, ui::StyleBook* livro)
+{
+    for (const EstiloDeLabel& e : kEstilosDeLabel) {
+        if (programa == QLatin1String(e.programa) && livro->name() == QLatin1String(e.livro))
+            livro->setLabelStyle(QLatin1String(e.estilo), QColor::fromRgba(e.cor));
+    }
+}
+
 const GadgetIdentity& identityOf(const QString& programa)
 {
     const GadgetIdentity* id = findGadgetByProgram(programa);
@@ -31,6 +55,7 @@ TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& est
     for (const QString& nome : estilos) {
         auto* livro = new ui::StyleBook(this);
         livro->setName(nome);
+        preencheEstilos(programa, livro);
         if (nome == estiloDoForm)
             setStyleBook(livro);
     }
