@@ -92,7 +92,7 @@ std::vector<Value> Query::orderedInputs() const
 
 bool Query::active() const { return core_ && core_->cursorOpen(); }
 
-void Query::open()
+void Query::prepare()
 {
     close();
     if (!db_)
@@ -102,6 +102,11 @@ void Query::open()
         core_.reset();
         core_ = std::make_unique<StatementCore>(db_, positionalSql_);
     }
+}
+
+void Query::open()
+{
+    prepare();
     try {
         core_->open(transaction(), orderedInputs());
         fetch();
@@ -142,14 +147,7 @@ void Query::close() noexcept
 
 void Query::execSql()
 {
-    close();
-    if (!db_)
-        throw DatabaseError(QStringLiteral("A consulta não tem banco de dados."));
-    syncParams();
-    if (!core_ || !core_->matches(db_, positionalSql_)) {
-        core_.reset();
-        core_ = std::make_unique<StatementCore>(db_, positionalSql_);
-    }
+    prepare();
     std::vector<Field> ignored;
     core_->execute(transaction(), orderedInputs(), ignored);
 }

@@ -59,6 +59,8 @@ public:
     const Field& field(int i) const { return row_.at(size_t(i)); }
 
 private:
+    // Closes the cursor and prepares the statement again when its text or attachment changed.
+    void prepare();
     void syncParams();
     std::vector<Value> orderedInputs() const;
     void fetch();
