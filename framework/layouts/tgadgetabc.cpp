@@ -1,5 +1,6 @@
 #include "framework/layouts/tgadgetabc.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
@@ -224,4 +225,15 @@ void TGadgetABC::VerificaOpacidade()
                                                  : QStringLiteral("StyleBook1");
     if (auto* livro = qobject_cast<ui::StyleBook*>(frmPrincipal->findComponent(nome)))
         frmPrincipal->setStyleBook(livro);
+}
+
+void TGadgetABC::MostraPeriodoEFilial()
+{
+    const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
+    lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
+    lblPeriodMin->setText(periodo);
+    const QString filial =
+        Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
+    lblFilialMin->setText(filial);
+    lblFilialMax->setText(filial);
 }

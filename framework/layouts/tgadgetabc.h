@@ -54,6 +54,9 @@ public:
     // that is no whole number (the empty one too) raises brfmt::ConversionError and changes
     // nothing.
     void AtualizaDatas();
+    // The period and branch lines of both panels from the dates AtualizaDatas has just set;
+    // the branch by name, "Todas as Filiais" when none is chosen.
+    void MostraPeriodoEFilial();
 
     // The host form's style book by the opacity of the shown panel (rtgResumo when visible,
     // else rtgDetalhe): below 0.8 its component "StyleBook2", otherwise "StyleBook1". Without

@@ -1,6 +1,5 @@
 #include "gadgets/sales/abcprodutos/tabcprodutos.h"
 
-#include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
@@ -156,13 +155,7 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
     Lucro = 0;
 
     AtualizaDatas();
-    const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
-    lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
-    lblPeriodMin->setText(periodo);
-    const QString filial =
-        Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
-    lblFilialMin->setText(filial);
-    lblFilialMax->setText(filial);
+    MostraPeriodoEFilial();
 
     // The queries belong to this refresh: gone at its end, however it ends.
     struct Libera {
