@@ -3,6 +3,7 @@
 #include "framework/about/fonts.h"
 #include "framework/about/glassbutton.h"
 #include "framework/icons/timagensicones.h"
+#include "platform/ui/shapes.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -28,45 +29,12 @@ namespace {
 const QString kTituloPadrao = QStringLiteral("Brontel Gadgets");
 const QString kVersaoPadrao = QStringLiteral("17.04bb");
 
-struct GradientPoint {
-    qreal offset;
-    QColor colour;
-};
-
-// Several points at one offset leave a hard edge there instead of Qt's "last one wins":
-// at the start only the last of them is ever seen, at the end only the first, and in between
-// the colour jumps from the first to the last.
-QGradientStops hardEdgeStops(std::vector<GradientPoint> points)
-{
-    std::stable_sort(points.begin(), points.end(),
-                     [](const GradientPoint& a, const GradientPoint& b) { return a.offset < b.offset; });
-    constexpr qreal epsilon = 1e-4;
-    QGradientStops stops;
-    for (size_t i = 0; i < points.size();) {
-        size_t j = i;
-        while (j + 1 < points.size() && qFuzzyCompare(1 + points[j + 1].offset, 1 + points[i].offset))
-            ++j;
-        const qreal at = std::clamp(points[i].offset, 0.0, 1.0);
-        if (at <= 0) {
-            stops.append({0.0, points[j].colour});
-        } else if (at >= 1) {
-            stops.append({1.0, points[i].colour});
-        } else {
-            stops.append({at, points[i].colour});
-            if (j != i)
-                stops.append({std::min(1.0, at + epsilon), points[j].colour});
-        }
-        i = j + 1;
-    }
-    return stops;
-}
-
 // The rounded panel that is all one sees of the box.
 class AboutPanel : public QWidget {
 public:
     explicit AboutPanel(QWidget* parent) : QWidget(parent)
     {
-        stops_ = hardEdgeStops({{0, QColor::fromRgba(0xFF000000)},
+        stops_ = ui::resolveGradientStops({{0, QColor::fromRgba(0xFF000000)},
                                 {0, QColor::fromRgba(0xFF7D7D7D)},
                                 {0, QColor::fromRgba(0xFF848484)},
                                 {0, QColor::fromRgba(0xFFFFFFFF)},
