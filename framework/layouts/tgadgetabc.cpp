@@ -2,6 +2,7 @@
 
 #include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
+#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/funcoesvariaveis.h"
@@ -34,16 +35,6 @@ ui::Label* novoLabel(ui::Control* painel)
     auto* label = new ui::Label(painel);
     label->setParentControl(painel);
     return label;
-}
-
-ui::Line* novoSeparador(ui::Control* painel, double x)
-{
-    auto* linha = new ui::Line(painel);
-    linha->setParentControl(painel);
-    linha->setLineType(ui::Line::Type::Left);
-    linha->setBounds(x, 30, 1, 116);
-    linha->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
-    return linha;
 }
 
 } // namespace
@@ -92,7 +83,7 @@ TGadgetABC::TGadgetABC(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
          TextAlign::Trailing},
     };
     for (const Coluna& c : colunas) {
-        *c.separador = novoSeparador(rtgDetalhe, c.xSeparador);
+        *c.separador = NovoSeparador(c.xSeparador);
         *c.titulo = novoLabel(rtgDetalhe);
         ConfigLabel(*c.titulo, Tahoma, QString(), TamanhoPadrao, FontStyle::Bold, c.xTitulo, 12,
                     c.wTitulo, c.alinTitulo, false, false);
@@ -236,4 +227,28 @@ void TGadgetABC::MostraPeriodoEFilial()
         Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
     lblFilialMin->setText(filial);
     lblFilialMax->setText(filial);
+}
+
+ui::Line* TGadgetABC::NovoSeparador(double x)
+{
+    auto* linha = new ui::Line(rtgDetalhe);
+    linha->setParentControl(rtgDetalhe);
+    linha->setLineType(ui::Line::Type::Left);
+    linha->setBounds(x, 30, 1, 116);
+    linha->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
+    return linha;
+}
+
+ui::Rectangle* TGadgetABC::PainelDosDialogos() const
+{
+    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
+}
+
+void TGadgetABC::ConcluiConstrucao()
+{
+    AssociaEventosComuns(rtgResumo);
+    AssociaEventosComuns(rtgDetalhe);
+    AjustaGadget(rtgDetalhe, false);
+    IniciarComWindows(getTitulo(), true);
+    rtgMenu->setX(rtgMenu->x() - 11);
 }

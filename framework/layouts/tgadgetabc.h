@@ -65,6 +65,16 @@ public:
     void VerificaOpacidade();
 
 protected:
+    // A column separator of the detail panel at `x`: a grey line along its left edge.
+    ui::Line* NovoSeparador(double x);
+    // The panel the settings dialog and the about box are placed beside: the summary when it
+    // shows, else the detail.
+    ui::Rectangle* PainelDosDialogos() const;
+    // The last steps of a ranking gadget's constructor, once its own columns are built: both
+    // panels wired, the gadget sized by its detail, the program registered to start with the
+    // session, and the menu column drawn 11 pixels into the detail.
+    void ConcluiConstrucao();
+
     ui::Label* lblTitResumo = nullptr;
     ui::Label* lblTitDesc = nullptr;
     ui::Label* lblTitPriVal = nullptr;

@@ -76,27 +76,18 @@ TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     for (int n = 1; n <= 7; ++n)
         CriarLabel(rtgDetalhe, QStringLiteral("lblQuiValor%1").arg(n), Tahoma, QString(), 10, {}, 497,
                    LinhasDetalhe[n - 1], 55, TextAlign::Trailing, false, false);
-    lnSepar5 = new ui::Line(rtgDetalhe);
-    lnSepar5->setParentControl(rtgDetalhe);
-    lnSepar5->setLineType(ui::Line::Type::Left);
-    lnSepar5->setBounds(495, 30, 1, 116);
-    lnSepar5->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
-
-    AssociaEventosComuns(rtgResumo);
-    AssociaEventosComuns(rtgDetalhe);
-    AjustaGadget(rtgDetalhe, false);
-    IniciarComWindows(getTitulo(), true);
-    rtgMenu->setX(rtgMenu->x() - 11);
+    lnSepar5 = NovoSeparador(495);
+    ConcluiConstrucao();
 }
 
 void TABCProdutos::RConfClick(QObject*)
 {
-    AbreConfiguracao(this, rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+    AbreConfiguracao(this, PainelDosDialogos());
 }
 
 void TABCProdutos::RAboutClick(QObject*)
 {
-    AbreSobre(rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+    AbreSobre(PainelDosDialogos());
 }
 
 void TABCProdutos::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)

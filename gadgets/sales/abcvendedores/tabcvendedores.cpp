@@ -61,27 +61,18 @@ TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     lnSepar3->setX(346);
     lnSepar4->setX(423);
 
-    lnSepar5 = new ui::Line(rtgDetalhe);
-    lnSepar5->setParentControl(rtgDetalhe);
-    lnSepar5->setLineType(ui::Line::Type::Left);
-    lnSepar5->setBounds(495, 30, 1, 116);
-    lnSepar5->setStrokeColor(QColor::fromRgba(0xFF7F7F7F));
-
-    AssociaEventosComuns(rtgResumo);
-    AssociaEventosComuns(rtgDetalhe);
-    AjustaGadget(rtgDetalhe, false);
-    IniciarComWindows(getTitulo(), true);
-    rtgMenu->setX(rtgMenu->x() - 11);
+    lnSepar5 = NovoSeparador(495);
+    ConcluiConstrucao();
 }
 
 void TABCVendedores::RConfClick(QObject*)
 {
-    AbreConfiguracao(this, rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+    AbreConfiguracao(this, PainelDosDialogos());
 }
 
 void TABCVendedores::RAboutClick(QObject*)
 {
-    AbreSobre(rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe);
+    AbreSobre(PainelDosDialogos());
 }
 
 void TABCVendedores::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
