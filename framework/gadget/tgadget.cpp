@@ -199,6 +199,14 @@ void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
         acao();
 }
 
+void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica)
+{
+    if (Consulta)
+        Consulta();
+    if (Aplica)
+        Aplica();
+}
+
 void TGadget::ArmarTimerPrincipal(const QString& AtualizaDados)
 {
     const qint64 minutos = brfmt::strToInt(AtualizaDados);

@@ -146,6 +146,17 @@ protected:
     // through IniciarGadget.
     virtual void AtualizarGadget(QObject* Sender) = 0;
 
+    // The database half of a refresh. `Consulta` runs on the gadget's refresh worker thread: it
+    // opens statements on Conexao(), reads their rows into values of its own (captured state,
+    // e.g. a std::shared_ptr shared with `Aplica`) and touches no control. `Aplica` then runs on
+    // the UI thread and writes the controls. The refresh counts as running from IniciarGadget
+    // until `Aplica` has returned. An error thrown by `Consulta` reaches the ui layer's handler
+    // on the UI thread and `Aplica` does not run; a refresh cancelled by a close, a settings save
+    // or a signal shows nothing and leaves the controls as they were. `Aplica` may call
+    // Consultar again for a next step of the same refresh. Call it from AtualizarGadget (or
+    // from an `Aplica`) only.
+    void Consultar(std::function<void()> Consulta, std::function<void()> Aplica);
+
     // For the refresh heads: the refresh timer's period becomes `AtualizaDados` minutes (read
     // as a whole number; a text that is none raises brfmt::ConversionError before anything
     // changes) and the timer is switched on. 0, a negative count or one beyond the timer's
