@@ -33,6 +33,8 @@ public:
                              const QString& CaminhoBanco);
     // The server's message of the last failed connection, for a caller that shows it.
     QString ultimoErro() const { return FUltimoErro; }
+    // The last failed connection's error itself (its codes tell a loss), when there was one.
+    const std::optional<db::DatabaseError>& ultimaFalha() const { return FUltimaFalha; }
 
     // Recovery after the network or the server went away. A failure of work on this
     // connection is given to registrarFalha; when it says the connection was lost (see
