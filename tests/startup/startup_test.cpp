@@ -199,7 +199,7 @@ TEST(Startup, AGoodStartWritesTheDefaultsThenHandsOverOnce)
     const Outcome r = probe("Tessaly");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.lines, (QStringList{"created Listar=0 TipoDeLucro=1 IniWindows=1",
-                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "gadgets 1"}));
+                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "qt Cancelar", "gadgets 1"}));
     EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetABCVendedores"),
               (QStringList{"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0",
                            "PosX=", "PosY=", "IniWindows=1", "TipoDeLucro=1", "Listar=0", "Modo=", "GadGet="}));
