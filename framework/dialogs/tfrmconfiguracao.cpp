@@ -542,11 +542,16 @@ void TFrmConfiguracao::reject()
 
 namespace confdetalhe {
 
-bool criaConfiguracao()
+bool criaConfiguracao(TGadget* Gadget)
 {
     if (FrmConfiguracao)
         return true;
-    return ui::guarded([] { FrmConfiguracao = new TFrmConfiguracao(); }) && FrmConfiguracao;
+    return ui::guarded([Gadget] {
+               if (Gadget)
+                   Gadget->LiberarConexao();
+               FrmConfiguracao = new TFrmConfiguracao();
+           }) &&
+           FrmConfiguracao;
 }
 
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)

@@ -6,6 +6,8 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <mutex>
+#include <utility>
 
 namespace db {
 
@@ -96,7 +98,7 @@ void Database::open()
     QElapsedTimer clock;
     clock.start();
     try {
-        attachment_ = fb::call([&](ThrowStatusWrapper* st) {
+        IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
             IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
             struct DpbDispose {
                 IXpbBuilder* b;
@@ -111,6 +113,8 @@ void Database::open()
             fb::Ref<IProvider> provider(fb::master()->getDispatcher());
             return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
         });
+        std::lock_guard<std::mutex> lock(attachmentMutex_);
+        attachment_ = att;
     } catch (const DatabaseError& e) {
         // The client says only that the connection was rejected when its wait ran out; the
         // time it took tells the silent server from a real refusal.
@@ -154,15 +158,34 @@ void Database::close() noexcept
 {
     for (Transaction* tr : std::vector<Transaction*>(transactions_))
         tr->rollback();
-    if (!attachment_)
+    IAttachment* att = nullptr;
+    {
+        // A cancel from another thread either ran before this or finds no attachment.
+        std::lock_guard<std::mutex> lock(attachmentMutex_);
+        att = std::exchange(attachment_, nullptr);
+    }
+    if (!att)
         return;
     IStatus* raw = fb::master()->getStatus();
     CheckStatusWrapper st(raw);
-    attachment_->detach(&st);
+    att->detach(&st);
     if (st.getState() & IStatus::STATE_ERRORS)
-        attachment_->release(); // the server is gone: drop our reference all the same
+        att->release(); // the server is gone: drop our reference all the same
     raw->dispose();
-    attachment_ = nullptr;
+}
+
+void Database::cancelOperation() noexcept
+{
+    // Called from another thread than the one working on the attachment, which may be
+    // closing it or attaching anew (a reconnection after a lost connection) meanwhile.
+    std::lock_guard<std::mutex> lock(attachmentMutex_);
+    IAttachment* att = attachment_;
+    if (!att)
+        return;
+    IStatus* raw = fb::master()->getStatus();
+    CheckStatusWrapper st(raw);
+    att->cancelOperation(&st, fb_cancel_raise);
+    raw->dispose();
 }
 
 Transaction::Transaction(Database* db)

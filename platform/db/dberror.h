@@ -27,7 +27,7 @@ public:
     // The same failure under another text (a sentence saying what failed, above the server's).
     DatabaseError(const QString& message, const DatabaseError& cause)
         : std::runtime_error(message.toStdString()), sqlCode_(cause.sqlCode_), codes_(cause.codes_),
-          timedOut_(cause.timedOut_)
+          timedOut_(cause.timedOut_), saysWhatFailed_(true)
     {
     }
     QString message() const { return QString::fromUtf8(what()); }
@@ -43,11 +43,17 @@ public:
     // same work may succeed on a new connection once the server is back. A refused login, a
     // missing database or a faulty statement are not losses.
     bool connectionLost() const;
+    // The text already begins with a sentence saying what failed (made by the constructor
+    // that takes a cause), so a caller adds none of its own.
+    bool saysWhatFailed() const { return saysWhatFailed_; }
+    // The statement was stopped by Database::cancelOperation.
+    bool isCancelled() const { return sqlCode_ == 335544794; } // isc_cancelled
 
 private:
     int sqlCode_;
     std::vector<int> codes_;
     bool timedOut_ = false;
+    bool saysWhatFailed_ = false;
 };
 
 } // namespace db
