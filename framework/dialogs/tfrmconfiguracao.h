@@ -52,6 +52,8 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+struct LayoutConf;
+
 namespace db {
 class Query;
 }
@@ -171,6 +173,8 @@ private:
     QString EmpresaSelecionada() const;
     void salva(quint64 pedido);
     void montaTela();
+    void montaTelaDesenhada(const LayoutConf& desenho);
+    void montaTelaEmColunas();
 
     const VarianteConf* FVariante = nullptr;
     TGadget* FGadget = nullptr;
