@@ -107,6 +107,8 @@ bool TConexao::registrarFalha(const std::exception& erro)
 
 void TConexao::reconectarSePerdida()
 {
+    if (FReabrir.exchange(false) && !FPerdida && conectarBanco())
+        return;
     if (!FPerdida && FIBDataBrontel->connected()) {
         // A server restarted while the gadget was idle leaves an attachment that only a round
         // trip finds dead; found now, it is made again before any statement fails on it.

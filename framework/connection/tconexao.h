@@ -54,6 +54,9 @@ public:
     // Throws db::DatabaseError, "Não foi possível conectar ao banco de dados!" above the
     // server's reason, when it cannot be.
     void reconectarSePerdida();
+    // The next reconectarSePerdida connects again even though nothing was lost: the attachment
+    // took a cancel that may still be pending on it.
+    void reabrirAntesDaProximaConsulta() { FReabrir = true; }
 
     // How many times conectarBanco tries before it gives up.
     static constexpr int TentativasConexao = 3;
@@ -70,5 +73,6 @@ private:
     QString FUltimoErro;
     std::optional<db::DatabaseError> FUltimaFalha;
     std::atomic<bool> FPerdida{false};
+    std::atomic<bool> FReabrir{false};
     std::atomic<bool> FQuedaAvisada{false};
 };

@@ -294,9 +294,10 @@ void TGadget::terminaConsulta(const std::shared_ptr<Trabalho>& t)
         t->thread.join();
     FTrabalho.reset();
     if (t->cancelado) {
-        // A cancel that came between two calls can still hit the attachment's next call.
+        // A cancel that came between two calls may still be pending on the attachment: the
+        // next refresh opens it again on its worker before its statements.
         if (!t->reconectado && FConexao)
-            FConexao->conectarBanco();
+            FConexao->reabrirAntesDaProximaConsulta();
     } else if (t->erro) {
         mostraFalhaDaConsulta(t->erro);
     } else if (t->aplica) {
