@@ -46,7 +46,7 @@ TEST(Programs, SablinShowsTheBalancesInItsColoursAndFollowsItsSettingsDialog)
                              [](ui::HostForm* f) -> TGadget* { return new TSablin(f); });
         host.FormActivate(&host);
         ASSERT_NE(Gadget, nullptr);
-        EXPECT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblTotal"), "R$ 106.978,53");
         EXPECT_EQ(Texto(host, "lblSaldoTotalMax"), "R$ 106.978,53");
         // The style book's colours: titles and branch in firebrick, the bars' titles in white,
@@ -69,7 +69,7 @@ TEST(Programs, SablinShowsTheBalancesInItsColoursAndFollowsItsSettingsDialog)
         });
         Gadget->RConfClick(nullptr);
         EXPECT_TRUE(aberto);
-        EXPECT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblSaldoCaixa"), "R$ 300,00");
         EXPECT_EQ(Texto(host, "lblTotal"), "R$ 1.300,00");
         EXPECT_TRUE(xdg.readIni().contains("Empresa=01"));

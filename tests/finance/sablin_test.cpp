@@ -189,7 +189,7 @@ protected:
     static void Roda(Sablin& g)
     {
         g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitUntil([&] { return !g.AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(g));
     }
 
     // One refresh that must show nothing and leave no statement open. While it runs, no

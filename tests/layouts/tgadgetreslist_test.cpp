@@ -94,7 +94,7 @@ protected:
     static void roda(ResListTeste& r)
     {
         r.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitUntil([&] { return !r.AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(r));
     }
 
     std::unique_ptr<ResListTeste> g;

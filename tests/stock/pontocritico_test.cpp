@@ -146,7 +146,7 @@ protected:
     static void Roda(PontoCritico& g)
     {
         g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitUntil([&] { return !g.AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(g));
     }
 
     // One refresh that must show nothing and leave no statement open. While it runs, no

@@ -44,7 +44,7 @@ TEST(Programs, FennickShowsTheCriticalProductsAndFollowsItsSettingsDialog)
                              [](ui::HostForm* f) -> TGadget* { return new TPontoCritico(f); });
         host.FormActivate(&host);
         ASSERT_NE(Gadget, nullptr);
-        EXPECT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblQtdProdMin"), "9");
         EXPECT_EQ(Texto(host, "lblCodRes1"), "000808");
         // Crimson for the styled labels, white for the rest on the dark panels.
@@ -63,7 +63,7 @@ TEST(Programs, FennickShowsTheCriticalProductsAndFollowsItsSettingsDialog)
         });
         Gadget->RConfClick(nullptr);
         EXPECT_TRUE(aberto);
-        EXPECT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblQtdProdMax"), "11");
         EXPECT_TRUE(xdg.readIni().contains("Margem=30"));
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
