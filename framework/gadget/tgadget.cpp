@@ -388,6 +388,12 @@ void TGadget::RFecharClick(QObject*)
         FConfig->setIniWindows(QStringLiteral("0"));
         ui::guarded([&] { FConfig->SalvarIni(); });
     }
+    Encerrar();
+}
+
+void TGadget::Encerrar()
+{
+    paraTimers();
     // The program's main block ends its event loop when the host window closes.
     frmPrincipal->window()->close();
     QCoreApplication::quit();

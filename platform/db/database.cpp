@@ -4,10 +4,28 @@
 #include "platform/text/cp1252.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace db {
 
 using namespace Firebird;
+
+namespace {
+
+std::atomic<AfterAttachHook> gAfterAttach{nullptr};
+
+// Runs the hook when the attach attempt ends, by return or by throw.
+struct AfterAttach {
+    ~AfterAttach()
+    {
+        if (const AfterAttachHook hook = gAfterAttach.load())
+            hook();
+    }
+};
+
+} // namespace
+
+void setAfterAttachHook(AfterAttachHook hook) { gAfterAttach.store(hook); }
 
 Database::Database() = default;
 
@@ -78,6 +96,7 @@ QString Database::decode(const char* data, std::size_t size) const
 void Database::open()
 {
     close();
+    const AfterAttach afterAttach;
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
 
