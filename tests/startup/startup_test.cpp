@@ -13,6 +13,8 @@
 
 #include <memory>
 
+#include <sys/stat.h>
+
 namespace {
 
 const QString kNaoConfiguradas = QString::fromUtf8(
@@ -191,6 +193,40 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
         p->kill();
         p->waitForFinished(10000);
     }
+}
+
+// A gadget run from a folder that others can write (mode 1777) runs as started but enters no
+// session start, where it would run at every login: it says so, naming the folder, and the
+// entry an earlier start left is gone.
+TEST(Startup, AProgramOthersCanChangeEntersNoSessionStart)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+    const QString entry = desktop::autostartEntryPath(quillet->displayName);
+    const QString aberta = xdg.root() + "/aberta";
+    ASSERT_TRUE(QDir().mkpath(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::copy(realProgram("Quillet"), aberta + "/Quillet"));
+    ASSERT_TRUE(desktop::addAutostartEntry(quillet->displayName, realProgram("Quillet")));
+
+    auto p = start(aberta + "/Quillet");
+    QString errors;
+    const QString expected =
+        QString::fromUtf8("A Gadget \"Vendas por Hora\" não será iniciada com a sessão: a pasta \"%1\" pode ser "
+                          "alterada por outros usuários.\nSomente o próprio usuário e o administrador (root) podem "
+                          "ter permissão de escrita no programa e na sua pasta.")
+            .arg(aberta);
+    for (int i = 0; i < 600 && !errors.contains(expected); ++i) {
+        p->waitForReadyRead(50);
+        errors += QString::fromUtf8(p->readAllStandardError());
+    }
+    EXPECT_TRUE(errors.contains(expected)) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(p->state(), QProcess::Running);
+    p->kill();
+    p->waitForFinished(10000);
 }
 
 TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)
