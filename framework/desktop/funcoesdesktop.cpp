@@ -24,8 +24,21 @@ ui::HostForm* mainForm() { return mainFormRef().data(); }
 
 void VerificaExeAberto(const QString& NomeForm)
 {
-    if (desktop::acquireInstanceLock(NomeForm) == desktop::InstanceLock::HeldElsewhere)
+    switch (desktop::acquireInstanceLock(NomeForm)) {
+    case desktop::InstanceLock::HeldElsewhere:
         throw ProgramEnd{0};
+    case desktop::InstanceLock::FolderNotPrivate:
+        // Whoever owns that folder could hold or remove our lock: a guard there guards nothing.
+        ui::showMessage(ui::MessageKind::Warning,
+                        QStringLiteral("O programa não foi iniciado: a pasta \"%1\" do controle de instância única "
+                                       "pertence a outro usuário ou pode ser alterada por outros usuários.\n"
+                                       "Remova essa pasta e inicie o programa novamente.")
+                            .arg(desktop::instanceLockFallbackFolder()));
+        throw ProgramEnd{1};
+    case desktop::InstanceLock::Acquired:
+    case desktop::InstanceLock::Unavailable:
+        break;
+    }
 }
 
 void IniciarComWindows(const QString& Gadget, bool Adicionar)

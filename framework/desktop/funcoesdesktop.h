@@ -22,7 +22,8 @@ ui::HostForm* mainForm();
 
 // Ends the program at once (ProgramEnd with code 0, no message) when another process holds
 // the guard `NomeForm`; otherwise returns with the guard held until this process ends. When
-// no guard can be taken at all, the program goes on unguarded.
+// the guard's folder is another user's (or others can write it), a warning names it and the
+// program ends (code 1). When no guard can be taken at all, the program goes on unguarded.
 void VerificaExeAberto(const QString& NomeForm);
 
 // With `Adicionar`, the session start entry named `Gadget` runs this program's full path;

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -227,6 +228,32 @@ TEST(Startup, AProgramOthersCanChangeEntersNoSessionStart)
     EXPECT_EQ(p->state(), QProcess::Running);
     p->kill();
     p->waitForFinished(10000);
+}
+
+// Without a runtime folder, a single-instance folder that someone else could have made first
+// (here open to everyone) ends the start with a warning naming it, before the settings are read.
+TEST(Startup, ASingleInstanceFolderOthersCanChangeEndsTheStart)
+{
+    zbtest::TempXdg xdg;
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = tmp.path() + QStringLiteral("/TempQZT-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const Outcome r = probe("Quillet");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.lines, QStringList{QString::fromUtf8("message warning O programa não foi iniciado: a pasta \"%1\" do "
+                                                     "controle de instância única pertence a outro usuário ou pode "
+                                                     "ser alterada por outros usuários.\\nRemova essa pasta e inicie "
+                                                     "o programa novamente.")
+                                       .arg(folder)})
+        << r.lines.join('|').toStdString();
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
 }
 
 TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)
