@@ -26,7 +26,8 @@ namespace {
 
 const QColor Transparente = QColor::fromRgba(0x00000000);
 
-// Dialog positions round halves to even, as the original's Round did (1290.5 gives 1290).
+// Dialog positions round halves to the even pixel (1290.5 gives 1290, 1291.5 gives 1292), as
+// every dialog placement of the suite does, the panel's included.
 int arredonda(double v)
 {
     return int(std::nearbyint(v));
