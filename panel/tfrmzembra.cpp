@@ -1,6 +1,7 @@
 #include "panel/tfrmzembra.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/icons/timagensicones.h"
 #include "panel/pictures.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
@@ -84,6 +85,8 @@ TFrmZembra::TFrmZembra(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     ui::setMessageParent(this);
     setObjectName(QStringLiteral("FrmZembra"));
     setWindowTitle(QStringLiteral("Zembra"));
+    // The panel's own icon, for its window and its message boxes.
+    QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(QStringLiteral("Zembra")));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(641, 584);
 

@@ -1,6 +1,7 @@
 #include "tests/panel/panelfixture.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/icons/timagensicones.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
@@ -82,6 +83,8 @@ protected:
 TEST_F(PanelWindowTest, ShowsTheThirteenGadgetsInLaunchOrder)
 {
     EXPECT_EQ(window->windowTitle(), "Zembra");
+    EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage(),
+              TImagensIcones::iconeDoPrograma("Zembra").pixmap(32, 32).toImage());
     EXPECT_EQ(window->size(), QSize(641, 584));
     const QStringList textsInOrder = {"Produtos Mais Vendidos", "Saldo Disponível/Circulante", "Produtos em Ponto Crítico",
                                       "Tendencia de Vendas",    "Ranking de Vendedores",       "Ranking de Grupos",
