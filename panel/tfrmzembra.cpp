@@ -1,6 +1,7 @@
 #include "panel/tfrmzembra.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "framework/icons/timagensicones.h"
 #include "panel/pictures.h"
 #include "panel/tfrmconfig.h"
@@ -200,7 +201,12 @@ TFrmZembra::~TFrmZembra()
         ui::setMessageParent(nullptr);
 }
 
-void TFrmZembra::FormCreate() { UVariaveis::CarregaConfig(); }
+void TFrmZembra::FormCreate()
+{
+    UVariaveis::CarregaConfig();
+    if (UVariaveis::SenhaIlegivel)
+        ui::showMessage(ui::MessageKind::Warning, MSG_SENHA_ILEGIVEL);
+}
 
 void TFrmZembra::ckbGadgetClick(int linha)
 {

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -52,6 +53,7 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    ui::installQtTranslations();
 
     TGadgetHostForm* form = nullptr;
     // SIGTERM, SIGINT and SIGHUP end the program as its close does. During the start-up (a
