@@ -500,9 +500,12 @@ void TFrmConfiguracao::salva(quint64 pedido)
         return;
     FPedidoSalvar = 0;
     ui::guarded([this] {
+        if (!ConfereConfiguracao())
+            return;
         TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
         TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
         GravaConfiguracao(*conf);
+        GravaConfiguracaoPropria(*conf);
         conf->SalvarIni();
         if (conexao)
             conexao->conectarBanco();
@@ -525,11 +528,11 @@ void TFrmConfiguracao::reject()
 
 namespace confdetalhe {
 
-bool criaConfiguracao()
+bool criaConfiguracao(const std::function<TFrmConfiguracao*()>& cria)
 {
     if (FrmConfiguracao)
         return true;
-    return ui::guarded([] { FrmConfiguracao = new TFrmConfiguracao(); }) && FrmConfiguracao;
+    return ui::guarded([&] { FrmConfiguracao = cria ? cria() : new TFrmConfiguracao(); }) && FrmConfiguracao;
 }
 
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)

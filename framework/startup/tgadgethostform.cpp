@@ -27,6 +27,8 @@ constexpr EstiloDeLabel kEstilosDeLabel[] = {
     {"Tessaly", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Tessaly", "StyleBook2", "labelstyle", 0xFF000000},
     {"Corvale", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Corvale", "StyleBook2", "labelstyle", 0xFF000000},
     {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
+    // The dial's percentage asks for it; the host form keeps the book but does not use it.
+    {"Ortavi", "StyleBook1", "lblPorcGaugeStyle1", 0xFFA9A9A9},
 };
 
 void preencheEstilos(const QString& programa, ui::StyleBook* livro)
