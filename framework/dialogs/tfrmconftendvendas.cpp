@@ -207,9 +207,17 @@ void TFrmConfTendVendas::montaControles()
         });
     }
 
-    // The frame fixed the dialog's size before these controls were there.
+    // The frame fixed the dialog's size before these controls were there: the layouts, from
+    // the pages up, are measured again.
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    for (QWidget* w : std::initializer_list<QWidget*>{pagina, paginaGeral, tabControl, RConfig, this}) {
+        if (QLayout* l = w->layout()) {
+            l->invalidate();
+            l->activate();
+        }
+        w->updateGeometry();
+    }
     adjustSize();
     setFixedSize(size());
 }

@@ -83,8 +83,9 @@ TIndiceInadimplencia::TIndiceInadimplencia(ui::HostForm* AOwner) : TGadgetSimple
     imgLogo = new ui::Image(rtgPrincipal);
     imgLogo->setParentControl(rtgPrincipal);
     imgLogo->setBitmap(TImagensIcones::instance().imgLogoQZT());
-    imgLogo->setPos(119, 90);
-    imgLogo->setSize(TImagensIcones::sizeOf(QStringLiteral("imgLogoQZT")));
+    // The box fills the panel's corner from (119, 90); the picture, fitted and centred in it,
+    // stays clear of the period line above.
+    imgLogo->setBounds(119, 90, 180 - 119, 129 - 90);
 
     AssociaEventosComuns(rtgPrincipal);
     AjustaGadget(rtgPrincipal, true);
