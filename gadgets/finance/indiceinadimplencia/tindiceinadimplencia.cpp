@@ -83,9 +83,9 @@ TIndiceInadimplencia::TIndiceInadimplencia(ui::HostForm* AOwner) : TGadgetSimple
     imgLogo = new ui::Image(rtgPrincipal);
     imgLogo->setParentControl(rtgPrincipal);
     imgLogo->setBitmap(TImagensIcones::instance().imgLogoQZT());
-    // The box fills the panel's corner from (119, 90); the picture, fitted and centred in it,
-    // stays clear of the period line above.
-    imgLogo->setBounds(119, 90, 180 - 119, 129 - 90);
+    // From (119, 90), the picture fitted and centred in a box that keeps it clear of the
+    // period line above and inside the panel's rounded corner.
+    imgLogo->setBounds(119, 90, 56, 36);
 
     AssociaEventosComuns(rtgPrincipal);
     AjustaGadget(rtgPrincipal, true);
