@@ -53,6 +53,8 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+struct LayoutConf;
+
 namespace db {
 class Query;
 }
@@ -180,6 +182,8 @@ private:
     QString EmpresaSelecionada() const;
     void salva(quint64 pedido);
     void montaTela();
+    void montaTelaDesenhada(const LayoutConf& desenho);
+    void montaTelaEmColunas();
 
     const VarianteConf* FVariante = nullptr;
     TGadget* FGadget = nullptr;
@@ -200,16 +204,18 @@ template <class TDialogo = TFrmConfiguracao, class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp);
 
 namespace confdetalhe {
-// The steps after the dialog exists and has its gadget; false when it could not be made.
-// `cria` makes the program's dialog (empty: a TFrmConfiguracao).
-bool criaConfiguracao(const std::function<TFrmConfiguracao*()>& cria = {});
+// The dialog made once (its branch list read on the program's connection, which a running
+// refresh of `Gadget` first gives up); false when it could not be made. `cria` makes the
+// program's dialog (empty: a TFrmConfiguracao).
+bool criaConfiguracao(TGadget* Gadget, const std::function<TFrmConfiguracao*()>& cria = {});
+// The steps after the dialog exists and has its gadget.
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
 } // namespace confdetalhe
 
 template <class TDialogo, class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
 {
-    if (!confdetalhe::criaConfiguracao([]() -> TFrmConfiguracao* { return new TDialogo(); }))
+    if (!confdetalhe::criaConfiguracao(Gadget, []() -> TFrmConfiguracao* { return new TDialogo(); }))
         return;
     FrmConfiguracao->AdicionaGadget(Gadget);
     confdetalhe::mostraConfiguracao(Gadget, rtgComp);

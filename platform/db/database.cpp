@@ -137,6 +137,17 @@ void Database::close() noexcept
     attachment_ = nullptr;
 }
 
+void Database::cancelOperation() noexcept
+{
+    IAttachment* att = attachment_;
+    if (!att)
+        return;
+    IStatus* raw = fb::master()->getStatus();
+    CheckStatusWrapper st(raw);
+    att->cancelOperation(&st, fb_cancel_raise);
+    raw->dispose();
+}
+
 Transaction::Transaction(Database* db)
 {
     if (db) {

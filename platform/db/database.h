@@ -49,6 +49,11 @@ public:
     // Ends the transactions on this database and detaches; never throws.
     void close() noexcept;
     bool connected() const { return attachment_ != nullptr; }
+    // Asks the server to stop the statement running on this attachment, from any thread: the
+    // thread running it gets a DatabaseError (isCancelled). Never throws; nothing happens when
+    // not connected. A cancel that finds no statement running may still hit the next call on
+    // this attachment, so an attachment that was cancelled is best opened again.
+    void cancelOperation() noexcept;
     // The database's own SQL dialect, read after attaching; statements are prepared in it.
     unsigned sqlDialect() const { return dialect_; }
     // Changes at every open, so statements prepared on an earlier attachment are prepared again.

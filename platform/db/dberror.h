@@ -18,6 +18,8 @@ public:
     QString message() const { return QString::fromStdString(what()); }
     // The ISC error code of the first status item, 0 when the error is the layer's own.
     int sqlCode() const { return sqlCode_; }
+    // The statement was stopped by Database::cancelOperation.
+    bool isCancelled() const { return sqlCode_ == 335544794; } // isc_cancelled
 
 private:
     int sqlCode_;

@@ -13,6 +13,7 @@
 #include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
 #include "tests/support/testenv.h"
+#include "tests/ui/uitest.h"
 
 #include <QDir>
 #include <QTimer>
@@ -170,6 +171,7 @@ protected:
     {
         mensagens.clear();
         g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
         EXPECT_EQ(g.QryMVd, nullptr);
         EXPECT_EQ(g.QryTotMVd, nullptr);
@@ -394,6 +396,7 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         configVendedores->setListar(c.Listar);
         mensagens.clear();
         g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
         EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
         EXPECT_EQ(g.QryMVd, nullptr);
         EXPECT_EQ(g.QryTotMVd, nullptr);
