@@ -31,6 +31,7 @@
 #include <mutex>
 #include <thread>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
@@ -216,6 +217,7 @@ void TGadget::executaAtualizacoes(QObject* Sender)
     for (;;) {
         FAtualizando = true;
         FAtualizacaoPendente = false;
+        FPrimeiraConsulta = true;
         // The error box opens while the refresh still counts as running: ticks meanwhile
         // wait for it instead of opening boxes of their own.
         ui::guarded([&] { AtualizarGadget(sender.data()); });
@@ -262,9 +264,14 @@ void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Ap
     FAtualizando = true;
     FTrabalho = t;
     QObject* contexto = FContexto.get();
+    // A connection lost at an earlier refresh, or found dead now by a round trip, is made
+    // again before the first statements of this refresh.
+    TConexao* reconecta = std::exchange(FPrimeiraConsulta, false) ? FConexao : nullptr;
     // The context lives until the worker has been joined (~TGadget), so posting to it is safe.
-    t->thread = std::thread([this, t, contexto, consulta = std::move(Consulta)] {
+    t->thread = std::thread([this, t, contexto, reconecta, consulta = std::move(Consulta)] {
         try {
+            if (reconecta)
+                reconecta->reconectarSePerdida();
             if (consulta)
                 consulta();
         } catch (...) {
@@ -287,11 +294,12 @@ void TGadget::terminaConsulta(const std::shared_ptr<Trabalho>& t)
         t->thread.join();
     FTrabalho.reset();
     if (t->cancelado) {
-        // A cancel that came between two calls can still hit the attachment's next call.
+        // A cancel that came between two calls may still be pending on the attachment: the
+        // next refresh opens it again on its worker before its statements.
         if (!t->reconectado && FConexao)
-            FConexao->conectarBanco();
+            FConexao->reabrirAntesDaProximaConsulta();
     } else if (t->erro) {
-        ui::guarded([&] { std::rethrow_exception(t->erro); });
+        mostraFalhaDaConsulta(t->erro);
     } else if (t->aplica) {
         ui::guarded(t->aplica);
     }
@@ -300,6 +308,23 @@ void TGadget::terminaConsulta(const std::shared_ptr<Trabalho>& t)
         return;
     if (concluiAtualizacao())
         executaAtualizacoes(FSenderPendente);
+}
+
+void TGadget::mostraFalhaDaConsulta(const std::exception_ptr& erro)
+{
+    ui::guarded([&] {
+        try {
+            std::rethrow_exception(erro);
+        } catch (const db::DatabaseError& e) {
+            // One message per outage: while the server stays away, the following refreshes
+            // try to connect again without a word, and show the figures once it is back.
+            if (FConexao && !FConexao->registrarFalha(e))
+                return;
+            if (e.saysWhatFailed())
+                throw;
+            throw db::DatabaseError(QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message(), e);
+        }
+    });
 }
 
 void TGadget::CancelarAtualizacao()

@@ -207,6 +207,7 @@ private:
     void executaAtualizacoes(QObject* Sender);
     bool concluiAtualizacao();
     void terminaConsulta(const std::shared_ptr<Trabalho>& t);
+    void mostraFalhaDaConsulta(const std::exception_ptr& erro);
     bool esperaTrabalho(int ms);
     void pedeCancelamento();
     void paraTimers();
@@ -226,6 +227,7 @@ private:
     QPointer<QObject> FSenderPendente;
     std::vector<std::function<void()>> FAcoesPendentes;
     std::shared_ptr<Trabalho> FTrabalho;  // the database work of the running refresh
+    bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
     std::unique_ptr<QObject> FContexto;   // receives the worker's end on the UI thread
     bool FEsmaecendo = false;    // the fade-out is running
     bool FEsmaecerCancelado = false;

@@ -17,6 +17,8 @@ namespace {
 // The label styles the style books of each program define, by the book's component name.
 // The ranking programs switch between a dark-grey and a black label text (the ranking layout
 // picks the book by the panels' opacity); the other programs' books get theirs with their gadgets.
+// Sablin titles its panels in firebrick and its cash and bank bars in white; Fennick draws its
+// titles, branch and counts in crimson and, on its dark panels, every other label in white.
 struct EstiloDeLabel {
     const char* programa;
     const char* livro;
@@ -27,6 +29,8 @@ constexpr EstiloDeLabel kEstilosDeLabel[] = {
     {"Tessaly", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Tessaly", "StyleBook2", "labelstyle", 0xFF000000},
     {"Corvale", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Corvale", "StyleBook2", "labelstyle", 0xFF000000},
     {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
+    {"Sablin", "StyleBook1", "lblTituloStyle1", 0xFFB22222}, {"Sablin", "StyleBook1", "lblCaixaStyle1", 0xFFFFFFFF},
+    {"Fennick", "StyleBook1", "lblNomeFilialMinStyle1", 0xFFDC143C}, {"Fennick", "StyleBook1", "labelstyle", 0xFFFFFFFF},
     // The dial's percentage asks for it; the host form keeps the book but does not use it.
     {"Ortavi", "StyleBook1", "lblPorcGaugeStyle1", 0xFFA9A9A9},
 };

@@ -386,7 +386,8 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"6", "0", "Parâmetro 'PDATA1' não encontrado no comando."},
+        // A database error comes under the sentence saying that the figures could not be read.
+        {"6", "0", "Não foi possível ler os dados do banco de dados.\nParâmetro 'PDATA1' não encontrado no comando."},
         {"0", "x", "'x' não é um valor inteiro válido"},
         {"", "0", "'' não é um valor inteiro válido"},
     };
