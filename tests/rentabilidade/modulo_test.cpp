@@ -54,7 +54,7 @@ TEST_F(ModuloTest, CustoUnitarioPorRegra)
         }
         auto m = Modulo("08");
         // The codes travel as parameters: no statement text ever holds one.
-        m->setRegistro([&](const db::Query& q) {
+        m->setRegistro([&](db::Query& q) {
             EXPECT_FALSE(q.text().contains(QString(c.produto).left(2))) << q.text().toStdString();
         });
         EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", c.produto, QDateTime(c.venda, QTime(0, 0)), "0001"), c.preco)

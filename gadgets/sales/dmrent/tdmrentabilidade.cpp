@@ -181,8 +181,11 @@ double TdmRentabilidade::FPrecoCusto(const QString& VfCodEmpresa, const QString&
                                      const QDateTime& VfDataVenda, const QString& VfCodGrade)
 {
     LeParametros();
-    const QString chave = Chave({QString::number(FTipoCusto), VfCodEmpresa, VfCodProd, VfCodGrade,
-                                 VfDataVenda.date().toString(Qt::ISODate)});
+    // Only the rules of the sale day depend on the day, and only rules 2, 3 and 5 on the grade.
+    const bool doDia = FTipoCusto == 2 || FTipoCusto == 3;
+    const bool daGrade = doDia || FTipoCusto == 5;
+    const QString chave = Chave({VfCodEmpresa, VfCodProd, daGrade ? VfCodGrade : QString(),
+                                 doDia ? VfDataVenda.date().toString(Qt::ISODate) : QString()});
     const auto it = FCustos.constFind(chave);
     if (it != FCustos.constEnd())
         return *it;

@@ -107,7 +107,7 @@ public:
     // Statements run so far, and an observer told of each one as it opens (the benchmark
     // replays them): the query carries the text and the bound values.
     std::uint64_t ComandosExecutados() const { return FComandos; }
-    void setRegistro(std::function<void(const db::Query&)> Registro) { FRegistro = std::move(Registro); }
+    void setRegistro(std::function<void(db::Query&)> Registro) { FRegistro = std::move(Registro); }
 
     double MPreValorPresente = 0;  // present-value cost of the last order calculated
     double MVlrTxRentencao = 0;    // retention fee of the last card or financing calculation
@@ -158,7 +158,7 @@ private:
     const Cartao& CartaoDe(const QString& Codigo);
 
     Gadget FGadget;
-    std::function<void(const db::Query&)> FRegistro;
+    std::function<void(db::Query&)> FRegistro;
     std::uint64_t FComandos = 0;
     QHash<QString, std::shared_ptr<db::Query>> FComandosPreparados;
 
