@@ -93,7 +93,7 @@ protected:
         mensagens.clear();
         brfmt::FixedClock relogio(dia);
         gadget->IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitUntil([this] { return !gadget->AtualizacaoEmAndamento(); }));
+        EXPECT_TRUE(uitest::waitForRefresh(*gadget));
         return mensagens.texts();
     }
 

@@ -54,7 +54,7 @@ TEST_F(PondrixPrograma, MostraOMesESegueODialogo)
                              [](ui::HostForm* f) -> TGadget* { return new TRentabilidade(f); });
         host.FormActivate(&host);
         ASSERT_NE(Gadget, nullptr);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblNomeFilial"), "Loja Centro");
         EXPECT_EQ(Texto(host, "lblPeriodo"), "Período: Mensal (01/10/2013 a 31/10/2013)");
         EXPECT_EQ(Painel(host), (QStringList{"305,00", "261,95", "75,75", "10,13", "73,95", "43,05", "24,25", "14,11"}));
@@ -74,7 +74,7 @@ TEST_F(PondrixPrograma, MostraOMesESegueODialogo)
         });
         Gadget->RConfClick(nullptr);
         EXPECT_TRUE(aberto);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Texto(host, "lblPeriodo"), "Período: Diário (09/10/2013)");
         EXPECT_EQ(Painel(host), (QStringList{"105,00", "104,65", "84,81", "14,86", "15,95", "0,35", "15,19", "0,33"}));
         EXPECT_TRUE(xdg.readIni().contains("Periodo=0"));
