@@ -1,4 +1,4 @@
-// bench_profitability DATABASE TODAY [REPEATS]
+// bench_profitability DATABASE TODAY [REPEATS [RULES]]
 //
 // Times Pondrix on the benchmark database for the branch 01: the gadget's whole refresh for the
 // month of TODAY (yyyy-mm-dd; June 2025 has 30 days) and the refresh's database half (branch
@@ -6,7 +6,8 @@
 // counts the statements executed and replays exactly those statements, with the same values,
 // in isql-fb, whose own elapsed times are summed. Each figure is the median of REPEATS runs
 // (default 3) after one run that warms the server's cache; cost rule 1 (current cost price)
-// and then 2 (the cost of the sale day, one or two more statements per product and day).
+// and then 2 (the cost of the sale day, one or two more statements per product and day), or
+// the rules listed in RULES ("1", "1,2").
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/profitability/run.
 
@@ -169,12 +170,13 @@ int main(int argc, char** argv)
     }
     QApplication app(argc, argv);
     if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_profitability DATABASE TODAY [REPEATS]\n");
+        std::fprintf(stderr, "usage: bench_profitability DATABASE TODAY [REPEATS [RULES]]\n");
         return 2;
     }
     const QString banco = QString::fromLocal8Bit(argv[1]);
     const QDate hoje = QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate);
     const int repeticoes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
+    const QStringList regras = (argc > 4 ? QString::fromLatin1(argv[4]) : QStringLiteral("1,2")).split(',');
     const QString usuario = qEnvironmentVariable("ISC_USER");
     const QString senha = qEnvironmentVariable("ISC_PASSWORD");
 
@@ -220,8 +222,8 @@ int main(int argc, char** argv)
         std::printf("load average at the start: %s", carga.readAll().constData());
     std::printf("%-5s %-24s %7s %7s %10s %11s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
                 "refresh ms", "isql ms", "razão");
-    for (const char* regra : {"1", "2"}) {
-        ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra));
+    for (const QString& regra : regras) {
+        ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra.toInt()));
         struct Periodo {
             const char* nome;
             QDate d1, d2;
@@ -252,7 +254,7 @@ int main(int argc, char** argv)
                     return 1;
             }
             const double a = Mediana(refresh), b = Mediana(isql);
-            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %11.1f %8.2fx\n", regra, p.nome, registro.Linhas,
+            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %11.1f %8.2fx\n", qPrintable(regra), p.nome, registro.Linhas,
                         registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a, b, b > 0 ? a / b : 0.0);
             std::fflush(stdout);
         }

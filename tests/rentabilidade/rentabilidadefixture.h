@@ -1,6 +1,7 @@
 #pragma once
 // A private copy of the fixture database for the profitability tests, created once per test
-// program, with the parameter rows of the worked examples set again before every test:
+// program with the branches 07 to 09 of tests/fixtures/erp/data/40-rentabilidade.sql, and the
+// parameter rows of the worked examples set again before every test:
 // cost rule 1, commission rule '1', commissions counted at 3 % a month, receivables from the
 // order date. A test that needs other parameters sets them with Sql().
 
@@ -18,7 +19,11 @@ protected:
     static void SetUpTestSuite()
     {
         if (zbtest::haveDatabase() && Banco().isEmpty())
-            Banco() = zbtest::freshDatabase(QStringLiteral("rentabilidade"));
+            Banco() = zbtest::freshDatabase(
+                QStringLiteral("rentabilidade"),
+                QStringLiteral("INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('07', 'Loja Centro', NULL);\n"
+                               "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('08', 'Loja Sul', NULL);\n"
+                               "INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('09', 'Loja Norte', NULL);"));
     }
 
     void SetUp() override
