@@ -264,8 +264,8 @@ TEST_F(QuilletTest, HoursShownFollowTheRangeAndOrdersWithoutATimeBelongToNone)
         QList<double> valores;
     };
     QList<double> dia(24, 0);
-    // 00h holds the 00:20 sale alone: the order with no time is not counted at midnight.
-    dia[0] = 12;
+    // The order with no time is not counted at midnight: 00h stays 0.
+    dia[1] = 12;
     dia[7] = 45;
     for (int h = 8; h <= 18; ++h)
         dia[h] = Segunda[h - 8];
@@ -295,8 +295,9 @@ TEST_F(QuilletTest, HoursShownFollowTheRangeAndOrdersWithoutATimeBelongToNone)
         const int passo = Passo(g->ChGraficoMin->rotulosVisiveis(), c.rotulos);
         EXPECT_GE(passo, 1);
         EXPECT_GE(LarguraPorRotulo(g->ChGraficoMin, passo, c.rotulos.size()), TextoDaHora(g->ChGraficoMin));
-        if (c.rotulos.size() <= 11)
+        if (c.rotulos.size() <= 11) {
             EXPECT_EQ(g->ChGraficoMax->rotulosVisiveis(), c.rotulos);
+        }
     }
     // The large chart at 24 hours, once shown.
     config->setHoraIni("0");
