@@ -1,6 +1,7 @@
 #include "panel/tfrmzembra.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "panel/pictures.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
@@ -195,7 +196,12 @@ TFrmZembra::~TFrmZembra()
         ui::setMessageParent(nullptr);
 }
 
-void TFrmZembra::FormCreate() { UVariaveis::CarregaConfig(); }
+void TFrmZembra::FormCreate()
+{
+    UVariaveis::CarregaConfig();
+    if (UVariaveis::SenhaIlegivel)
+        ui::showMessage(ui::MessageKind::Warning, MSG_SENHA_ILEGIVEL);
+}
 
 void TFrmZembra::ckbGadgetClick(int linha)
 {

@@ -4,6 +4,7 @@
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/translations.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -50,6 +51,7 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
 {
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    ui::installQtTranslations();
 
     TGadgetHostForm* form = nullptr;
     int codigo = 0;

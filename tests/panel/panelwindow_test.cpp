@@ -1,9 +1,11 @@
 #include "tests/panel/panelfixture.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
+#include "platform/desktop/protectedtext.h"
 
 #include <QCheckBox>
 #include <QCursor>
@@ -195,6 +197,26 @@ TEST_F(PanelWindowTest, ReadsTheSettingsWhenCreated)
     TFrmZembra other;
     EXPECT_EQ(UVariaveis::DiretorioGadgets, "/opt/g/");
     EXPECT_EQ(UVariaveis::ModoPainel, "x");
+}
+
+// The key that sealed the stored password was lost: the panel says so when it loads the
+// settings, and says nothing of the kind while the password opens.
+TEST_F(PanelWindowTest, TellsWhenTheStoredPasswordCanNoLongerBeOpened)
+{
+    UVariaveis::Senha = "secreta";
+    UVariaveis::CaminhoBanco = "/d/erp.fdb";
+    UVariaveis::Usuario = "SYSDBA";
+    UVariaveis::SalvaIni();
+    messages.clear();
+    {
+        TFrmZembra opens;
+        EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
+        EXPECT_EQ(UVariaveis::Senha, "secreta");
+    }
+    ASSERT_TRUE(QFile::remove(desktop::protectionKeyFilePath()));
+    TFrmZembra lost;
+    EXPECT_EQ(texts(), QStringList{MSG_SENHA_ILEGIVEL});
+    EXPECT_TRUE(UVariaveis::Senha.isEmpty());
 }
 
 // A press of the left button on a drag handle makes the window follow the cursor until the

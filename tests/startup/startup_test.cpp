@@ -1,9 +1,13 @@
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "platform/desktop/autostart.h"
+#include "platform/desktop/protectedtext.h"
 
+#include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -133,7 +137,55 @@ TEST(Startup, ADatabaseThatCannotBeReachedIsReportedAndNothingIsWritten)
         zbtest::TempXdg xdg;
         xdg.writeIni(ini);
         const Outcome r = probe("Tessaly");
-        EXPECT_EQ(r.lines, QStringList{kSemConexao});
+        // The sentence, then the server's own reason on the lines under it.
+        ASSERT_EQ(r.lines.size(), 1) << r.lines.join("|").toStdString();
+        EXPECT_TRUE(r.lines[0].startsWith(kSemConexao + "\\n")) << r.lines[0].toStdString();
+        EXPECT_GT(r.lines[0].size(), kSemConexao.size() + 10) << r.lines[0].toStdString();
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(xdg.readIni(), ini);
+    }
+}
+
+// A host that takes the connection and never answers: the start ends after one connect
+// timeout, saying so, instead of three of the client's own minutes-long waits.
+TEST(Startup, AServerThatNeverAnswersEndsTheStartAfterOneTimeout)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TcpForwarder silent;
+    silent.setSilent(true);
+    zbtest::TempXdg xdg;
+    const QByteArray ini = configuracoes(silent.server() + ":" + zbtest::databasePath(), zbtest::user(), zbtest::password());
+    xdg.writeIni(ini);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome r = probe("Tessaly");
+    EXPECT_LT(clock.elapsed(), 25000);
+    EXPECT_EQ(silent.accepted(), 1);
+    EXPECT_EQ(r.lines, QStringList{kSemConexao + QString::fromUtf8("\\nO servidor do banco de dados não respondeu em 10 segundos.")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(xdg.readIni(), ini);
+}
+
+// The key that sealed the stored password is gone or another: the user is told to enter the
+// password again, not that the settings were never made.
+TEST(Startup, APasswordThatCanNoLongerBeOpenedIsToldAsSuch)
+{
+    ZB_REQUIRE_DATABASE();
+    for (const bool removed : {true, false}) {
+        zbtest::TempXdg xdg;
+        const QByteArray ini = configuracoes(zbtest::databaseName(), zbtest::user(),
+                                             desktop::protectText(zbtest::password()));
+        xdg.writeIni(ini);
+        if (removed) {
+            ASSERT_TRUE(QFile::remove(desktop::protectionKeyFilePath()));
+        } else {
+            QFile key(desktop::protectionKeyFilePath());
+            ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write(QByteArray(32, 'k'));
+        }
+        const Outcome r = probe("Quillet");
+        EXPECT_EQ(r.lines, QStringList{"message warning " + QString(MSG_SENHA_ILEGIVEL).replace('\n', "\\n")})
+            << (removed ? "removed" : "replaced");
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(xdg.readIni(), ini);
     }
@@ -147,7 +199,7 @@ TEST(Startup, AGoodStartWritesTheDefaultsThenHandsOverOnce)
     const Outcome r = probe("Tessaly");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.lines, (QStringList{"created Listar=0 TipoDeLucro=1 IniWindows=1",
-                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "gadgets 1"}));
+                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "qt Cancelar", "gadgets 1"}));
     EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetABCVendedores"),
               (QStringList{"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0",
                            "PosX=", "PosY=", "IniWindows=1", "TipoDeLucro=1", "Listar=0", "Modo=", "GadGet="}));
