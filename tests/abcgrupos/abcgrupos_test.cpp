@@ -118,7 +118,7 @@ protected:
     {
         mensagens.clear();
         g->IniciarGadget(nullptr);
-        ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*g));
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
     }
 
@@ -356,7 +356,7 @@ TEST_F(GruposTest, ASettingThatIsNoNumberOrAServerErrorStopsTheRefreshWithOneMes
         config->setListar(c.Listar);
         mensagens.clear();
         g->IniciarGadget(nullptr);
-        ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*g));
         EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
         EXPECT_EQ(Linha(*g, 1)[0], "Ferramentas elétrica");   // the last figures stay
     }
@@ -366,7 +366,7 @@ TEST_F(GruposTest, ASettingThatIsNoNumberOrAServerErrorStopsTheRefreshWithOneMes
     conexao->conectarBanco();
     mensagens.clear();
     g->IniciarGadget(nullptr);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+    ASSERT_TRUE(uitest::waitForRefresh(*g));
     EXPECT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join('\n').toStdString();
     EXPECT_EQ(Linha(*g, 1)[0], "Ferramentas elétrica");
 }

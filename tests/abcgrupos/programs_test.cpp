@@ -41,7 +41,7 @@ TEST(WenduraProgram, ShowsItsTopSevenAndFollowsItsSettingsDialog)
                              [](ui::HostForm* f) -> TGadget* { return new TABCGrupos(f); });
         host.FormActivate(&host);
         ASSERT_NE(Gadget, nullptr);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         // A fresh section: by code, at the cost price, every order not excluded.
         EXPECT_EQ(QStringList({Texto(host, "lblDesc2"), Texto(host, "lblSegValor2")}),
                   QStringList({"Ferramentas elétrica", "R$ 240,00"}));
@@ -55,7 +55,7 @@ TEST(WenduraProgram, ShowsItsTopSevenAndFollowsItsSettingsDialog)
         });
         Gadget->RConfClick(nullptr);
         EXPECT_TRUE(aberto);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(QStringList({Texto(host, "lblDesc2"), Texto(host, "lblSegValor2")}),
                   QStringList({"Pintura", "R$ 140,00"}));
         EXPECT_TRUE(xdg.readIni().contains("Listar=1"));

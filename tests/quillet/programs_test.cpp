@@ -48,7 +48,7 @@ TEST(QuilletProgram, ShowsTodayAndFollowsTheHoursSavedInItsSettingsDialog)
                              [](ui::HostForm* f) -> TGadget* { return new TQuillet(f); });
         host.FormActivate(&host);
         ASSERT_NE(Gadget, nullptr);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Valores(host, "ChGraficoMin"), (QList<double>{0, 0, 75, 0, 0, 0, 0, 0, 0, 25, 0}));
         EXPECT_EQ(host.findChild<ui::Label*>("lblPeriodoMin")->text(), "TERÇA-FEIRA");
 
@@ -61,7 +61,7 @@ TEST(QuilletProgram, ShowsTodayAndFollowsTheHoursSavedInItsSettingsDialog)
         });
         Gadget->RConfClick(nullptr);
         EXPECT_TRUE(aberto);
-        ASSERT_TRUE(uitest::waitUntil([] { return !Gadget->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(Valores(host, "ChGraficoMax"), (QList<double>{75, 0, 0, 0, 0, 0, 0, 25, 0}));
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
 

@@ -142,7 +142,7 @@ protected:
     // Waits for the refreshes a handler started; no message may have come.
     void Espera()
     {
-        ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+        ASSERT_TRUE(uitest::waitForRefresh(*g));
         // The charts lay themselves out from the event loop, as on the screen.
         QTest::qWait(20);
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
@@ -421,7 +421,7 @@ TEST_F(QuilletTest, ASettingThatIsNoNumberOrAServerErrorStopsTheRefreshWithOneMe
     Espera();
     config->setHoraFim("dezoito");
     g->IniciarGadget(nullptr);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+    ASSERT_TRUE(uitest::waitForRefresh(*g));
     EXPECT_EQ(mensagens.texts(), QStringList{"'dezoito' não é um valor inteiro válido"});
     EXPECT_EQ(Valores(g->ChGraficoMin), Segunda);   // the last figures stay
 
@@ -429,7 +429,7 @@ TEST_F(QuilletTest, ASettingThatIsNoNumberOrAServerErrorStopsTheRefreshWithOneMe
     config->setHoraFim("18");
     conexao->setConfiguracao("L", "", "", zbtest::databaseName() + ".nada", zbtest::user(), zbtest::password());
     g->IniciarGadget(nullptr);
-    ASSERT_TRUE(uitest::waitUntil([&] { return !g->AtualizacaoEmAndamento(); }));
+    ASSERT_TRUE(uitest::waitForRefresh(*g));
     EXPECT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join('\n').toStdString();
     EXPECT_EQ(Valores(g->ChGraficoMin), Segunda);
 }

@@ -1,6 +1,5 @@
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 
-#include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
@@ -264,9 +263,7 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     Vendas = Lucro = Quantidade = 0;
     TotVendas = TotLucro = TotQuantidade = 0;
     AtualizaDatas();
-    const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
-    lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
-    lblPeriodMin->setText(periodo);
+    MostraPeriodo();
     // Read before any statement: a setting that is no whole number stops the refresh here.
     const int TipoDeLucro = brfmt::strToInt(Config()->TipoDeLucro());
     const int Listar = brfmt::strToInt(Config()->Listar());
@@ -276,10 +273,9 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     TConexao* Conex = Conexao();
     auto Filial = std::make_shared<QString>();
     Consultar(
-        [=] { *Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa()); },
+        [=, this] { *Filial = FilialDoGadget(); },
         [=, this] {
-            lblFilialMin->setText(*Filial);
-            lblFilialMax->setText(*Filial);
+            MostraFilial(*Filial);
             auto Resultado = std::make_shared<Ranking>();
             Consultar([=] { *Resultado = MaisVendidos(*Conex, Conf, TipoDeLucro, Listar); },
                       [=, this] {
