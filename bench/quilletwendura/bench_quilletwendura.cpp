@@ -1,6 +1,6 @@
 // bench_quilletwendura DATABASE DAY [REPEATS]
 //
-// Times a whole refresh of Quillet on the day DAY (yyyy-mm-dd) and of Wendura over the 90 days
+// Times a whole refresh (from its start to the controls written) of Quillet on the day DAY (yyyy-mm-dd) and of Wendura over the 90 days
 // up to it, and next to each the time isql-fb takes for the same statements with the same
 // values: Quillet's hourly statement; Wendura's ranking and, for today's prices, its returns.
 // For Wendura it also times in isql the same statements with the operation joined after the
@@ -30,6 +30,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTextStream>
+#include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
@@ -114,6 +115,15 @@ QStringList OrdemOriginal(QStringList s)
 struct Medida {
     double refresh, isql, isqlOriginal, diferenca;
 };
+
+// Lets events run until the gadget's refresh (its statements run on a worker) has ended.
+void EsperaAtualizacao(const TGadget& g)
+{
+    while (g.AtualizacaoEmAndamento()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QThread::usleep(200);
+    }
+}
 
 // REPEATS runs of the refresh and of isql, after one warming refresh.
 Medida Mede(int repeticoes, const QString& banco, const std::function<void()>& refresh, const QStringList& comandos,
@@ -208,6 +218,7 @@ int main(int argc, char** argv)
         // The refresh with the charts laid out, as the event loop does it on the screen.
         auto refresh = [&] {
             gadget.IniciarGadget(nullptr);
+            EsperaAtualizacao(gadget);
             QCoreApplication::processEvents();
         };
         const QMap<QString, QString> valores{{"PDataIni", hoje.toString(Qt::ISODate)}, {"CodEmpresa", c.empresa}};
@@ -264,7 +275,13 @@ int main(int argc, char** argv)
             comandos << ComValores(t, valores);
             originais << ComValores(OrdemOriginal(t), valores);
         }
-        const Medida m = Mede(repeticoes, banco, [&] { gadget.IniciarGadget(nullptr); }, comandos, originais);
+        const Medida m = Mede(
+            repeticoes, banco,
+            [&] {
+                gadget.IniciarGadget(nullptr);
+                EsperaAtualizacao(gadget);
+            },
+            comandos, originais);
         if (falhou() || m.isql < 0 || m.isqlOriginal < 0)
             return 1;
         std::printf("%-6s %-9s %-7s %12.1f %12.1f %+10.1f ms %13.1f\n", c.tipo, c.faturados,
