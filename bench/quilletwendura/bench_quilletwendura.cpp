@@ -206,7 +206,7 @@ int main(int argc, char** argv)
     };
     for (const CasoHora& c : {CasoHora{"8", "18", ""}, CasoHora{"0", "23", ""}, CasoHora{"8", "18", "01"}}) {
         TConfig config("GadGetVendHora");
-        config.setAtualizaDados("5");
+        config.setAtualizaDados("0");   // no timer refresh comes due during a slow one
         config.setTransparencia("100");
         config.setSempreVisivel("0");
         config.setHoraIni(c.ini);
@@ -246,7 +246,7 @@ int main(int argc, char** argv)
                                CasoGrupo{"3", "1", ""}, CasoGrupo{"1", "0", ""}, CasoGrupo{"1", "1", "01"},
                                CasoGrupo{"3", "1", "01"}}) {
         TConfig config("GadGetGrupMaisVend");
-        config.setAtualizaDados("5");
+        config.setAtualizaDados("0");   // no timer refresh comes due during a slow one
         config.setTransparencia("100");
         config.setSempreVisivel("0");
         config.setPeriodo("4");
