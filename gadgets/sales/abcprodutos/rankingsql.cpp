@@ -31,10 +31,8 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
       << QStringLiteral("         SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
       << QStringLiteral("         (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO,").arg(u)
       << QStringLiteral("         PEDIDOI.CODGRADE")
-      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true);
-    if (TipoDeLucro == 1)
-        s << QStringLiteral("                   AND (SUBSTR(PEDIDOI.CODPROD,1,1) <> \"P\")");
-    s << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
+      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true)
+      << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
       << QStringLiteral("  INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
       << QStringLiteral("                     AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)")
       << QStringLiteral("                     AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PEDIDOI.CODGRADE))")

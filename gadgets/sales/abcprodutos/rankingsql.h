@@ -15,8 +15,8 @@
 namespace abcprodutos {
 
 // TipoDeLucro 0, 1, 4: registered products and products recorded per order (PRDNCAD),
-// merged into one row per product and grade. With price type 1 the codes beginning with "P"
-// count only through their PRDNCAD row.
+// merged into one row per product and grade. A code beginning with "P" that has no PRDNCAD
+// row on its order counts from its stock record, whatever the price type.
 QStringList RankingCustoAtual(int TipoDeLucro, int Listar, bool ComEmpresa);
 QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa);
 // TipoDeLucro 2, 3, 5. An item without its movement is valued at the stock record's price.
