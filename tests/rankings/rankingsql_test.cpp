@@ -255,6 +255,18 @@ TEST_F(Statements, SalespeopleCountedOnceAndInOneRow)
     }
 }
 
+TEST_F(Statements, SalespeopleWithoutAnySaleMovementStillHaveTheCompanyTotal)
+{
+    // On 05/02 only 25103 sold, an item without its stock movement: the prices of the sale's
+    // day leave it out of the ranking, and the company total values it at the stock record's.
+    for (const char* tipo : {"2", "3"}) {
+        SCOPED_TRACE(tipo);
+        const Resultado r = Roda(Gadget::Vendedores, tipo, "0", "05/02/2025", "05/02/2025");
+        EXPECT_TRUE(r.Linhas.empty());
+        EXPECT_EQ(r.Total, (Linha{"total", 1, 180, 100, 80}));
+    }
+}
+
 // ---- Corvale ----------------------------------------------------------------------------------
 
 TEST_F(Statements, ProductsAtTheAveragePriceOfJune)

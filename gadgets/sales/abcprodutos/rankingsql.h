@@ -6,7 +6,8 @@
 // Columns, today's prices: CODPROD, DESCRICAO, CODGRADE, TOTLUCRO, TOTCUSTO, QUANTIDADE,
 // TOTVENDA; company total TOTLUCRO, QUANTIDADE, TOTVENDA. Prices of the day of the sale:
 // QUANTIDADE, TOTVENDA, CODPROD, DESCRICAO, UNIDADESAIDA, PESO, CODGRADE, TOTCUSTO, TOTLUCRO;
-// company total QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO.
+// company total QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO. The ranking statements also carry
+// the company total (EMPRESA_ columns), summed in the same pass over every product.
 
 #include "gadgets/sales/ranking/rankingsql.h"
 
