@@ -96,10 +96,19 @@ QStringList JuncaoCustoGerencial()
     };
 }
 
+QString JuncaoOperacao(const QString& Tipo)
+{
+    return Tipo + QStringLiteral(" JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)");
+}
+
+QString MapaDeVendas()
+{
+    return QStringLiteral("((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
+}
+
 QStringList JuncoesDoPedido(bool ClienteObrigatorio)
 {
-    QStringList s{QStringLiteral("INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)"
-                                 " AND ((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))")};
+    QStringList s{JuncaoOperacao(QStringLiteral("INNER")) + QStringLiteral(" AND ") + MapaDeVendas()};
     if (ClienteObrigatorio)
         s << QStringLiteral("INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)");
     return s;
@@ -120,9 +129,9 @@ QString JuncaoProduto()
     return QStringLiteral("LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)");
 }
 
-QStringList JuncaoEstoque(bool GradeDoProduto)
+QStringList JuncaoEstoque(bool GradeDoProduto, const QString& Tipo)
 {
-    return {QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
+    return {Tipo + QStringLiteral(" JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
             QStringLiteral("                    AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)"),
             GradeDoProduto
                 ? QStringLiteral("                    AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PEDIDOI.CODGRADE))")

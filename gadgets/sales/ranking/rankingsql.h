@@ -49,16 +49,21 @@ QStringList JuncaoCustoGerencial();
 // instead of once per item; the product and the stock record, which belong to the item, come
 // after the items. Joining them in another order gives the same rows.
 //
-// The operation, only where it counts in the sales map (MAPAVENDA not "N"), and, when
-// ClienteObrigatorio, the customer's record, which an order must have to count.
+// The order's operation, joined "INNER" or "LEFT".
+QString JuncaoOperacao(const QString& Tipo);
+// The condition that the order's operation counts in the sales map (MAPAVENDA not "N").
+QString MapaDeVendas();
+// The operation, only where it counts in the sales map, and, when ClienteObrigatorio, the
+// customer's record, which an order must have to count.
 QStringList JuncoesDoPedido(bool ClienteObrigatorio);
 // The items of the order, on its branch, type and number and, when ComCliente, its customer.
 QStringList JuncaoItens(bool ComCliente);
 // The item's product, which it may lack.
 QString JuncaoProduto();
-// The item's stock record, of the item's own grade or, when GradeDoProduto, of the grade
-// "0000" for a product kept without grades (PRODUTO.GRADE 2; needs JuncaoProduto before it).
-QStringList JuncaoEstoque(bool GradeDoProduto);
+// The item's stock record, joined "INNER" or "LEFT", of the item's own grade or, when
+// GradeDoProduto, of the grade "0000" for a product kept without grades (PRODUTO.GRADE 2;
+// needs JuncaoProduto before it).
+QStringList JuncaoEstoque(bool GradeDoProduto, const QString& Tipo = QStringLiteral("INNER"));
 // The PRDNCAD row of the item's order and product.
 QStringList JuncaoPrdncad();
 
