@@ -24,6 +24,7 @@ void loadFonts()
     const QStringList narrowSans{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
                                  QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Segoe UI"), narrowSans);
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), narrowSans);
     QFont::insertSubstitutions(QStringLiteral("Century Gothic"),
                                {QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans")});
     if (!haveTahoma)
