@@ -359,7 +359,13 @@ int main(int argc, char** argv)
         std::printf("%-8s %-5s %-6s %11s %9s %11s %7s %11s  %s\n", "gadget", "preço", "filial", "refresh ms",
                     "stall ms", "isql ms", "ratio", "fetches", "figures");
     }
+    // ZB_BENCH_CASES="tessaly-0-todas corvale-0-todas" times only those cases.
+    const QStringList escolhidos = qEnvironmentVariable("ZB_BENCH_CASES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
     for (const Caso& c : casos) {
+        if (!escolhidos.isEmpty()
+            && !escolhidos.contains(QStringLiteral("%1-%2-%3").arg(c.Produtos ? "corvale" : "tessaly", c.TipoDeLucro,
+                                                                   c.Empresa.isEmpty() ? QStringLiteral("todas") : c.Empresa)))
+            continue;
         TConfig config(c.Produtos ? "GadGetMaisVend" : "GadGetABCVendedores");
         config.setAtualizaDados("5");
         config.setTransparencia("100");
