@@ -255,6 +255,18 @@ TEST_F(Statements, SalespeopleCountedOnceAndInOneRow)
     }
 }
 
+TEST_F(Statements, SalespeopleWithoutAnySaleMovementStillHaveTheCompanyTotal)
+{
+    // On 05/02 only 25103 sold, an item without its stock movement: the prices of the sale's
+    // day leave it out of the ranking, and the company total values it at the stock record's.
+    for (const char* tipo : {"2", "3"}) {
+        SCOPED_TRACE(tipo);
+        const Resultado r = Roda(Gadget::Vendedores, tipo, "0", "05/02/2025", "05/02/2025");
+        EXPECT_TRUE(r.Linhas.empty());
+        EXPECT_EQ(r.Total, (Linha{"total", 1, 180, 100, 80}));
+    }
+}
+
 // ---- Corvale ----------------------------------------------------------------------------------
 
 TEST_F(Statements, ProductsAtTheAveragePriceOfJune)
@@ -338,11 +350,12 @@ TEST_F(Statements, ProductsCountedOnceAndInOneRow)
          {{"P25001/0000", 1, 400, 250, 150}, {"250001/0000", 2, 300, 180, 120}, {"P25002/0000", 2, 360, 200, 160},
           {"250002/0000", 3, 300, 216, 84}},
          {"total", 8, 1360, NaoLido, 514}},
-        // Price type 1 leaves the "P" codes to their PRDNCAD row: 25103 counts nowhere.
+        // Price type 1 counts 25103's P25002, which has no PRDNCAD row, from its stock record
+        // like the other types.
         {"1", "",
-         {{"P25001/0000", 1, 400, 250, 150}, {"250001/0000", 2, 300, 200, 100}, {"P25002/0000", 1, 180, 100, 80},
+         {{"P25001/0000", 1, 400, 250, 150}, {"250001/0000", 2, 300, 200, 100}, {"P25002/0000", 2, 360, 200, 160},
           {"250002/0000", 3, 300, 240, 60}},
-         {"total", 7, 1180, NaoLido, 390}},
+         {"total", 8, 1360, NaoLido, 470}},
         {"0", "01",
          {{"P25001/0000", 1, 400, 250, 150}, {"250001/0000", 2, 300, 220, 80}, {"P25002/0000", 1, 180, 100, 80},
           {"250002/0000", 3, 300, 240, 60}},
@@ -363,6 +376,22 @@ TEST_F(Statements, ProductsCountedOnceAndInOneRow)
         const Resultado r = Fevereiro(Gadget::Produtos, c.TipoDeLucro, c.Empresa);
         EXPECT_EQ(PorCodigo(r.Linhas), PorCodigo(c.Linhas));
         EXPECT_EQ(r.Total, c.Total);
+    }
+}
+
+TEST_F(Statements, ProductWithoutItsPrdncadRowCountsUnderEveryPriceTypeOfTodaysPrices)
+{
+    // 25201 sells P25002, a "P" code with a stock record, on an order without its PRDNCAD row:
+    // both gadgets count it from the stock record whatever the price type, so the company's
+    // quantity and sales value do not change with the price type.
+    for (const char* tipo : {"0", "1", "4"}) {
+        SCOPED_TRACE(tipo);
+        const Resultado p = Roda(Gadget::Produtos, tipo, "0", "01/08/2025", "31/08/2025");
+        EXPECT_EQ(p.Linhas, (V{{"P25002/0000", 2, 250, 200, 50}}));
+        EXPECT_EQ(p.Total, (Linha{"total", 2, 250, NaoLido, 50}));
+        const Resultado v = Roda(Gadget::Vendedores, tipo, "0", "01/08/2025", "31/08/2025");
+        EXPECT_EQ(v.Linhas, (V{{"0005", 2, 250, 200, 50}}));
+        EXPECT_EQ(v.Total, (Linha{"total", 2, 250, 200, 50}));
     }
 }
 

@@ -4,19 +4,11 @@ namespace abcprodutos {
 
 namespace {
 
-const QString MapaVenda = QStringLiteral("((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
+using ranking::ColunaDoTotal;
+using ranking::SomaDaPassada;
+
 const QString Faturado = QStringLiteral("(PEDIDOC.FATURADO = \"S\")");
 const QString Filial = QStringLiteral("  AND (PEDIDOC.CODEMPRESA = :PCODEMPRESA)");
-
-QStringList JuncaoItens(bool ComCliente)
-{
-    QStringList s{QStringLiteral("INNER JOIN PEDIDOI ON (PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
-                  QStringLiteral("                   AND (PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO)"),
-                  QStringLiteral("                   AND (PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO)")};
-    if (ComCliente)
-        s << QStringLiteral("                   AND (PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE)");
-    return s;
-}
 
 // The union inside the CustoAtual statements, one row per product and grade and half.
 QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
@@ -31,15 +23,8 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
       << QStringLiteral("         SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
       << QStringLiteral("         (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO,").arg(u)
       << QStringLiteral("         PEDIDOI.CODGRADE")
-      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true);
-    if (TipoDeLucro == 1)
-        s << QStringLiteral("                   AND (SUBSTR(PEDIDOI.CODPROD,1,1) <> \"P\")");
-    s << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
-      << QStringLiteral("  INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-      << QStringLiteral("                     AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("                     AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PEDIDOI.CODGRADE))")
-      << QStringLiteral("  INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER) AND ") + MapaVenda
-      << QStringLiteral("  INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)")
+      << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true) << ranking::JuncaoItens(true)
+      << ranking::JuncaoProduto() << ranking::JuncaoEstoque(true)
       << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
       << QStringLiteral("    AND ") + Faturado << ranking::ForaDaMetadePrdncad();
@@ -56,64 +41,62 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
       << QStringLiteral("         SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
       << QStringLiteral("         (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * PRDNCAD.PRECOCUSTO)) as TOTLUCRO,")
       << QStringLiteral("         PEDIDOI.CODGRADE")
-      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true)
-      << QStringLiteral("                   AND (SUBSTR(PEDIDOI.CODPROD,1,1) = \"P\")")
-      << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
-      << QStringLiteral("  INNER JOIN PRDNCAD ON (PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA)")
-      << QStringLiteral("                    AND (PRDNCAD.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO)")
-      << QStringLiteral("                    AND (PRDNCAD.CODPEDIDO = PEDIDOC.CODPEDIDO)")
-      << QStringLiteral("                    AND (PRDNCAD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("  INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)")
-      << QStringLiteral("  INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)")
-      << QStringLiteral("                    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
-      << QStringLiteral("                    AND ") + MapaVenda
-      << QStringLiteral("  WHERE ") + Faturado;
+      << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true) << ranking::JuncaoItens(true)
+      << QStringLiteral("                   AND (%1)").arg(ranking::CodigoPorPedido()) << ranking::JuncaoPrdncad()
+      << ranking::JuncaoProduto()
+      << QStringLiteral("  WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
+      << QStringLiteral("    AND ") + Faturado;
     if (ComEmpresa)
         s << Filial;
     s << QStringLiteral("  GROUP BY 1,2,7") << QStringLiteral(")");
     return s;
 }
 
-// Joins and conditions of the CustoDia statements. The company total of price type 5 reads
-// nothing of the movement and leaves it out.
+// Joins and conditions of the CustoDia statements; the company total sums the very rows the
+// ranking groups. The company total of price type 5 reads nothing of the movement and leaves
+// it out.
 QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
     QStringList s;
-    s << QStringLiteral("FROM PEDIDOC") << JuncaoItens(false)
-      << QStringLiteral("LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
-      << QStringLiteral("INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)")
-      << QStringLiteral("LEFT JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)");
+    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << ranking::JuncaoItens(false)
+      << ranking::JuncaoEstoque(false);
     if (TipoDeLucro == 5)
         s << ranking::JuncaoCustoGerencial();
     else
         s << ranking::JuncaoMovimento(QStringLiteral("LEFT"));
-    s << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-      << QStringLiteral("                    AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("                    AND (COMPPROD.CODGRADE = PEDIDOI.CODGRADE)")
-      << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
-      << QStringLiteral("  AND ") + MapaVenda << QStringLiteral("  AND ") + Faturado;
+    s << ranking::JuncaoProduto() << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
+      << QStringLiteral("  AND ") + Faturado;
     if (ComEmpresa)
         s << Filial;
     return s;
 }
 
-QStringList FigurasCustoDia(int TipoDeLucro, bool NoTotal)
+struct FigurasDia {
+    QString Custo, Lucro;
+};
+
+FigurasDia FigurasCustoDia(int TipoDeLucro, bool NoTotal)
 {
     const QString d = ranking::CustoDia(TipoDeLucro, NoTotal);
-    return {QStringLiteral(", SUM(PEDIDOI.QTDEUNIDPADRAO * %1) AS TOTCUSTO,").arg(d),
-            QStringLiteral("SUM(PEDIDOI.TOTALRATEADO - (PEDIDOI.QTDEUNIDPADRAO * %1)) AS TOTLUCRO").arg(d)};
+    return {QStringLiteral("PEDIDOI.QTDEUNIDPADRAO * %1").arg(d),
+            QStringLiteral("PEDIDOI.TOTALRATEADO - (PEDIDOI.QTDEUNIDPADRAO * %1)").arg(d)};
 }
 
 } // namespace
 
 QStringList RankingCustoAtual(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    const auto total = [](const QString& Coluna) {
+        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(Coluna)), Coluna);
+    };
     QStringList s;
     // One row per product and grade, with the sums of both halves. Grouping by every column
     // instead would keep the halves apart and fold two halves with equal figures into one.
     s << QStringLiteral("Select First 7 CODPROD, DESCRICAO, CODGRADE, SUM(TOTLUCRO) AS TOTLUCRO,")
-      << QStringLiteral("       SUM(TOTCUSTO) AS TOTCUSTO, SUM(QUANTIDADE) AS QUANTIDADE, SUM(TOTVENDA) AS TOTVENDA")
-      << Uniao(TipoDeLucro, ComEmpresa) << QStringLiteral("GROUP BY CODPROD, DESCRICAO, CODGRADE");
+      << QStringLiteral("       SUM(TOTCUSTO) AS TOTCUSTO, SUM(QUANTIDADE) AS QUANTIDADE, SUM(TOTVENDA) AS TOTVENDA,")
+      << total(QStringLiteral("TOTLUCRO")) + QLatin1Char(',') << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
+      << total(QStringLiteral("TOTVENDA")) << Uniao(TipoDeLucro, ComEmpresa)
+      << QStringLiteral("GROUP BY CODPROD, DESCRICAO, CODGRADE");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
@@ -130,12 +113,20 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
 
 QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
+    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
+    const auto total = [](const QString& Valor, const QString& Coluna) {
+        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(Valor)), Coluna);
+    };
     QStringList s;
     s << QStringLiteral("SELECT FIRST 7 SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
       << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA, PEDIDOI.CODPROD, PRODUTO.DESCRICAO,")
       << QStringLiteral("       PRODUTO.UNIDADESAIDA, PRODUTO.PESO, PEDIDOI.CODGRADE")
-      << FigurasCustoDia(TipoDeLucro, false) << CorpoCustoDia(TipoDeLucro, ComEmpresa)
-      << QStringLiteral("GROUP BY 3,4,5,6,7");
+      << QStringLiteral(", SUM(%1) AS TOTCUSTO,").arg(r.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO,").arg(r.Lucro)
+      << total(QStringLiteral("PEDIDOI.QTDEUNIDPADRAO"), QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
+      << total(QStringLiteral("PEDIDOI.TOTALRATEADO"), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << total(t.Custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(t.Lucro, QStringLiteral("TOTLUCRO"))
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa) << QStringLiteral("GROUP BY 3,4,5,6,7");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
@@ -144,9 +135,11 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 
 QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
+    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
     QStringList s;
     s << QStringLiteral("SELECT SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
-      << QStringLiteral("SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA") << FigurasCustoDia(TipoDeLucro, true)
+      << QStringLiteral("SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA")
+      << QStringLiteral(", SUM(%1) AS TOTCUSTO,").arg(t.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO").arg(t.Lucro)
       << CorpoCustoDia(TipoDeLucro, ComEmpresa);
     return s;
 }

@@ -6,7 +6,8 @@
 // Columns, today's prices: CODPROD, DESCRICAO, CODGRADE, TOTLUCRO, TOTCUSTO, QUANTIDADE,
 // TOTVENDA; company total TOTLUCRO, QUANTIDADE, TOTVENDA. Prices of the day of the sale:
 // QUANTIDADE, TOTVENDA, CODPROD, DESCRICAO, UNIDADESAIDA, PESO, CODGRADE, TOTCUSTO, TOTLUCRO;
-// company total QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO.
+// company total QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO. The ranking statements also carry
+// the company total (EMPRESA_ columns), summed in the same pass over every product.
 
 #include "gadgets/sales/ranking/rankingsql.h"
 
@@ -15,8 +16,8 @@
 namespace abcprodutos {
 
 // TipoDeLucro 0, 1, 4: registered products and products recorded per order (PRDNCAD),
-// merged into one row per product and grade. With price type 1 the codes beginning with "P"
-// count only through their PRDNCAD row.
+// merged into one row per product and grade. A code beginning with "P" that has no PRDNCAD
+// row on its order counts from its stock record, whatever the price type.
 QStringList RankingCustoAtual(int TipoDeLucro, int Listar, bool ComEmpresa);
 QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa);
 // TipoDeLucro 2, 3, 5. An item without its movement is valued at the stock record's price.

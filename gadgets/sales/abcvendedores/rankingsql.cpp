@@ -4,17 +4,13 @@ namespace abcvendedores {
 
 namespace {
 
-const QString MapaVenda = QStringLiteral("((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
+using ranking::ColunaDoTotal;
+using ranking::SomaDaPassada;
 
-QStringList JuncaoItens(bool ComCliente)
-{
-    QStringList s{QStringLiteral("INNER JOIN PEDIDOI ON (PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
-                  QStringLiteral("                   AND (PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO)"),
-                  QStringLiteral("                   AND (PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO)")};
-    if (ComCliente)
-        s << QStringLiteral("                   AND (PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE)");
-    return s;
-}
+const QString Filial = QStringLiteral("  AND PEDIDOC.CODEMPRESA = :CodEmpresa");
+// An item's row in the ranking belongs to its order's first salesperson: the only one the
+// company total counts.
+const QString PrimeiroVendedor = QStringLiteral("PEDIDOC.CODVENDEDOR = VENDEND.CODVENDEDOR");
 
 QString JuncaoVendedores(bool AmbosVendedores)
 {
@@ -23,99 +19,154 @@ QString JuncaoVendedores(bool AmbosVendedores)
                            : QStringLiteral("INNER JOIN VENDEND ON (PEDIDOC.CODVENDEDOR = VENDEND.CODVENDEDOR)");
 }
 
+QString DoPrimeiro(const QString& Valor)
+{
+    return QStringLiteral("IIF(%1, %2, NULL)").arg(PrimeiroVendedor, Valor);
+}
+
+// Which half of a CustoAtual union a statement is.
+enum class Metade { Cadastrados, Prdncad };
+
+// In the ranking, each half also sums what its first salespeople sold (quantity, sales value,
+// cost), the half's part of the company total, in columns of its own; the other half's
+// columns are NULL there.
+QStringList PartesDoTotal(Metade m, const QString& Custo)
+{
+    const QString nulo = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
+    const QStringList figuras{QStringLiteral("QTD"), QStringLiteral("VENDA"), QStringLiteral("CUSTO")};
+    const QStringList valores{DoPrimeiro(QStringLiteral("PEDIDOI.QUANTIDADE")),
+                              DoPrimeiro(QStringLiteral("PEDIDOI.TOTALRATEADO")),
+                              DoPrimeiro(QStringLiteral("PEDIDOI.QUANTIDADE * ") + Custo)};
+    QStringList s;
+    for (Metade de : {Metade::Cadastrados, Metade::Prdncad}) {
+        for (int i = 0; i < figuras.size(); ++i) {
+            s << QStringLiteral("       %1 AS %2_%3,")
+                     .arg(de == m ? QStringLiteral("SUM(%1)").arg(valores[i]) : nulo, figuras[i],
+                          de == Metade::Cadastrados ? QStringLiteral("CAD") : QStringLiteral("PRD"));
+        }
+    }
+    return s;
+}
+
+// The figures of one half of a CustoAtual statement, valued at Custo.
+QStringList FigurasCustoAtual(const QString& Custo)
+{
+    return {QStringLiteral("       SUM(PEDIDOI.QUANTIDADE * %1) as TOTCUSTO,").arg(Custo),
+            QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,"),
+            QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO").arg(Custo)};
+}
+
 // The registered products: valued from the stock record of the item's branch, product and
-// grade ("0000" for a product kept without grades).
-QStringList MetadeCadastrados(int TipoDeLucro, bool ComEmpresa, bool AmbosVendedores)
+// grade ("0000" for a product kept without grades). In the ranking (both salespeople, one row
+// each) with the half's part of the company total; in the company total (the first
+// salesperson) as one row.
+QStringList MetadeCadastrados(int TipoDeLucro, bool ComEmpresa, bool Ranking)
 {
     const QString u = ranking::CustoAtual(TipoDeLucro);
     QStringList s;
-    s << QStringLiteral("       SUM(PEDIDOI.QUANTIDADE * %1) as TOTCUSTO,").arg(u)
-      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO").arg(u)
-      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true)
-      << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)") << JuncaoVendedores(AmbosVendedores)
-      << QStringLiteral("  INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-      << QStringLiteral("                     AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("                     AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PEDIDOI.CODGRADE))")
-      << QStringLiteral("  INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER) AND ") + MapaVenda
-      << QStringLiteral("  INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)")
-      << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+    s << (Ranking ? QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
+                  : QStringLiteral("SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"));
+    if (Ranking)
+        s << PartesDoTotal(Metade::Cadastrados, u);
+    s << FigurasCustoAtual(u) << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true)
+      << JuncaoVendedores(Ranking) << ranking::JuncaoItens(true) << ranking::JuncaoProduto()
+      << ranking::JuncaoEstoque(true) << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)") << ranking::ForaDaMetadePrdncad();
     if (ComEmpresa)
-        s << QStringLiteral("    AND PEDIDOC.CODEMPRESA = :CodEmpresa");
+        s << Filial;
+    if (Ranking)
+        s << QStringLiteral("GROUP BY 1,2");
     return s;
 }
 
 // The products recorded per order, valued at their PRDNCAD cost. It reads nothing of the
 // stock records: joining them would repeat each item once per record of its product.
-QStringList MetadePrdncad(bool ComEmpresa, bool AmbosVendedores)
+QStringList MetadePrdncad(bool ComEmpresa, bool Ranking)
 {
+    const QString c = QStringLiteral("PRDNCAD.PRECOCUSTO");
     QStringList s;
-    s << QStringLiteral("       SUM(PEDIDOI.QUANTIDADE * PRDNCAD.PRECOCUSTO) as TOTCUSTO,")
-      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * PRDNCAD.PRECOCUSTO)) as TOTLUCRO")
-      << QStringLiteral("  FROM PEDIDOC") << JuncaoItens(true)
-      << QStringLiteral("                   AND (SUBSTR(PEDIDOI.CODPROD,1,1) = \"P\")")
-      << QStringLiteral("  LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)") << JuncaoVendedores(AmbosVendedores)
-      << QStringLiteral("  INNER JOIN PRDNCAD ON (PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA)")
-      << QStringLiteral("                    AND (PRDNCAD.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO)")
-      << QStringLiteral("                    AND (PRDNCAD.CODPEDIDO = PEDIDOC.CODPEDIDO)")
-      << QStringLiteral("                    AND (PRDNCAD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("  INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)")
-      << QStringLiteral("  INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)")
-      << QStringLiteral("                    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
-      << QStringLiteral("                    AND ") + MapaVenda;
+    s << (Ranking ? QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
+                  : QStringLiteral("SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"));
+    if (Ranking)
+        s << PartesDoTotal(Metade::Prdncad, c);
+    s << FigurasCustoAtual(c) << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true)
+      << JuncaoVendedores(Ranking) << ranking::JuncaoItens(true)
+      << QStringLiteral("                   AND (%1)").arg(ranking::CodigoPorPedido()) << ranking::JuncaoPrdncad()
+      << QStringLiteral("  WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
     if (ComEmpresa)
-        s << QStringLiteral("  WHERE PEDIDOC.CODEMPRESA = :CodEmpresa");
+        s << Filial;
+    if (Ranking)
+        s << QStringLiteral("GROUP BY 1,2");
     return s;
 }
 
-// Everything after the figures of a CustoDia statement: the joins and the conditions.
+// The sale's own movement for the price types that need one (2, 3); the management cost of
+// the day (5) is an inner join in the ranking and in the company total alike.
+bool PrecisaDoMovimento(int TipoDeLucro)
+{
+    return TipoDeLucro != 5;
+}
+
+// The joins and conditions of a CustoDia statement. The movement is always a left join: the
+// ranking leaves out the items without one by its figures, the company total values them at
+// the stock record's price.
 QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa, bool Ranking)
 {
     QStringList s;
-    s << QStringLiteral("FROM PEDIDOC") << JuncaoItens(false) << JuncaoVendedores(Ranking);
-    if (Ranking)
-        s << QStringLiteral("LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)");
-    if (TipoDeLucro == 5)
-        s << ranking::JuncaoCustoGerencial();
+    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << JuncaoVendedores(Ranking)
+      << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false);
+    if (PrecisaDoMovimento(TipoDeLucro))
+        s << ranking::JuncaoMovimento(QStringLiteral("LEFT"));
     else
-        s << ranking::JuncaoMovimento(Ranking ? QStringLiteral("INNER") : QStringLiteral("LEFT"));
-    s << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-      << QStringLiteral("                    AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)")
-      << QStringLiteral("                    AND (COMPPROD.CODGRADE = PEDIDOI.CODGRADE)")
-      << QStringLiteral("INNER JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)")
-      << QStringLiteral("LEFT JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)")
-      << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
-      << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
-      << QStringLiteral("  AND ") + MapaVenda;
+        s << ranking::JuncaoCustoGerencial();
+    s << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+      << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
     if (ComEmpresa)
-        s << QStringLiteral("  AND PEDIDOC.CODEMPRESA = :CodEmpresa");
+        s << Filial;
     return s;
 }
 
-QStringList FigurasCustoDia(int TipoDeLucro, bool NoTotal)
+struct FigurasDia {
+    QString Quantidade, Venda, Custo, Lucro;
+};
+
+FigurasDia FigurasCustoDia(int TipoDeLucro, bool NoTotal)
 {
     const QString d = ranking::CustoDia(TipoDeLucro, NoTotal);
-    return {QStringLiteral("SUM(PEDIDOI.QTDEUNIDPADRAO * %1) AS TOTCUSTO,").arg(d),
-            QStringLiteral("SUM(PEDIDOI.TOTALRATEADO - (PEDIDOI.QTDEUNIDPADRAO * %1)) AS TOTLUCRO").arg(d)};
+    return {QStringLiteral("PEDIDOI.QTDEUNIDPADRAO"), QStringLiteral("PEDIDOI.TOTALRATEADO"),
+            QStringLiteral("PEDIDOI.QTDEUNIDPADRAO * %1").arg(d),
+            QStringLiteral("PEDIDOI.TOTALRATEADO - (PEDIDOI.QTDEUNIDPADRAO * %1)").arg(d)};
 }
 
 } // namespace
 
 QStringList RankingCustoAtual(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    // The company total adds up each half's part of the first salespeople as the company-total
+    // statement does: quantity, sales value and cost summed over both halves, the profit as
+    // each half's sales value less its cost.
+    const auto parte = [](const QString& Figura, const QString& Metade) {
+        return SomaDaPassada(QStringLiteral("SUM(%1_%2)").arg(Figura, Metade));
+    };
+    const auto soma = [&](const QString& Figura) {
+        return QStringLiteral("COALESCE(%1, 0) + COALESCE(%2, 0)")
+            .arg(parte(Figura, QStringLiteral("CAD")), parte(Figura, QStringLiteral("PRD")));
+    };
+    const auto lucro = [&](const QString& Metade) {
+        return QStringLiteral("COALESCE(%1 - %2, 0)")
+            .arg(parte(QStringLiteral("VENDA"), Metade), parte(QStringLiteral("CUSTO"), Metade));
+    };
     QStringList s;
     // One row per salesperson: the halves are summed here, not listed one after the other.
     s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, SUM(QUANTIDADE) AS QUANTIDADE, SUM(TOTLUCRO) AS TOTLUCRO,")
-      << QStringLiteral("       SUM(TOTCUSTO) AS TOTCUSTO, SUM(TOTVENDA) AS TOTVENDA")
-      << QStringLiteral("From (")
-      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
-      << MetadeCadastrados(TipoDeLucro, ComEmpresa, true) << QStringLiteral("GROUP BY 1,2")
-      << QStringLiteral("Union All")
-      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
-      << MetadePrdncad(ComEmpresa, true) << QStringLiteral("GROUP BY 1,2") << QStringLiteral(")")
-      << QStringLiteral("GROUP BY CODVENDEDOR, NOME");
+      << QStringLiteral("       SUM(TOTCUSTO) AS TOTCUSTO, SUM(TOTVENDA) AS TOTVENDA,")
+      << QStringLiteral("       ") + ColunaDoTotal(lucro(QStringLiteral("CAD")) + QStringLiteral(" + ") + lucro(QStringLiteral("PRD")),
+                                                 QStringLiteral("TOTLUCRO")) + QLatin1Char(',')
+      << QStringLiteral("       ") + ColunaDoTotal(soma(QStringLiteral("VENDA")), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << QStringLiteral("       ") + ColunaDoTotal(soma(QStringLiteral("CUSTO")), QStringLiteral("TOTCUSTO")) + QLatin1Char(',')
+      << QStringLiteral("       ") + ColunaDoTotal(soma(QStringLiteral("QTD")), QStringLiteral("QUANTIDADE"))
+      << QStringLiteral("From (") << MetadeCadastrados(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Union All")
+      << MetadePrdncad(ComEmpresa, true) << QStringLiteral(")") << QStringLiteral("GROUP BY CODVENDEDOR, NOME");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
@@ -127,19 +178,41 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
     QStringList s;
     s << QStringLiteral("Select SUM(TOTLUCRO) as TOTLUCRO, SUM(TOTVENDA) as TOTVENDA, SUM(TOTCUSTO) as TOTCUSTO,")
       << QStringLiteral("       SUM(QUANTIDADE) AS QUANTIDADE")
-      << QStringLiteral("From (SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
-      << MetadeCadastrados(TipoDeLucro, ComEmpresa, false) << QStringLiteral("Union All")
-      << QStringLiteral("SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,") << MetadePrdncad(ComEmpresa, false)
-      << QStringLiteral(")");
+      << QStringLiteral("From (") << MetadeCadastrados(TipoDeLucro, ComEmpresa, false) << QStringLiteral("Union All")
+      << MetadePrdncad(ComEmpresa, false) << QStringLiteral(")");
     return s;
 }
 
 QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
+    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
+    const bool movimento = PrecisaDoMovimento(TipoDeLucro);
+    // Only the items with their movement count in the ranking.
+    const auto doRanking = [&](const QString& Valor) {
+        return movimento ? QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor) : Valor;
+    };
+    const auto total = [&](const QString& Valor, const QString& Coluna) {
+        return ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(DoPrimeiro(Valor))), Coluna);
+    };
     QStringList s;
-    s << QStringLiteral("SELECT FIRST 7 VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
-      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,") << FigurasCustoDia(TipoDeLucro, false)
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Group By 1, 2");
+    s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
+      << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
+      << QStringLiteral("From (")
+      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
+      << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(r.Venda))
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r.Custo))
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro));
+    if (movimento)
+        s << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,");
+    // Over every salesperson, those without a movement too, before any is left out.
+    s << QStringLiteral("       ") + total(t.Quantidade, QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
+      << QStringLiteral("       ") + total(t.Venda, QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << QStringLiteral("       ") + total(t.Custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',')
+      << QStringLiteral("       ") + total(t.Lucro, QStringLiteral("TOTLUCRO"))
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
+    if (movimento)
+        s << QStringLiteral("WHERE MOVIMENTOS > 0");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
@@ -148,9 +221,11 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 
 QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
+    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
     QStringList s;
-    s << QStringLiteral("SELECT SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE, SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << FigurasCustoDia(TipoDeLucro, true) << CorpoCustoDia(TipoDeLucro, ComEmpresa, false);
+    s << QStringLiteral("SELECT SUM(%1) AS QUANTIDADE, SUM(%2) AS TOTVENDA,").arg(t.Quantidade, t.Venda)
+      << QStringLiteral("SUM(%1) AS TOTCUSTO,").arg(t.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO").arg(t.Lucro)
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false);
     return s;
 }
 

@@ -7,6 +7,10 @@
 // only for the first in the company total, so the ranking can add up to more than the
 // company; every order counts, invoiced or not. Parameters: PDATA1, PDATA2 and, with a branch,
 // CodEmpresa.
+//
+// The ranking statements also carry the company total (EMPRESA_ columns), summed in the same
+// pass from each item's row of its first salesperson; the company-total statements give the
+// same figures where the ranking has no row.
 
 #include "gadgets/sales/ranking/rankingsql.h"
 
@@ -20,7 +24,9 @@ namespace abcvendedores {
 QStringList RankingCustoAtual(int TipoDeLucro, int Listar, bool ComEmpresa);
 QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa);
 // Prices of the day of the sale (TipoDeLucro 2, 3, 5). The ranking needs the sale's movement
-// (2, 3) where the company total takes the stock record's price when there is none.
+// (2, 3) where the company total takes the stock record's price when there is none, so a
+// salesperson none of whose items has its movement is no row of the ranking but counts in the
+// total.
 QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa);
 QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa);
 

@@ -6,9 +6,17 @@
 #include "framework/format/numberformat.h"
 #include "platform/db/query.h"
 
+#include <QRegularExpression>
+
 // The statements run in the ERP's SQL dialect 1, where "..." is a string constant.
 
 namespace ranking {
+
+namespace {
+
+const QString PrefixoTotal = QStringLiteral("EMPRESA_");
+
+} // namespace
 
 Construtor ConstrutorDe(int TipoDeLucro)
 {
@@ -88,11 +96,77 @@ QStringList JuncaoCustoGerencial()
     };
 }
 
+QString JuncaoOperacao(const QString& Tipo)
+{
+    return Tipo + QStringLiteral(" JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)");
+}
+
+QString MapaDeVendas()
+{
+    return QStringLiteral("((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
+}
+
+QStringList JuncoesDoPedido(bool ClienteObrigatorio)
+{
+    QStringList s{JuncaoOperacao(QStringLiteral("INNER")) + QStringLiteral(" AND ") + MapaDeVendas()};
+    if (ClienteObrigatorio)
+        s << QStringLiteral("INNER JOIN CLIENTE ON (PEDIDOC.CODCLIENTE = CLIENTE.CODCLIENTE)");
+    return s;
+}
+
+QStringList JuncaoItens(bool ComCliente)
+{
+    QStringList s{QStringLiteral("INNER JOIN PEDIDOI ON (PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
+                  QStringLiteral("                   AND (PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO)"),
+                  QStringLiteral("                   AND (PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO)")};
+    if (ComCliente)
+        s << QStringLiteral("                   AND (PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE)");
+    return s;
+}
+
+QString JuncaoProduto()
+{
+    return QStringLiteral("LEFT JOIN PRODUTO ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)");
+}
+
+QStringList JuncaoEstoque(bool GradeDoProduto, const QString& Tipo)
+{
+    return {Tipo + QStringLiteral(" JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
+            QStringLiteral("                    AND (COMPPROD.CODPROD = PEDIDOI.CODPROD)"),
+            GradeDoProduto
+                ? QStringLiteral("                    AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PEDIDOI.CODGRADE))")
+                : QStringLiteral("                    AND (COMPPROD.CODGRADE = PEDIDOI.CODGRADE)")};
+}
+
+QStringList JuncaoPrdncad()
+{
+    return {QStringLiteral("INNER JOIN PRDNCAD ON (PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA)"),
+            QStringLiteral("                   AND (PRDNCAD.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO)"),
+            QStringLiteral("                   AND (PRDNCAD.CODPEDIDO = PEDIDOC.CODPEDIDO)"),
+            QStringLiteral("                   AND (PRDNCAD.CODPROD = PEDIDOI.CODPROD)")};
+}
+
+QString CodigoPorPedido()
+{
+    return QStringLiteral("PEDIDOI.CODPROD STARTING WITH \"P\"");
+}
+
 QString ForaDaMetadePrdncad()
 {
-    return QStringLiteral("  AND NOT EXISTS (SELECT 1 FROM PRDNCAD WHERE PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA"
+    return QStringLiteral("  AND NOT (") + CodigoPorPedido()
+         + QStringLiteral(" AND EXISTS (SELECT 1 FROM PRDNCAD WHERE PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA"
                           " AND PRDNCAD.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PRDNCAD.CODPEDIDO = PEDIDOC.CODPEDIDO"
-                          " AND PRDNCAD.CODPROD = PEDIDOI.CODPROD AND PEDIDOI.CODPROD STARTING WITH \"P\")");
+                          " AND PRDNCAD.CODPROD = PEDIDOI.CODPROD))");
+}
+
+QString SomaDaPassada(const QString& Agregado)
+{
+    return QStringLiteral("SUM(%1) OVER ()").arg(Agregado);
+}
+
+QString ColunaDoTotal(const QString& Expressao, const QString& Coluna)
+{
+    return QStringLiteral("%1 AS %2%3").arg(Expressao, PrefixoTotal, Coluna);
 }
 
 QString LinhaOrdem(int Listar)
@@ -133,17 +207,53 @@ void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construt
     const int TipoDeLucro = brfmt::strToInt(Config.TipoDeLucro());
     const bool ComEmpresa = !Config.Empresa().isEmpty();
     const Construtor c = ConstrutorDe(TipoDeLucro);
+    const bool Atual = c == Construtor::CustoAtual;
+    QStringList colunas;
     if (c != Construtor::Nenhum) {
         const int Listar = brfmt::strToInt(Config.Listar());
-        const bool Atual = c == Construtor::CustoAtual;
         QryMVd->sql() << (Atual ? Textos.RankingCustoAtual : Textos.RankingCustoDia)(TipoDeLucro, Listar, ComEmpresa);
         QryTotMVd = NovaConsulta(Conexao);
-        QryTotMVd->sql() << (Atual ? Textos.TotalCustoAtual : Textos.TotalCustoDia)(TipoDeLucro, ComEmpresa);
-        VinculaParametros(*QryTotMVd, Config, Textos.ParametroEmpresa);
-        QryTotMVd->open();
+        colunas = ColunasDoTotal(QryMVd->sql());
+        QryTotMVd->sql() << TotalDaPassada(colunas);
     }
     VinculaParametros(*QryMVd, Config, Textos.ParametroEmpresa);
     QryMVd->open();
+    if (!QryTotMVd)
+        return;
+    if (!colunas.isEmpty() && !QryMVd->eof()) {
+        // The values go back to the server as parameters of their own type (a double stays the
+        // same double, a NULL stays NULL), so the row reads exactly as the ranking's columns.
+        for (const QString& coluna : colunas)
+            QryTotMVd->paramByName(coluna) = static_cast<const db::Value&>(QryMVd->fieldByName(PrefixoTotal + coluna));
+    } else {
+        // No row carries the total: the company may still have sold what the ranking leaves
+        // out (items without their movement), so the total is read from its own statement.
+        QryTotMVd->sql().clear();
+        QryTotMVd->sql() << (Atual ? Textos.TotalCustoAtual : Textos.TotalCustoDia)(TipoDeLucro, ComEmpresa);
+        VinculaParametros(*QryTotMVd, Config, Textos.ParametroEmpresa);
+    }
+    QryTotMVd->open();
+}
+
+QStringList ColunasDoTotal(const QStringList& Ranking)
+{
+    static const QRegularExpression alias(QStringLiteral("\\bAS\\s+") + PrefixoTotal + QStringLiteral("(\\w+)"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    QStringList colunas;
+    for (const QString& linha : Ranking)
+        for (auto m = alias.globalMatch(linha); m.hasNext();)
+            colunas << m.next().captured(1).toUpper();
+    return colunas;
+}
+
+QStringList TotalDaPassada(const QStringList& Colunas)
+{
+    if (Colunas.isEmpty())
+        return {};
+    QStringList itens;
+    for (const QString& c : Colunas)
+        itens << QStringLiteral("CAST(:%1 AS DOUBLE PRECISION) AS %1").arg(c);
+    return {QStringLiteral("SELECT ") + itens.join(QStringLiteral(", ")), QStringLiteral("FROM RDB$DATABASE")};
 }
 
 } // namespace ranking

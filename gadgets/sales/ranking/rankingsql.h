@@ -43,9 +43,45 @@ QStringList JuncaoMovimento(const QString& Tipo);
 // The join to the management cost of the order's day (price type 5).
 QStringList JuncaoCustoGerencial();
 
+// The joins of a ranking statement, in the order that lets the server do the least work: the
+// tables of the order itself (its operation, its customer, and in the salesperson ranking its
+// salespeople) are joined to PEDIDOC before PEDIDOI, so that each is looked up once per order
+// instead of once per item; the product and the stock record, which belong to the item, come
+// after the items. Joining them in another order gives the same rows.
+//
+// The order's operation, joined "INNER" or "LEFT".
+QString JuncaoOperacao(const QString& Tipo);
+// The condition that the order's operation counts in the sales map (MAPAVENDA not "N").
+QString MapaDeVendas();
+// The operation, only where it counts in the sales map, and, when ClienteObrigatorio, the
+// customer's record, which an order must have to count.
+QStringList JuncoesDoPedido(bool ClienteObrigatorio);
+// The items of the order, on its branch, type and number and, when ComCliente, its customer.
+QStringList JuncaoItens(bool ComCliente);
+// The item's product, which it may lack.
+QString JuncaoProduto();
+// The item's stock record, joined "INNER" or "LEFT", of the item's own grade or, when
+// GradeDoProduto, of the grade "0000" for a product kept without grades (PRODUTO.GRADE 2;
+// needs JuncaoProduto before it).
+QStringList JuncaoEstoque(bool GradeDoProduto, const QString& Tipo = QStringLiteral("INNER"));
+// The PRDNCAD row of the item's order and product.
+QStringList JuncaoPrdncad();
+
+// The product codes that PRDNCAD can record: those beginning with "P". STARTING WITH gives
+// the rows that the ERP's SUBSTR(PEDIDOI.CODPROD,1,1) = "P" gives, without a function call
+// per item.
+QString CodigoPorPedido();
 // For the first half of a CustoAtual union: leaves out the items that the PRDNCAD half counts
-// (code beginning with "P" and a PRDNCAD row), so that no item is counted twice.
+// (code beginning with "P" and a PRDNCAD row), so that no item is counted twice. The code is
+// tested first, so only "P" items look for their PRDNCAD row.
 QString ForaDaMetadePrdncad();
+
+// The company total read in the ranking statement's own pass. SomaDaPassada is the sum of an
+// aggregate of a grouped statement (e.g. "SUM(TOTVENDA)") over all of its groups, computed
+// before FIRST 7 keeps the first rows; ColunaDoTotal names an expression of such sums as the
+// total's column <Coluna> (EMPRESA_<Coluna>), which MaisVendidos hands over as QryTotMVd.
+QString SomaDaPassada(const QString& Agregado);
+QString ColunaDoTotal(const QString& Expressao, const QString& Coluna);
 
 // The ranking's order line by Listar: 0 profit, 1 quantity, 2 sales value; empty for any
 // other number (the server's order).
@@ -59,7 +95,9 @@ void VinculaParametros(db::Query& Qry, const TConfig& Config, const QString& Nom
 // A query on the program's database and transaction.
 std::unique_ptr<db::Query> NovaConsulta(const TConexao& Conexao);
 
-// The texts of one gadget's statements.
+// The texts of one gadget's statements. A ranking statement may carry the company total in
+// EMPRESA_<column> columns (ColunaDoTotal); then the total statement is only run when the
+// ranking has no row to carry it.
 struct Construtores {
     QStringList (*RankingCustoAtual)(int TipoDeLucro, int Listar, bool ComEmpresa);
     QStringList (*TotalCustoAtual)(int TipoDeLucro, bool ComEmpresa);
@@ -69,13 +107,23 @@ struct Construtores {
 };
 
 // One refresh's two statements from the settings: TipoDeLucro picks the builder, which
-// writes the ranking statement into a new QryMVd, then makes, binds and opens QryTotMVd, the
-// company total; last QryMVd is bound and opened. A TipoDeLucro or Listar that is no whole
-// number raises brfmt::ConversionError; a whole TipoDeLucro outside 0 to 5 builds nothing, so
-// binding PDATA1 fails with db::DatabaseError and no company total is made. On return both
-// queries are open. The caller owns them; whatever was made before a failure is in the two
-// pointers, for the caller to free.
+// writes the ranking statement into a new QryMVd and makes QryTotMVd, the company total; then
+// QryMVd is bound and opened, and QryTotMVd opened with the one row of the company total.
+// Where the ranking statement carries that total (EMPRESA_ columns) and found a row,
+// QryTotMVd hands the values of that row back as its own one row, so that no second pass
+// over the period is made; otherwise it runs the company-total statement. A TipoDeLucro or
+// Listar that is no whole number raises brfmt::ConversionError; a whole TipoDeLucro outside 0
+// to 5 builds nothing, so binding PDATA1 fails with db::DatabaseError and no company total is
+// made. On return both queries are open, QryMVd on its first row. The caller owns them;
+// whatever was made before a failure is in the two pointers, for the caller to free.
 void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construtores& Textos,
                   std::unique_ptr<db::Query>& QryMVd, std::unique_ptr<db::Query>& QryTotMVd);
+
+// The columns <column> of the company total that a ranking statement carries as
+// EMPRESA_<column>, in their order; none where it carries no total.
+QStringList ColunasDoTotal(const QStringList& Ranking);
+// The statement that returns the values bound to its parameters <column> (as doubles) as its
+// one row of columns <column>: how QryTotMVd hands over the total read in the ranking's pass.
+QStringList TotalDaPassada(const QStringList& Colunas);
 
 } // namespace ranking
