@@ -22,6 +22,8 @@ using ui::TextAlign;
 
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString SegoeUI = QStringLiteral("Segoe UI");
+// MOVIMEN.CONTACX and PCONTAS.CONTACX are VARCHAR(10) in the ERP.
+constexpr int TamanhoMaximoConta = 10;
 const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
 const QString TituloPaineis = QStringLiteral("Saldo Conta Caixa");
 
@@ -234,7 +236,12 @@ void TContasCaixa::ExecQryContaCXSelecionadas(const QString& Contas, const QStri
         s << QStringLiteral("AND MOVIMEN.CODEMPRESA = :PCODEMPRESA                          ");
     // The stored list chooses only how many parameters the statement has; its codes are
     // bound, never written into the text.
-    const contascaixa::Lista lista = contascaixa::LeLista(Contas);
+    contascaixa::Lista lista = contascaixa::LeLista(Contas);
+    // A code longer than the account column names no account, and the server would refuse it
+    // as a value for that column: it is left out, as an unknown code matches nothing.
+    lista.codigos.removeIf([](const QString& c) { return c.size() > TamanhoMaximoConta; });
+    if (lista.modo == contascaixa::Modo::Algumas && lista.codigos.isEmpty())
+        lista.modo = contascaixa::Modo::Nenhuma;
     if (lista.modo == contascaixa::Modo::Algumas)
         s << QStringLiteral("AND ")
                  + contascaixa::CondicaoContas(QStringLiteral("MOVIMEN.CONTACX"), int(lista.codigos.size()),
