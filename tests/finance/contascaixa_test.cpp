@@ -20,7 +20,9 @@
 #include "tests/ui/uitest.h"
 
 #include <QCheckBox>
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QLabel>
 #include <QDir>
 #include <QListWidget>
 #include <QPushButton>
@@ -515,6 +517,55 @@ TEST_F(KelbrunTest, DialogTicksNothingForAListNoCodeCanBeReadFrom)
     EXPECT_EQ(g().NumeroDeLinhas(), 0);
     TFrmConfContasCaixa& d = dialogo();
     EXPECT_TRUE(d.ContasMarcadas().isEmpty());
+}
+
+TEST_F(KelbrunTest, DialogControlsStandWhereTheyWereDesigned)
+{
+    inicia();
+    TFrmConfContasCaixa& d = dialogo();
+    EXPECT_EQ(d.size(), QSize(416, 338));
+    struct Peca {
+        const char* nome;
+        const char* pai;
+        QRect caixa;
+        const char* texto;
+    };
+    const Peca pecas[] = {
+        {"RConfig", "FrmConfiguracao", {-7, -7, 430, 306}, ""},
+        {"Label1", "RConfig", {8, 10, 217, 31}, "Kelbrun"},
+        {"TabControl1", "RConfig", {8, 42, 414, 222}, ""},
+        {"lblPeriodo", "tbiConfig", {6, 5, 120, 15}, "Período"},
+        {"ppbPeriodo", "tbiConfig", {6, 20, 158, 21}, ""},
+        {"lblFilial", "tbiConfig", {183, 5, 120, 15}, "Filial"},
+        {"ppbEmpresas", "tbiConfig", {183, 20, 223, 21}, ""},
+        {"Label2", "tbiConfig", {6, 43, 145, 17}, "Contas a Analisar"},
+        {"ltbContas", "tbiConfig", {6, 60, 400, 118}, ""},
+        {"ckbMarcarTodas", "tbiConfig", {6, 181, 120, 19}, "Selecionar Todas"},
+        {"lblOpacidade", "tbiGeral", {6, 10, 120, 15}, "Opacidade"},
+        {"ppbOpacidade", "tbiGeral", {6, 26, 184, 21}, ""},
+        {"ckbSempreVisivel", "tbiGeral", {6, 61, 120, 19}, "Sempre Visível"},
+        {"btnSalvarConf", "RConfig", {131, 269, 80, 22}, "Salvar"},
+        {"BtnCancelarConf", "RConfig", {219, 269, 80, 22}, "Cancelar"},
+    };
+    for (const Peca& p : pecas) {
+        auto* w = d.findChild<QWidget*>(p.nome);
+        ASSERT_NE(w, nullptr) << p.nome;
+        EXPECT_EQ(w->parentWidget()->objectName(), p.pai) << p.nome;
+        EXPECT_EQ(w->geometry(), p.caixa) << p.nome;
+        QString texto;
+        if (auto* l = qobject_cast<QLabel*>(w))
+            texto = l->text();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w))
+            texto = b->text();
+        EXPECT_EQ(texto, QString::fromUtf8(p.texto)) << p.nome;
+    }
+    EXPECT_EQ(d.TabControl1->tabText(0), "Configurações");
+    EXPECT_EQ(d.TabControl1->tabText(1), "Geral");
+    EXPECT_TRUE(d.Label1->font().bold());
+    QStringList periodos;
+    for (int i = 0; i < d.ppbPeriodo->count(); ++i)
+        periodos << d.ppbPeriodo->itemText(i);
+    EXPECT_EQ(periodos, QStringList({"Mês Corrente", "Bimestral", "Trimestral", "Semestral", "Anual"}));
 }
 
 // More accounts than one IN list may hold: all of them ticked, saved and ranked.
