@@ -207,7 +207,8 @@ QList<VarianteConf> montaVariantes()
         v << c;
     }
     {
-        // The period and the cash accounts belong on the first tab, beside the branch.
+        // Kelbrun's program runs a dialog of its own (tfrmconfcontascaixa.h) with the period and
+        // the cash accounts; this entry keeps the frame's data for the table of programs.
         VarianteConf c;
         c.programa = QStringLiteral("Kelbrun");
         c.titulo = QStringLiteral("Kelbrun");

@@ -1,6 +1,6 @@
 #include "programs/Kelbrun/tfrmcontascaixa.h"
 
-#include "programs/Kelbrun/tcontascaixa.h"
+#include "gadgets/finance/contascaixa/tcontascaixa.h"
 
 TfrmContasCaixa* frmContasCaixa = nullptr;
 
