@@ -17,6 +17,11 @@ ScreenSizeProvider& screenProvider()
     static ScreenSizeProvider p;
     return p;
 }
+ScreenGeometryProvider& geometryProvider()
+{
+    static ScreenGeometryProvider p;
+    return p;
+}
 } // namespace
 
 QPoint cursorPos()
@@ -28,6 +33,8 @@ QPoint cursorPos()
 
 QSize primaryScreenSize()
 {
+    if (geometryProvider())
+        return geometryProvider()().size();
     if (screenProvider())
         return screenProvider()();
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -36,6 +43,8 @@ QSize primaryScreenSize()
 
 QRect primaryScreenGeometry()
 {
+    if (geometryProvider())
+        return geometryProvider()();
     const QScreen* s = QGuiApplication::primaryScreen();
     return QRect(s ? s->geometry().topLeft() : QPoint(0, 0), primaryScreenSize());
 }
@@ -48,6 +57,11 @@ CursorPosProvider setCursorPosProvider(CursorPosProvider provider)
 ScreenSizeProvider setPrimaryScreenSizeProvider(ScreenSizeProvider provider)
 {
     return std::exchange(screenProvider(), std::move(provider));
+}
+
+ScreenGeometryProvider setPrimaryScreenGeometryProvider(ScreenGeometryProvider provider)
+{
+    return std::exchange(geometryProvider(), std::move(provider));
 }
 
 } // namespace ui

@@ -3,9 +3,14 @@
 //
 //   ui::setCursorPosProvider([&] { return fakeCursor; });   // the drag polls cursorPos()
 //   ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
+//   ui::setPrimaryScreenGeometryProvider([] { return QRect(1280, 0, 1920, 1080); });
 //
 // Each setter returns the provider it replaces; an empty provider restores the real one
-// (QCursor::pos(), the primary screen's geometry). X11 only: a Wayland client knows neither.
+// (QCursor::pos(), the primary screen's geometry). A geometry provider wins over a size
+// provider. X11 only: a Wayland client knows neither.
+//
+// Screen coordinates are those of the X screen (the whole virtual desktop): the primary
+// screen need not start at (0, 0), and forms, dialogs and the cursor all use the same ones.
 
 #include <QPoint>
 #include <QRect>
@@ -22,7 +27,9 @@ QRect primaryScreenGeometry();
 
 using CursorPosProvider = std::function<QPoint()>;
 using ScreenSizeProvider = std::function<QSize()>;
+using ScreenGeometryProvider = std::function<QRect()>;
 CursorPosProvider setCursorPosProvider(CursorPosProvider provider);
 ScreenSizeProvider setPrimaryScreenSizeProvider(ScreenSizeProvider provider);
+ScreenGeometryProvider setPrimaryScreenGeometryProvider(ScreenGeometryProvider provider);
 
 } // namespace ui
