@@ -4,6 +4,7 @@
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -48,6 +49,7 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
 int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
                   const std::function<void()>& esqueceForm)
 {
+    ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
 

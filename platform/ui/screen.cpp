@@ -24,6 +24,15 @@ ScreenGeometryProvider& geometryProvider()
 }
 } // namespace
 
+void chooseX11Platform()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").trimmed();
+    const QByteArray name = asked.split(':').value(0);   // "offscreen:size=..." names offscreen
+    if (name == "offscreen" || name == "minimal" || name == "xcb")
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
 QPoint cursorPos()
 {
     if (cursorProvider())

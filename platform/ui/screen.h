@@ -20,6 +20,12 @@
 
 namespace ui {
 
+// Makes the application about to be created run on X11 (XWayland in a Wayland session):
+// screen coordinates, window shapes and stacking need it, and Qt would otherwise choose its
+// Wayland platform there. A headless platform that was asked for (offscreen or minimal, as the
+// tests do) is kept. Call it before the QApplication is made.
+void chooseX11Platform();
+
 QPoint cursorPos();
 QSize primaryScreenSize();
 // The primary screen's place on the virtual desktop, with primaryScreenSize() as its size.
