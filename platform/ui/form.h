@@ -2,7 +2,7 @@
 // Form: the component that top-level controls and style books belong to, with the scene that
 // shows its controls. A form's scene coordinates are its pixels (on the host form: screen
 // pixels). FormView shows a form in a widget (a dialog's body); HostForm (hostform.h) is the
-// full-screen gadget window.
+// gadget's window.
 //
 //   ui::Form f;  auto* r = new ui::Rectangle(&f);  r->setParentForm(&f);
 //   f.setStyleBook(qobject_cast<ui::StyleBook*>(f.findComponent("StyleBook2")));
