@@ -1,6 +1,7 @@
 #include "panel/uvariaveis.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "platform/ui/messages.h"
 #include "platform/desktop/inifile.h"
@@ -60,7 +61,9 @@ void CarregaConfig()
     Protocolo = read("Protocolo");
     CaminhoBanco = read("CaminhoBanco");
     Usuario = read("Usuario");
-    Senha = desktop::unprotectText(read("Senha"));
+    const QString senhaGuardada = read("Senha");
+    Senha = desktop::unprotectText(senhaGuardada);
+    SenhaIlegivel = desktop::isProtectedText(senhaGuardada) && Senha.isEmpty();
     DiretorioGadgets = read("DiretorioGadgets");
     ModoPainel = read("ModoPainel");
 }
@@ -83,8 +86,10 @@ bool ConectaBancoDados()
             // The dialog never saves these empty, so an empty one here means the file did not give
             // back what was saved (a password that cannot be opened, a file changed meanwhile):
             // the test could not run, and saying nothing would pass for success.
-            falha = QStringLiteral("Caminho, usuário ou senha do banco de dados não puderam ser lidos das "
-                                   "configurações salvas.");
+            falha = SenhaIlegivel && !CaminhoBanco.isEmpty() && !Usuario.isEmpty()
+                        ? MSG_SENHA_ILEGIVEL
+                        : QStringLiteral("Caminho, usuário ou senha do banco de dados não puderam ser lidos das "
+                                         "configurações salvas.");
         } else {
             BancoGadgets->setDatabaseName(TConexao::nomeBanco(LocRem, Protocolo, Servidor, CaminhoBanco));
             BancoGadgets->setLogin(Usuario, Senha);

@@ -37,6 +37,9 @@ inline QString Comp;
 inline QString Servidor;
 inline QString Protocolo;
 inline QString ModoPainel;
+// The file holds a protected password that can no longer be opened (set by CarregaConfig):
+// Senha is then empty and the user must enter it again.
+inline bool SenhaIlegivel = false;
 // The connection test's database and transaction, present only while the test runs.
 inline std::unique_ptr<db::Database> BancoGadgets;
 inline std::unique_ptr<db::Transaction> TransacGadgets;

@@ -7,5 +7,6 @@
 // Each call reads the section Configuracoes afresh and opens a connection of its own, so a
 // connection saved in the panel since the program started is the one used; everything it
 // opens is released before it returns, also when it fails. A database that cannot be reached
-// or read raises db::DatabaseError; a settings file that cannot be read, its own error.
+// or read raises db::DatabaseError, its text a sentence saying which step failed above the
+// server's own reason; a settings file that cannot be read, its own error.
 QString NomeFilial(const QString& CodFilial);

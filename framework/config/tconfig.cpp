@@ -18,7 +18,11 @@ void TConfig::CarregarIni()
     FProtocolo = conf("Protocolo");
     FCaminhoBanco = conf("CaminhoBanco");
     FUsuario = conf("Usuario");
-    FSenha = desktop::unprotectText(conf("Senha"));
+    const QString senhaGuardada = conf("Senha");
+    FSenha = desktop::unprotectText(senhaGuardada);
+    // The panel stores an empty password in clear, so a protected one that opens to nothing
+    // could not be opened.
+    FSenhaIlegivel = desktop::isProtectedText(senhaGuardada) && FSenha.isEmpty();
 
     if (FSecao.isEmpty())
         return;

@@ -15,6 +15,12 @@
 
 #include <QString>
 
+// Told where a stored password cannot be opened, by the gadgets at their start and by the
+// panel when it loads the settings.
+inline const QString MSG_SENHA_ILEGIVEL = QStringLiteral(
+    "A senha do banco de dados guardada nas configurações não pode mais ser aberta: a chave que a "
+    "protegia foi perdida ou está danificada.\nInforme a senha novamente em \"Gadgets - Painel de Controle\".");
+
 class TConfig {
 public:
     // A copy bound to the gadget section `Secao`, every other field empty. The branch-name
@@ -40,6 +46,9 @@ public:
     // In clear: the protected form exists only in the file.
     QString Senha() const { return FSenha; }
     void setSenha(const QString& v) { FSenha = v; }
+    // The file holds a protected password that can no longer be opened (its key file lost,
+    // replaced or damaged): Senha() is then empty and the password must be entered again.
+    bool SenhaIlegivel() const { return FSenhaIlegivel; }
     QString SempreVisivel() const { return FSempreVisivel; }
     void setSempreVisivel(const QString& v) { FSempreVisivel = v; }
     QString Transparencia() const { return FTransparencia; }
@@ -99,6 +108,7 @@ private:
     QString RetornaContasCaixa() const;
 
     QString FSecao;
+    bool FSenhaIlegivel = false;
     QString FLocRem, FServidor, FProtocolo, FCaminhoBanco, FUsuario, FSenha;
     QString FSempreVisivel, FTransparencia, FEmpresa, FAtualizaDados, FPosX, FPosY, FIniWindows, FPeriodo;
     QString FDataInicial, FDataFinal, FTipoDeLucro, FListar, FFaturados, FContas, FMargem, FHoraIni, FHoraFim;

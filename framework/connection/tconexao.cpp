@@ -56,16 +56,25 @@ bool TConexao::conectarBanco()
     FIBTransBrontel->setDefaultDatabase(FIBDataBrontel.get());
 
     FUltimoErro.clear();
+    FUltimaFalha.reset();
     for (int attempt = 1; attempt <= TentativasConexao; ++attempt) {
         try {
             FIBDataBrontel->open();
             break;
         } catch (const db::DatabaseError& e) {
             FUltimoErro = e.message();
-            // A refused login or a missing name will not change by trying again.
+            FUltimaFalha = e;
+            // A refused login, a missing file or a name left unset will not change by trying
+            // again, and a server that let the whole connect timeout pass would only cost
+            // that long once more.
             const int code = e.sqlCode();
-            if (code == isc_login || code == isc_io_error || code == 0 || attempt == TentativasConexao)
+            const bool inutil = code == isc_login || code == isc_io_error || code == 0 || e.timedOut();
+            if (inutil || attempt == TentativasConexao) {
+                // A server out of reach stays the outage it was: the next piece of work tries again.
+                if (e.connectionLost())
+                    FPerdida = true;
                 return false;
+            }
             QThread::msleep(200);
         }
     }
@@ -73,8 +82,51 @@ bool TConexao::conectarBanco()
         FIBTransBrontel->start();
     } catch (const db::DatabaseError& e) {
         FUltimoErro = e.message();
+        FUltimaFalha = e;
+        if (e.connectionLost())
+            FPerdida = true;
         FIBDataBrontel->close();
         return false;
     }
-    return FIBDataBrontel->connected() && FIBTransBrontel->active();
+    const bool conectado = FIBDataBrontel->connected() && FIBTransBrontel->active();
+    if (conectado) {
+        FPerdida = false;
+        FQuedaAvisada = false;
+    }
+    return conectado;
+}
+
+bool TConexao::registrarFalha(const std::exception& erro)
+{
+    const auto* falha = dynamic_cast<const db::DatabaseError*>(&erro);
+    if (!falha || !falha->connectionLost())
+        return true;
+    FPerdida = true;
+    return !FQuedaAvisada.exchange(true);
+}
+
+void TConexao::reconectarSePerdida()
+{
+    if (FReabrir.exchange(false) && !FPerdida && conectarBanco())
+        return;
+    if (!FPerdida && FIBDataBrontel->connected()) {
+        // A server restarted while the gadget was idle leaves an attachment that only a round
+        // trip finds dead; found now, it is made again before any statement fails on it.
+        try {
+            FIBDataBrontel->ping();
+            return;
+        } catch (const db::DatabaseError& e) {
+            if (!e.connectionLost())
+                return; // the statements will tell what is wrong
+            FPerdida = true;
+        }
+    }
+    if (!FPerdida)
+        return;
+    if (conectarBanco())
+        return;
+    const QString texto = QStringLiteral("Não foi possível conectar ao banco de dados!\n") + FUltimoErro;
+    if (FUltimaFalha)
+        throw db::DatabaseError(texto, *FUltimaFalha);
+    throw db::DatabaseError(texto);
 }

@@ -1,9 +1,9 @@
 #include "framework/dialogs/tfrmconfiguracao.h"
-
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "framework/dialogs/layoutsconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
@@ -67,7 +67,7 @@ protected:
 // A line drawn along the top edge of its box only.
 class LinhaTopo : public QWidget {
 public:
-    LinhaTopo(QWidget* parent, QColor cor) : QWidget(parent), cor_(cor) { setFixedHeight(6); }
+    LinhaTopo(QWidget* parent, QColor cor) : QWidget(parent), cor_(cor) {}
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -82,6 +82,9 @@ private:
 };
 
 const QString FamiliaTitulo = QStringLiteral("Segoe UI Semibold");
+const QString FamiliaPadrao = QStringLiteral("Segoe UI");
+// The title's style, "Label1Style1".
+const QColor CorTitulo = QColor::fromRgba(0xFF404040);
 constexpr int LarguraListas = 200;
 
 QLabel* criaRotulo(QWidget* parent, const RotuloConf& r)
@@ -176,6 +179,164 @@ TFrmConfiguracao::TFrmConfiguracao(const QString& Programa) : QDialog(nullptr), 
 TFrmConfiguracao::~TFrmConfiguracao() = default;
 
 void TFrmConfiguracao::montaTela()
+{
+    if (const LayoutConf* desenho = layoutDoPrograma(FVariante->programa))
+        montaTelaDesenhada(*desenho);
+    else
+        montaTelaEmColunas();
+
+    connect(btnSalvarConf, &QPushButton::clicked, this,
+            [this] { ui::guarded([this] { btnSalvarConfClick(btnSalvarConf); }); });
+    connect(BtnCancelarConf, &QPushButton::clicked, this,
+            [this] { ui::guarded([this] { BtnCancelarConfClick(BtnCancelarConf); }); });
+}
+
+void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
+{
+    const VarianteConf& v = *FVariante;
+    auto configDe = [&v](const QString& nome) -> const ControleConf* {
+        for (const ControleConf& c : v.controles)
+            if (c.nome == nome)
+                return &c;
+        return nullptr;
+    };
+    auto pai = [this](const QString& nome) -> QWidget* {
+        if (nome.isEmpty())
+            return this;
+        auto* w = findChild<QWidget*>(nome);
+        if (!w)
+            throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.").arg(nome));
+        return w;
+    };
+
+    setFixedSize(desenho.largura, desenho.altura);
+    // Controls without a font of their own use the platform's default, Segoe UI at 12 pixels.
+    ui::loadFonts();
+    setFont(ui::makeFont(FamiliaPadrao, 12));
+    for (const PecaLayout& p : desenho.pecas) {
+        QWidget* dono = pai(p.pai);
+        QWidget* w = nullptr;
+        switch (p.tipo) {
+        case TipoPeca::Retangulo:
+            w = RConfig = new PainelConfig(dono);
+            break;
+        case TipoPeca::Rotulo: {
+            auto* l = new QLabel(dono);
+            l->setTextFormat(Qt::PlainText);
+            l->setText(p.texto);
+            if (p.centralizado)
+                l->setAlignment(Qt::AlignCenter);
+            if (p.estilo == QLatin1String("Label1Style1")) {
+                QPalette pal = l->palette();
+                pal.setColor(QPalette::WindowText, CorTitulo);
+                l->setPalette(pal);
+            }
+            w = l;
+            break;
+        }
+        case TipoPeca::Lista: {
+            auto* lista = new QComboBox(dono);
+            lista->setEditable(false);
+            lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+            if (p.nome == QLatin1String("ppbOpacidade"))
+                lista->addItems(ItensOpacidade);
+            else if (const ControleConf* c = configDe(p.nome))
+                lista->addItems(c->itens);
+            if (const ControleConf* c = configDe(p.nome))
+                lista->setCurrentIndex(c->inicial);
+            else if (lista->count() > 0)
+                lista->setCurrentIndex(0);
+            w = lista;
+            break;
+        }
+        case TipoPeca::Marca: {
+            auto* marca = new QCheckBox(p.texto, dono);
+            if (const ControleConf* c = configDe(p.nome))
+                marca->setChecked(c->inicial == 1);
+            w = marca;
+            break;
+        }
+        case TipoPeca::Numero: {
+            auto* caixa = new QSpinBox(dono);
+            caixa->setSingleStep(1);
+            if (const ControleConf* c = configDe(p.nome)) {
+                caixa->setRange(c->minimo, c->maximo);
+                caixa->setValue(c->inicial);
+            }
+            w = caixa;
+            break;
+        }
+        case TipoPeca::Linha:
+            w = new LinhaTopo(dono, QColor::fromRgba(p.cor));
+            break;
+        case TipoPeca::Botao: {
+            auto* b = new QPushButton(p.texto, dono);
+            // Enter in a field must not save.
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            w = b;
+            break;
+        }
+        case TipoPeca::Abas: {
+            auto* abas = new QTabWidget(dono);
+            // The header's size is the tab's whole box: no padding of the style around the text.
+            abas->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; padding: 0px; }")
+                                    .arg(AlturaAba)
+                                    .arg(LarguraAba));
+            if (!tabControl)
+                tabControl = abas;
+            w = abas;
+            break;
+        }
+        case TipoPeca::Aba: {
+            auto* abas = qobject_cast<QTabWidget*>(dono);
+            if (!abas)
+                throw ui::Error(QStringLiteral("A aba \"%1\" não está num controle de abas.").arg(p.nome));
+            auto* pagina = new QWidget(abas);
+            pagina->setObjectName(p.nome);
+            abas->addTab(pagina, p.texto);
+            continue;
+        }
+        }
+        w->setObjectName(p.nome);
+        if (p.tamanho > 0 || p.negrito || !p.familia.isEmpty()) {
+            QFont f = p.familia.isEmpty() ? w->font()
+                                          : ui::makeFont(p.familia, p.tamanho > 0 ? p.tamanho : 12,
+                                                         p.negrito ? ui::FontStyle::Bold : ui::FontStyles{});
+            if (p.tamanho > 0)
+                f.setPixelSize(p.tamanho);
+            f.setBold(p.negrito);
+            w->setFont(f);
+        }
+        if (p.largura > 0 && p.altura > 0) {
+            w->setGeometry(p.x, p.y, p.largura, p.altura);
+        } else {
+            // Auto-size: the text's own size.
+            w->move(p.x, p.y);
+            w->adjustSize();
+        }
+    }
+
+    auto exige = [this](const QString& nome) {
+        auto* w = findChild<QWidget*>(nome);
+        if (!w)
+            throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.").arg(nome));
+        return w;
+    };
+    Label1 = qobject_cast<QLabel*>(exige(QStringLiteral("Label1")));
+    lblFilial = qobject_cast<QLabel*>(exige(v.nomeRotuloFilial));
+    ppbEmpresas = qobject_cast<QComboBox*>(exige(QStringLiteral("ppbEmpresas")));
+    lblOpacidade = qobject_cast<QLabel*>(exige(QStringLiteral("lblOpacidade")));
+    ppbOpacidade = qobject_cast<QComboBox*>(exige(QStringLiteral("ppbOpacidade")));
+    ckbSempreVisivel = qobject_cast<QCheckBox*>(exige(QStringLiteral("ckbSempreVisivel")));
+    btnSalvarConf = qobject_cast<QPushButton*>(exige(QStringLiteral("btnSalvarConf")));
+    BtnCancelarConf = qobject_cast<QPushButton*>(exige(QStringLiteral("BtnCancelarConf")));
+    Line1 = findChild<QWidget*>(QStringLiteral("Line1"));
+    for (const ControleConf& c : v.controles)
+        FControles.push_back(exige(c.nome));
+}
+
+void TFrmConfiguracao::montaTelaEmColunas()
 {
     const VarianteConf& v = *FVariante;
 
@@ -280,6 +441,7 @@ void TFrmConfiguracao::montaTela()
     if (v.corLinha != 0) {
         Line1 = new LinhaTopo(RConfig, QColor::fromRgba(v.corLinha));
         Line1->setObjectName(QStringLiteral("Line1"));
+        Line1->setFixedHeight(6);
         if (paginaConfig == RConfig) {
             areaConfig->addSpacing(4);
             areaConfig->addWidget(Line1);
@@ -322,11 +484,6 @@ void TFrmConfiguracao::montaTela()
     corpo->addSpacing(6);
     corpo->addLayout(botoes);
 
-    connect(btnSalvarConf, &QPushButton::clicked, this,
-            [this] { ui::guarded([this] { btnSalvarConfClick(btnSalvarConf); }); });
-    connect(BtnCancelarConf, &QPushButton::clicked, this,
-            [this] { ui::guarded([this] { BtnCancelarConfClick(BtnCancelarConf); }); });
-
     // The gadget places the dialog by its width, so the size is settled before any showing.
     adjustSize();
     setFixedSize(size());
@@ -365,21 +522,38 @@ void TFrmConfiguracao::CriaQueryBusca()
 
 void TFrmConfiguracao::CarregaEmpresas()
 {
-    qryBusca->close();
-    qryBusca->sql().clear();
-    qryBusca->sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
-                    << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
-    qryBusca->open();
-    FFiliais.clear();
-    while (!qryBusca->eof()) {
-        FFiliais.push_back(
-            {qryBusca->fieldByName(QStringLiteral("CODEMPRESA")).asString(),
-             qryBusca->fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
-        qryBusca->next();
+    TConexao* conexao = inicializacao().Conexao();
+    // A click is answered every time; a loss also counts as told for the refreshes, whose
+    // next one connects again.
+    try {
+        // A connection lost since the last refresh (or found dead now) is made again first, so
+        // the dialog opens once the server is back, without waiting for a refresh.
+        conexao->reconectarSePerdida();
+    } catch (const db::DatabaseError& e) {
+        conexao->registrarFalha(e);
+        throw;
     }
-    // Each item keeps its branch's code, so nothing needs the cursor later: closed now, it
-    // cannot be caught open by the reconnection of a save.
-    qryBusca->close();
+    try {
+        qryBusca->close();
+        qryBusca->sql().clear();
+        qryBusca->sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
+                        << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
+        qryBusca->open();
+        FFiliais.clear();
+        while (!qryBusca->eof()) {
+            FFiliais.push_back(
+                {qryBusca->fieldByName(QStringLiteral("CODEMPRESA")).asString(),
+                 qryBusca->fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
+            qryBusca->next();
+        }
+        // Each item keeps its branch's code, so nothing needs the cursor later: closed now, it
+        // cannot be caught open by the reconnection of a save.
+        qryBusca->close();
+    } catch (const db::DatabaseError& e) {
+        qryBusca->close();
+        conexao->registrarFalha(e);
+        throw db::DatabaseError(QStringLiteral("Não foi possível ler as filiais do banco de dados.\n") + e.message(), e);
+    }
 
     const EstiloFiliais estilo = FVariante->filiais;
     ppbEmpresas->clear();
@@ -525,11 +699,16 @@ void TFrmConfiguracao::reject()
 
 namespace confdetalhe {
 
-bool criaConfiguracao()
+bool criaConfiguracao(TGadget* Gadget)
 {
     if (FrmConfiguracao)
         return true;
-    return ui::guarded([] { FrmConfiguracao = new TFrmConfiguracao(); }) && FrmConfiguracao;
+    return ui::guarded([Gadget] {
+               if (Gadget)
+                   Gadget->LiberarConexao();
+               FrmConfiguracao = new TFrmConfiguracao();
+           }) &&
+           FrmConfiguracao;
 }
 
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)

@@ -52,6 +52,8 @@ class QPushButton;
 class QSpinBox;
 class QTabWidget;
 
+struct LayoutConf;
+
 namespace db {
 class Query;
 }
@@ -171,6 +173,8 @@ private:
     QString EmpresaSelecionada() const;
     void salva(quint64 pedido);
     void montaTela();
+    void montaTelaDesenhada(const LayoutConf& desenho);
+    void montaTelaEmColunas();
 
     const VarianteConf* FVariante = nullptr;
     TGadget* FGadget = nullptr;
@@ -190,15 +194,17 @@ template <class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp);
 
 namespace confdetalhe {
-// The steps after the dialog exists and has its gadget; false when it could not be made.
-bool criaConfiguracao();
+// The dialog made once (its branch list read on the program's connection, which a running
+// refresh of `Gadget` first gives up); false when it could not be made.
+bool criaConfiguracao(TGadget* Gadget);
+// The steps after the dialog exists and has its gadget.
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
 } // namespace confdetalhe
 
 template <class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
 {
-    if (!confdetalhe::criaConfiguracao())
+    if (!confdetalhe::criaConfiguracao(Gadget))
         return;
     FrmConfiguracao->AdicionaGadget(Gadget);
     confdetalhe::mostraConfiguracao(Gadget, rtgComp);

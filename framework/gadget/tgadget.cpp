@@ -4,6 +4,7 @@
 #include "framework/about/tfrmabout.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
@@ -12,21 +13,32 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
+#include "platform/ui/uierror.h"
 
 #include <QCoreApplication>
 #include <QDialog>
 #include <QThread>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdlib>
+#include <exception>
+#include <mutex>
+#include <thread>
 #include <typeinfo>
+#include <utility>
 
 namespace {
 
 const QColor Transparente = QColor::fromRgba(0x00000000);
 
-// Dialog positions round halves to even, as the original's Round did (1290.5 gives 1290).
+// Dialog positions round halves to the even pixel (1290.5 gives 1290, 1291.5 gives 1292), as
+// every dialog placement of the suite does, the panel's included.
 int arredonda(double v)
 {
     return int(std::nearbyint(v));
@@ -38,6 +50,29 @@ void tornaTransparente(ui::Rectangle* r)
     r->setStrokeColor(Transparente);
 }
 
+} // namespace
+
+// One refresh's database work. The worker only reads `consulta`'s result into the state its
+// lambdas share; the UI thread owns everything else.
+struct TGadget::Trabalho {
+    std::thread thread;
+    std::function<void()> aplica;
+    std::exception_ptr erro;
+    std::atomic<bool> cancelado{false};
+    bool reconectado = false;
+    std::mutex mutex;
+    std::condition_variable fim;
+    bool terminado = false;
+
+    bool estaTerminado()
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        return terminado;
+    }
+};
+
+namespace {
+constexpr int IntervaloCancelamento = 50; // ms between two cancels of one refresh
 } // namespace
 
 TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
@@ -91,6 +126,17 @@ TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
 TGadget::~TGadget()
 {
     paraTimers();
+    // The worker uses the program's connection, which its owner frees after this object.
+    if (FTrabalho) {
+        CancelarAtualizacao();
+        if (!esperaTrabalho(1000)) {
+            // The server takes no cancel (a network gone silent): the program is ending, and
+            // freeing the connection under the worker would crash it on its way out.
+            std::_Exit(0);
+        }
+        FTrabalho->thread.join();
+        FTrabalho.reset();
+    }
     // The panel's handlers call into this object; they must not outlive it.
     delete FBase.data();
 }
@@ -173,39 +219,174 @@ void TGadget::executaAtualizacoes(QObject* Sender)
     for (;;) {
         FAtualizando = true;
         FAtualizacaoPendente = false;
+        FPrimeiraConsulta = true;
         // The error box opens while the refresh still counts as running: ticks meanwhile
         // wait for it instead of opening boxes of their own.
         ui::guarded([&] { AtualizarGadget(sender.data()); });
-        FAtualizando = false;
-
-        while (!FAtualizando && !FAcoesPendentes.empty()) {
-            std::function<void()> acao = std::move(FAcoesPendentes.front());
-            FAcoesPendentes.erase(FAcoesPendentes.begin());
-            ui::guarded(acao);
-        }
-        // An action may have refreshed already, taking the pending refresh with it.
-        if (FAtualizando || !FAtualizacaoPendente)
+        // A body that handed its statements to the worker ends when their rows are written.
+        if (FTrabalho || !concluiAtualizacao())
             return;
         sender = FSenderPendente;
     }
+}
+
+bool TGadget::concluiAtualizacao()
+{
+    FAtualizando = false;
+    while (!FAtualizando && !FAcoesPendentes.empty()) {
+        std::function<void()> acao = std::move(FAcoesPendentes.front());
+        FAcoesPendentes.erase(FAcoesPendentes.begin());
+        ui::guarded(acao);
+    }
+    // An action may have refreshed already, taking the pending refresh with it.
+    return !FAtualizando && FAtualizacaoPendente;
 }
 
 void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
 {
     if (!acao)
         return;
-    if (FAtualizando)
+    if (FAtualizando) {
         FAcoesPendentes.push_back(std::move(acao));
-    else
+        CancelarAtualizacao();
+    } else {
         acao();
+    }
 }
+
 
 void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica)
 {
-    if (Consulta)
-        Consulta();
-    if (Aplica)
-        Aplica();
+    if (FTrabalho)
+        throw ui::Error(QStringLiteral("Uma consulta já está em andamento."));
+    if (!FContexto)
+        FContexto = std::make_unique<QObject>();
+    auto t = std::make_shared<Trabalho>();
+    t->aplica = std::move(Aplica);
+    FAtualizando = true;
+    FTrabalho = t;
+    QObject* contexto = FContexto.get();
+    // A connection lost at an earlier refresh, or found dead now by a round trip, is made
+    // again before the first statements of this refresh.
+    TConexao* reconecta = std::exchange(FPrimeiraConsulta, false) ? FConexao : nullptr;
+    // The context lives until the worker has been joined (~TGadget), so posting to it is safe.
+    t->thread = std::thread([this, t, contexto, reconecta, consulta = std::move(Consulta)] {
+        try {
+            if (reconecta)
+                reconecta->reconectarSePerdida();
+            if (consulta)
+                consulta();
+        } catch (...) {
+            t->erro = std::current_exception();
+        }
+        {
+            std::lock_guard<std::mutex> lock(t->mutex);
+            t->terminado = true;
+        }
+        t->fim.notify_all();
+        QMetaObject::invokeMethod(contexto, [this, t] { terminaConsulta(t); }, Qt::QueuedConnection);
+    });
+}
+
+void TGadget::terminaConsulta(const std::shared_ptr<Trabalho>& t)
+{
+    if (FTrabalho != t)
+        return;
+    if (t->thread.joinable())
+        t->thread.join();
+    FTrabalho.reset();
+    if (t->cancelado) {
+        // A cancel that came between two calls may still be pending on the attachment: the
+        // next refresh opens it again on its worker before its statements.
+        if (!t->reconectado && FConexao)
+            FConexao->reabrirAntesDaProximaConsulta();
+    } else if (t->erro) {
+        mostraFalhaDaConsulta(t->erro);
+    } else if (t->aplica) {
+        ui::guarded(t->aplica);
+    }
+    // An Aplica that started the next step keeps the refresh running.
+    if (FTrabalho)
+        return;
+    if (concluiAtualizacao())
+        executaAtualizacoes(FSenderPendente);
+}
+
+void TGadget::mostraFalhaDaConsulta(const std::exception_ptr& erro)
+{
+    ui::guarded([&] {
+        try {
+            std::rethrow_exception(erro);
+        } catch (const db::DatabaseError& e) {
+            // One message per outage: while the server stays away, the following refreshes
+            // try to connect again without a word, and show the figures once it is back.
+            if (FConexao && !FConexao->registrarFalha(e))
+                return;
+            if (e.saysWhatFailed())
+                throw;
+            throw db::DatabaseError(QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message(), e);
+        }
+    });
+}
+
+void TGadget::CancelarAtualizacao()
+{
+    if (!FTrabalho || FTrabalho->cancelado.exchange(true))
+        return;
+    pedeCancelamento();
+    // A cancel that reaches the server between two statements, or before the first has begun,
+    // stops nothing: it is asked again until the worker has given up.
+    auto* repete = new QTimer(FContexto.get());
+    repete->setInterval(IntervaloCancelamento);
+    std::weak_ptr<Trabalho> alvo = FTrabalho;
+    QObject::connect(repete, &QTimer::timeout, repete, [this, repete, alvo] {
+        const std::shared_ptr<Trabalho> t = alvo.lock();
+        if (t && t == FTrabalho && !t->estaTerminado()) {
+            pedeCancelamento();
+            return;
+        }
+        repete->deleteLater();
+    });
+    repete->start();
+}
+
+void TGadget::pedeCancelamento()
+{
+    if (FConexao && FConexao->getBancoDados())
+        FConexao->getBancoDados()->cancelOperation();
+}
+
+bool TGadget::esperaTrabalho(int ms)
+{
+    if (!FTrabalho)
+        return true;
+    // Waits in short steps, asking again for the cancel at each (see CancelarAtualizacao).
+    for (int esperado = 0;; esperado += IntervaloCancelamento) {
+        {
+            std::unique_lock<std::mutex> lock(FTrabalho->mutex);
+            if (FTrabalho->fim.wait_for(lock, std::chrono::milliseconds(IntervaloCancelamento),
+                                        [this] { return FTrabalho->terminado; }))
+                return true;
+        }
+        if (esperado >= ms)
+            return false;
+        if (FTrabalho->cancelado)
+            pedeCancelamento();
+    }
+}
+
+void TGadget::LiberarConexao()
+{
+    if (!FTrabalho)
+        return;
+    // The cancelled refresh comes back once the caller is done with the connection.
+    FAtualizacaoPendente = true;
+    CancelarAtualizacao();
+    if (!esperaTrabalho(3000))
+        throw ui::Error(QStringLiteral("A atualização em andamento não pôde ser interrompida. Tente novamente."));
+    FTrabalho->reconectado = true;
+    if (FConexao)
+        FConexao->conectarBanco();
 }
 
 void TGadget::ArmarTimerPrincipal(const QString& AtualizaDados)
@@ -381,6 +562,7 @@ void TGadget::RFecharClick(QObject*)
 {
     // Nothing may tick into the gadget once the program is on its way out.
     paraTimers();
+    CancelarAtualizacao();
     // Each step on its own: a settings file that cannot be written must not keep open a
     // program whose session entry and tray icon are already gone.
     ui::guarded([&] { IniciarComWindows(getTitulo(), false); });
@@ -389,6 +571,14 @@ void TGadget::RFecharClick(QObject*)
         FConfig->setIniWindows(QStringLiteral("0"));
         ui::guarded([&] { FConfig->SalvarIni(); });
     }
+    Encerrar();
+}
+
+void TGadget::Encerrar()
+{
+    paraTimers();
+    // A running statement stops now; the destructor waits for the worker to give up.
+    CancelarAtualizacao();
     // The program's main block ends its event loop when the host window closes.
     frmPrincipal->window()->close();
     QCoreApplication::quit();

@@ -26,8 +26,13 @@
 //       }
 //   };
 //
+// A body hands its database work to Consultar: the statements run on a worker thread while
+// the panel keeps answering (hover, fade, drag, the menu), and the refresh ends when the
+// controls have been written on the UI thread. Nothing processes events inside a refresh.
+//
 // Work that must not run inside a refresh (the settings dialog's save, which reconnects the
-// database the refresh reads from) goes through QuandoSemAtualizacao.
+// database the refresh reads from) goes through QuandoSemAtualizacao, which cancels the running
+// refresh's statement so that the work waits a moment, not the whole statement.
 //
 // Every handler of slots 2 to 5 in a subclass runs the inherited body first. The buttons and
 // the wired controls call the slots at event time, so the most derived override answers.
@@ -101,6 +106,17 @@ public:
     void QuandoSemAtualizacao(std::function<void()> acao);
     bool AtualizacaoEmAndamento() const { return FAtualizando; }
 
+    // Stops the statement of a running refresh (the Firebird client's cancel on the program's
+    // attachment): the refresh ends without touching the controls, the previous figures stay.
+    // Does nothing when no database work runs. The close, the settings save and the program's
+    // end call it.
+    void CancelarAtualizacao();
+    // For statements of the UI thread on the program's connection outside a refresh (the
+    // settings dialog's branch list): a running refresh's statement is cancelled, its worker
+    // waited for and the connection opened again, and that refresh runs again afterwards.
+    // Raises ui::Error when the worker does not stop within a few seconds.
+    void LiberarConexao();
+
     // Sizes the base rectangle around `RectBase` (the largest panel) and the menu column
     // beside it; `SemMaxMin` takes the two view buttons away for good.
     void AjustaGadget(ui::Rectangle* RectBase, bool SemMaxMin);
@@ -131,6 +147,14 @@ public:
     // over `rtgComp` (its top then on the gadget's top edge when `TopNoGadget`), kept on the
     // screen, the focus on its OK button, shown modally.
     void AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget = false);
+
+    // The end of the program that the close button takes after its own steps: nothing more
+    // ticks into the gadget, a running refresh's statement is cancelled, the host window
+    // closes and the event loop ends, so the main
+    // block frees the gadget, the form and the connection in order. A signal (logout,
+    // shutdown, kill) ends the program here directly: the gadget stays in the session start
+    // and IniWindows as it was, so it comes back with the next session.
+    void Encerrar();
 
     // Slots 1 to 7, bound to the menu buttons and the wired controls.
     virtual void RFecharClick(QObject* Sender);
@@ -192,7 +216,13 @@ private:
     // Where a control's top left is on the screen.
     QPointF naTela(ui::Control* Controle) const;
     ui::Rectangle* criaBotao(int y, const QPixmap& figura);
+    struct Trabalho;
     void executaAtualizacoes(QObject* Sender);
+    bool concluiAtualizacao();
+    void terminaConsulta(const std::shared_ptr<Trabalho>& t);
+    void mostraFalhaDaConsulta(const std::exception_ptr& erro);
+    bool esperaTrabalho(int ms);
+    void pedeCancelamento();
     void paraTimers();
 
     QPointer<ui::Rectangle> FBase; // rtgGadget while it lives
@@ -209,6 +239,9 @@ private:
     bool FAtualizacaoPendente = false;
     QPointer<QObject> FSenderPendente;
     std::vector<std::function<void()>> FAcoesPendentes;
+    std::shared_ptr<Trabalho> FTrabalho;  // the database work of the running refresh
+    bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
+    std::unique_ptr<QObject> FContexto;   // receives the worker's end on the UI thread
     bool FEsmaecendo = false;    // the fade-out is running
     bool FEsmaecerCancelado = false;
 };

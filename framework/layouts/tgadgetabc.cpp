@@ -220,13 +220,26 @@ void TGadgetABC::VerificaOpacidade()
 
 void TGadgetABC::MostraPeriodoEFilial()
 {
+    MostraPeriodo();
+    MostraFilial(FilialDoGadget());
+}
+
+void TGadgetABC::MostraPeriodo()
+{
     const QString periodo = Config()->DataInicial() + QStringLiteral(" a ") + Config()->DataFinal();
     lblPeriodMax->setText(QStringLiteral("Período: ") + periodo);
     lblPeriodMin->setText(periodo);
-    const QString filial =
-        Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
-    lblFilialMin->setText(filial);
-    lblFilialMax->setText(filial);
+}
+
+QString TGadgetABC::FilialDoGadget() const
+{
+    return Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
+}
+
+void TGadgetABC::MostraFilial(const QString& Filial)
+{
+    lblFilialMin->setText(Filial);
+    lblFilialMax->setText(Filial);
 }
 
 ui::Line* TGadgetABC::NovoSeparador(double x)

@@ -57,6 +57,12 @@ public:
     // The period and branch lines of both panels from the dates AtualizaDatas has just set;
     // the branch by name, "Todas as Filiais" when none is chosen.
     void MostraPeriodoEFilial();
+    // Its halves, for a refresh that reads the branch's name on its worker: the period labels,
+    // the branch caption ("Todas as Filiais" without a branch; reads the database) and the
+    // branch labels.
+    void MostraPeriodo();
+    QString FilialDoGadget() const;
+    void MostraFilial(const QString& Filial);
 
     // The host form's style book by the opacity of the shown panel (rtgResumo when visible,
     // else rtgDetalhe): below 0.8 its component "StyleBook2", otherwise "StyleBook1". Without

@@ -3,9 +3,12 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
+#include "framework/icons/timagensicones.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/stylebook.h"
+
+#include <QGuiApplication>
 
 #include <stdexcept>
 
@@ -17,6 +20,8 @@ namespace {
 // The label styles the style books of each program define, by the book's component name.
 // The ranking programs switch between a dark-grey and a black label text (the ranking layout
 // picks the book by the panels' opacity); the other programs' books get theirs with their gadgets.
+// Sablin titles its panels in firebrick and its cash and bank bars in white; Fennick draws its
+// titles, branch and counts in crimson and, on its dark panels, every other label in white.
 struct EstiloDeLabel {
     const char* programa;
     const char* livro;
@@ -27,6 +32,8 @@ constexpr EstiloDeLabel kEstilosDeLabel[] = {
     {"Tessaly", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Tessaly", "StyleBook2", "labelstyle", 0xFF000000},
     {"Corvale", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Corvale", "StyleBook2", "labelstyle", 0xFF000000},
     {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
+    {"Sablin", "StyleBook1", "lblTituloStyle1", 0xFFB22222}, {"Sablin", "StyleBook1", "lblCaixaStyle1", 0xFFFFFFFF},
+    {"Fennick", "StyleBook1", "lblNomeFilialMinStyle1", 0xFFDC143C}, {"Fennick", "StyleBook1", "labelstyle", 0xFFFFFFFF},
 };
 
 void preencheEstilos(const QString& programa, ui::StyleBook* livro)
@@ -52,6 +59,8 @@ TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& est
 {
     setName(FIdentidade->hostFormName);
     window()->setWindowTitle(QStringLiteral("Form1"));
+    // The program's own icon: its windows', its message boxes' and its tray icon's.
+    QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(programa));
     for (const QString& nome : estilos) {
         auto* livro = new ui::StyleBook(this);
         livro->setName(nome);

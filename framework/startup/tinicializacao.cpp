@@ -22,21 +22,27 @@ TInicializacao::TInicializacao(ui::HostForm* Form, const QString& SecaoIni, cons
 
     TConfig& cfg = *FConfiguracao;
     if (cfg.CaminhoBanco().isEmpty() || cfg.Usuario().isEmpty() || cfg.Senha().isEmpty()) {
-        ui::showMessage(ui::MessageKind::Warning, MSG_CONFIG_BANCO_INCOMPLETA);
+        // A password that was stored but can no longer be opened is no setting left out.
+        const bool soASenha = cfg.SenhaIlegivel() && !cfg.CaminhoBanco().isEmpty() && !cfg.Usuario().isEmpty();
+        ui::showMessage(ui::MessageKind::Warning, soASenha ? MSG_SENHA_ILEGIVEL : MSG_CONFIG_BANCO_INCOMPLETA);
         throw ProgramEnd{0};
     }
 
     bool conectado = false;
+    QString motivo;
     try {
         FConexao = std::make_unique<TConexao>();
         FConexao->setConfiguracao(cfg.LocRem(), cfg.Protocolo(), cfg.Servidor(), cfg.CaminhoBanco(), cfg.Usuario(),
                                   cfg.Senha());
         conectado = FConexao->conectarBanco();
+        motivo = FConexao->ultimoErro();
     } catch (...) {
         conectado = false;
     }
     if (!conectado) {
-        ui::showMessage(ui::MessageKind::Information, MSG_SEM_CONEXAO);
+        // The server's reason under the sentence, so the user can tell a wrong password from a
+        // server that is away.
+        ui::showMessage(ui::MessageKind::Information, motivo.isEmpty() ? MSG_SEM_CONEXAO : MSG_SEM_CONEXAO + '\n' + motivo);
         throw ProgramEnd{0};
     }
 

@@ -3,11 +3,33 @@
 #include "platform/db/fbapi.h"
 #include "platform/text/cp1252.h"
 
+#include <QElapsedTimer>
+
 #include <algorithm>
+#include <atomic>
+#include <mutex>
+#include <utility>
 
 namespace db {
 
 using namespace Firebird;
+
+namespace {
+
+std::atomic<AfterAttachHook> gAfterAttach{nullptr};
+
+// Runs the hook when the attach attempt ends, by return or by throw.
+struct AfterAttach {
+    ~AfterAttach()
+    {
+        if (const AfterAttachHook hook = gAfterAttach.load())
+            hook();
+    }
+};
+
+} // namespace
+
+void setAfterAttachHook(AfterAttachHook hook) { gAfterAttach.store(hook); }
 
 Database::Database() = default;
 
@@ -78,28 +100,50 @@ QString Database::decode(const char* data, std::size_t size) const
 void Database::open()
 {
     close();
+    const AfterAttach afterAttach;
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
 
     // The login goes as typed items of the parameter block, so a password holding blanks,
-    // "=" or line breaks is passed whole and can never add a parameter of its own.
-    const QByteArray user = encode(user_);
-    const QByteArray password = encode(password_);
+    // "=" or line breaks is passed whole and can never add a parameter of its own. The file
+    // name goes as UTF-8 under the client's UTF-8 file-name item, which makes the client take
+    // every text of the block (user and password too) as UTF-8.
+    const QByteArray user = user_.toUtf8();
+    const QByteArray password = password_.toUtf8();
     const QByteArray charset = charset_.toLatin1();
-    const QByteArray file = encode(name_);
+    const QByteArray file = name_.toUtf8();
     const char* fileName = file.constData();
-    attachment_ = fb::call([&](ThrowStatusWrapper* st) {
-        IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-        struct DpbDispose {
-            IXpbBuilder* b;
-            ~DpbDispose() { b->dispose(); }
-        } dd{dpb};
-        dpb->insertString(st, isc_dpb_user_name, user.constData());
-        dpb->insertString(st, isc_dpb_password, password.constData());
-        dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
-        fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-        return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
-    });
+    const int timeout = connectTimeout_;
+    QElapsedTimer clock;
+    clock.start();
+    try {
+        IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
+            IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+            struct DpbDispose {
+                IXpbBuilder* b;
+                ~DpbDispose() { b->dispose(); }
+            } dd{dpb};
+            dpb->insertTag(st, isc_dpb_utf8_filename);
+            dpb->insertString(st, isc_dpb_user_name, user.constData());
+            dpb->insertString(st, isc_dpb_password, password.constData());
+            dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
+            if (timeout > 0)
+                dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
+            fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+            return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
+        });
+        std::lock_guard<std::mutex> lock(attachmentMutex_);
+        attachment_ = att;
+    } catch (const DatabaseError& e) {
+        // The client says only that the connection was rejected when its wait ran out; the
+        // time it took tells the silent server from a real refusal.
+        const bool waitedOut = timeout > 0 && clock.elapsed() >= qint64(timeout) * 1000 - 500 &&
+                               (e.hasCode(isc_connect_reject) || e.connectionLost());
+        if (waitedOut)
+            throw DatabaseError(QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.").arg(timeout),
+                                e.codes(), true);
+        throw;
+    }
     ++generation_;
 
     // The statements of the ERP are written for its own dialect (1: string constants between
@@ -122,19 +166,45 @@ void Database::open()
     }
 }
 
+void Database::ping()
+{
+    if (!attachment_)
+        throw DatabaseError(QStringLiteral("O banco de dados não está conectado."));
+    fb::call([&](ThrowStatusWrapper* st) { attachment_->ping(st); });
+}
+
 void Database::close() noexcept
 {
     for (Transaction* tr : std::vector<Transaction*>(transactions_))
         tr->rollback();
-    if (!attachment_)
+    IAttachment* att = nullptr;
+    {
+        // A cancel from another thread either ran before this or finds no attachment.
+        std::lock_guard<std::mutex> lock(attachmentMutex_);
+        att = std::exchange(attachment_, nullptr);
+    }
+    if (!att)
         return;
     IStatus* raw = fb::master()->getStatus();
     CheckStatusWrapper st(raw);
-    attachment_->detach(&st);
+    att->detach(&st);
     if (st.getState() & IStatus::STATE_ERRORS)
-        attachment_->release(); // the server is gone: drop our reference all the same
+        att->release(); // the server is gone: drop our reference all the same
     raw->dispose();
-    attachment_ = nullptr;
+}
+
+void Database::cancelOperation() noexcept
+{
+    // Called from another thread than the one working on the attachment, which may be
+    // closing it or attaching anew (a reconnection after a lost connection) meanwhile.
+    std::lock_guard<std::mutex> lock(attachmentMutex_);
+    IAttachment* att = attachment_;
+    if (!att)
+        return;
+    IStatus* raw = fb::master()->getStatus();
+    CheckStatusWrapper st(raw);
+    att->cancelOperation(&st, fb_cancel_raise);
+    raw->dispose();
 }
 
 Transaction::Transaction(Database* db)

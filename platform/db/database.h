@@ -16,6 +16,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 namespace Firebird {
@@ -42,13 +43,29 @@ public:
     void setCharacterSet(const QString& charset) { charset_ = charset.toUpper(); }
     QString characterSet() const { return charset_; }
 
+    // How long an attach waits for the server's answer, in seconds: a host that accepts the
+    // connection and never answers costs this long, not the client's own minutes.
+    static constexpr int kConnectTimeoutSeconds = 10;
+    void setConnectTimeout(int seconds) { connectTimeout_ = seconds; }
+    int connectTimeout() const { return connectTimeout_; }
+
     void setDefaultTransaction(Transaction* tr);
     Transaction* defaultTransaction() const { return defaultTransaction_; }
 
+    // Attaches. The file name, user and password go to the client as UTF-8, so a path with
+    // accents opens whatever the connection's character set is. A server that does not answer
+    // within the connect timeout gives a DatabaseError whose timedOut() is true.
     void open();
+    // One round trip to the server: throws when the attachment is gone.
+    void ping();
     // Ends the transactions on this database and detaches; never throws.
     void close() noexcept;
     bool connected() const { return attachment_ != nullptr; }
+    // Asks the server to stop the statement running on this attachment, from any thread: the
+    // thread running it gets a DatabaseError (isCancelled). Never throws; nothing happens when
+    // not connected. A cancel that finds no statement running may still hit the next call on
+    // this attachment, so an attachment that was cancelled is best opened again.
+    void cancelOperation() noexcept;
     // The database's own SQL dialect, read after attaching; statements are prepared in it.
     unsigned sqlDialect() const { return dialect_; }
     // Changes at every open, so statements prepared on an earlier attachment are prepared again.
@@ -70,6 +87,8 @@ private:
     QString password_;
     QString charset_ = QStringLiteral("WIN1252");
     Firebird::IAttachment* attachment_ = nullptr;
+    std::mutex attachmentMutex_; // attachment_ against cancelOperation from another thread
+    int connectTimeout_ = kConnectTimeoutSeconds;
     unsigned dialect_ = 3;
     std::uint64_t generation_ = 0;
     Transaction* defaultTransaction_ = nullptr;
@@ -100,5 +119,11 @@ private:
     Database* db_ = nullptr;
     Firebird::ITransaction* handle_ = nullptr;
 };
+
+// Runs after every attach attempt of any Database, on the attaching thread, whether or not
+// the attach succeeded. The client installs signal handlers of its own at the first attach
+// of the process; a program with handlers of its own puts them back from here.
+using AfterAttachHook = void (*)();
+void setAfterAttachHook(AfterAttachHook hook);
 
 } // namespace db

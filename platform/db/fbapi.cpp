@@ -36,4 +36,19 @@ int statusCode(Firebird::IStatus* status)
     return 0;
 }
 
+std::vector<int> statusCodes(Firebird::IStatus* status)
+{
+    // Items are (kind, value) pairs, a string with its length taking three places; the
+    // list ends with isc_arg_end.
+    std::vector<int> codes;
+    const intptr_t* v = status->getErrors();
+    while (v && *v != isc_arg_end) {
+        const intptr_t kind = *v;
+        if (kind == isc_arg_gds)
+            codes.push_back(int(v[1]));
+        v += kind == isc_arg_cstring ? 3 : 2;
+    }
+    return codes;
+}
+
 } // namespace db::fb

@@ -7,6 +7,7 @@
 #include <firebird/Interface.h>
 
 #include <utility>
+#include <vector>
 
 namespace db::fb {
 
@@ -17,6 +18,8 @@ Firebird::IUtil* util();
 QString statusText(Firebird::IStatus* status);
 // The first ISC error code of the vector (isc_login and the like).
 int statusCode(Firebird::IStatus* status);
+// Every ISC error code of the vector, in order.
+std::vector<int> statusCodes(Firebird::IStatus* status);
 
 // Runs f(ThrowStatusWrapper*) and converts a Firebird failure into DatabaseError.
 template <class F>
@@ -31,7 +34,7 @@ auto call(F&& f)
     try {
         return f(&st);
     } catch (const Firebird::FbException& e) {
-        throw DatabaseError(statusText(e.getStatus()), statusCode(e.getStatus()));
+        throw DatabaseError(statusText(e.getStatus()), statusCodes(e.getStatus()));
     }
 }
 

@@ -175,6 +175,14 @@ StoredProc::StoredProc(Database* db) : db_(db) {}
 
 StoredProc::~StoredProc() = default;
 
+void StoredProc::setDatabase(Database* db)
+{
+    if (db_ == db)
+        return;
+    db_ = db;
+    prepared_ = false;
+}
+
 void StoredProc::setStoredProcName(const QString& name)
 {
     // The name is the program's own, but it is put into the statement text, so it must be a
@@ -183,12 +191,63 @@ void StoredProc::setStoredProcName(const QString& name)
     if (!identifier.match(name).hasMatch())
         throw DatabaseError(QStringLiteral("Nome de procedimento inválido: %1").arg(name));
     name_ = name.toUpper();
+    prepared_ = false;
     inputs_.clear();
     outputs_.clear();
 }
 
+void StoredProc::prepare()
+{
+    if (!db_)
+        throw DatabaseError(QStringLiteral("O procedimento não tem banco de dados."));
+    if (prepared_ && generation_ == db_->generation())
+        return;
+    if (name_.isEmpty())
+        throw DatabaseError(QStringLiteral("Nenhum procedimento foi indicado."));
+
+    Query params(db_);
+    if (tr_)
+        params.setTransaction(tr_);
+    params.sql() << "SELECT TRIM(RDB$PARAMETER_NAME) AS NAME, RDB$PARAMETER_TYPE AS KIND"
+                 << "FROM RDB$PROCEDURE_PARAMETERS WHERE RDB$PROCEDURE_NAME = :PROC"
+                 << "ORDER BY RDB$PARAMETER_TYPE, RDB$PARAMETER_NUMBER";
+    params.paramByName("PROC").setAsString(name_);
+    params.open();
+    std::vector<Param> inputs;
+    std::vector<Param> outputs;
+    for (; !params.eof(); params.next()) {
+        const QString name = params.fieldByName("NAME").asString().toUpper();
+        (params.fieldByName("KIND").asInteger() == 0 ? inputs : outputs).emplace_back(name);
+    }
+    params.close();
+    if (inputs.empty() && outputs.empty()) {
+        // A procedure without parameters has no catalogue rows either: only the procedure
+        // list tells it from one that does not exist.
+        Query exists(db_);
+        if (tr_)
+            exists.setTransaction(tr_);
+        exists.sql() << "SELECT 1 AS ACHOU FROM RDB$PROCEDURES WHERE RDB$PROCEDURE_NAME = :PROC";
+        exists.paramByName("PROC").setAsString(name_);
+        exists.open();
+        if (exists.eof())
+            throw DatabaseError(QStringLiteral("Procedimento %1 não encontrado no banco de dados.").arg(name_));
+    }
+    // Values already set survive a new attachment under the same names.
+    for (Param& in : inputs) {
+        for (const Param& old : inputs_) {
+            if (old.name() == in.name())
+                in = static_cast<const Value&>(old);
+        }
+    }
+    inputs_ = std::move(inputs);
+    outputs_ = std::move(outputs);
+    generation_ = db_->generation();
+    prepared_ = true;
+}
+
 Param& StoredProc::paramByName(const QString& name)
 {
+    prepare();
     const QString key = name.trimmed().toUpper();
     for (Param& p : outputs_) {
         if (p.name() == key)
@@ -198,54 +257,58 @@ Param& StoredProc::paramByName(const QString& name)
         if (p.name() == key)
             return p;
     }
-    inputs_.emplace_back(key);
-    return inputs_.back();
+    throw DatabaseError(QStringLiteral("Parâmetro '%1' não encontrado no procedimento %2.").arg(name, name_));
+}
+
+QStringList StoredProc::inputNames()
+{
+    prepare();
+    QStringList names;
+    for (const Param& p : inputs_)
+        names << p.name();
+    return names;
+}
+
+QStringList StoredProc::outputNames()
+{
+    prepare();
+    QStringList names;
+    for (const Param& p : outputs_)
+        names << p.name();
+    return names;
 }
 
 void StoredProc::close() noexcept
 {
-    outputs_.clear();
+    for (Param& p : outputs_)
+        p.clear();
 }
 
 void StoredProc::execProc()
 {
-    if (!db_)
-        throw DatabaseError(QStringLiteral("O procedimento não tem banco de dados."));
-    outputs_.clear();
-    // The procedure's inputs in their declared order, from the database's own catalogue.
-    Query params(db_);
-    if (tr_)
-        params.setTransaction(tr_);
-    params.sql() << "SELECT TRIM(RDB$PARAMETER_NAME) AS NAME FROM RDB$PROCEDURE_PARAMETERS"
-                 << "WHERE RDB$PROCEDURE_NAME = :PROC AND RDB$PARAMETER_TYPE = 0"
-                 << "ORDER BY RDB$PARAMETER_NUMBER";
-    params.paramByName("PROC").setAsString(name_);
-    params.open();
-    QStringList order;
-    for (; !params.eof(); params.next())
-        order << params.fieldByName("NAME").asString().toUpper();
-    params.close();
-
+    prepare();
+    close();
     QStringList marks;
     std::vector<Value> values;
-    for (const QString& p : order) {
+    for (const Param& in : inputs_) {
         marks << QStringLiteral("?");
-        Value v;
-        for (const Param& in : inputs_) {
-            if (in.name() == p)
-                v = in;
-        }
-        values.push_back(v);
+        values.push_back(in);
     }
     QString sql = QStringLiteral("EXECUTE PROCEDURE ") + name_;
     if (!marks.isEmpty())
         sql += QLatin1Char('(') + marks.join(',') + QLatin1Char(')');
 
+    // Prepared for this execution and freed after it, also when it fails.
     StatementCore core(db_, sql);
     Transaction* tr = tr_ ? tr_ : db_->defaultTransaction();
     std::vector<Field> row;
     core.execute(tr, values, row);
-    outputs_ = std::move(row);
+    for (Param& out : outputs_) {
+        for (const Field& f : row) {
+            if (f.name().compare(out.name(), Qt::CaseInsensitive) == 0)
+                out = static_cast<const Value&>(f);
+        }
+    }
 }
 
 } // namespace db

@@ -15,6 +15,7 @@
 
 #include <QStringList>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -77,7 +78,21 @@ private:
     bool eof_ = true;
 };
 
-// A stored procedure run with EXECUTE PROCEDURE. Inputs and outputs are parameters by name.
+// A stored procedure run with EXECUTE PROCEDURE. Inputs and outputs are parameters by name:
+// each value goes to the input of that name, wherever the procedure declares it, so callers
+// never depend on the declared order.
+//
+//   db::StoredProc sp(&database);
+//   sp.setStoredProcName("CALC_SALDO");
+//   sp.close();
+//   sp.paramByName("pConta").setAsString("12345-6");   // any letter case
+//   sp.execProc();
+//   double saldo = sp.paramByName("pVlrSaldo").asFloat();
+//
+// The procedure's parameter names are read from the database's catalogue once per attachment,
+// at the first paramByName or execProc. A name the procedure does not declare is an error at
+// once, so a misspelt input is never sent as NULL nor a misspelt output read as 0. Input
+// values stay set from one execution to the next; an input never set goes as NULL.
 class StoredProc {
 public:
     explicit StoredProc(Database* db = nullptr);
@@ -85,22 +100,34 @@ public:
     StoredProc(const StoredProc&) = delete;
     StoredProc& operator=(const StoredProc&) = delete;
 
-    void setDatabase(Database* db) { db_ = db; }
+    void setDatabase(Database* db);
     void setTransaction(Transaction* tr) { tr_ = tr; }
     void setStoredProcName(const QString& name);
     QString storedProcName() const { return name_; }
 
-    // An input before execProc, an input or an output after it.
+    // The input or output of that name: an output holds the last execution's value (NULL
+    // before it and after close). A name the procedure lacks throws db::DatabaseError.
     Param& paramByName(const QString& name);
+    // The procedure's declared names, in its order (upper case).
+    QStringList inputNames();
+    QStringList outputNames();
+    // Runs the procedure once with the inputs set; its outputs then hold what it answered. A
+    // failed execution leaves nothing prepared behind, so the next one starts clean.
     void execProc();
+    // Forgets the outputs of the last execution.
     void close() noexcept;
 
 private:
+    // Reads the parameter names when none are known for the current attachment.
+    void prepare();
+
     Database* db_ = nullptr;
     Transaction* tr_ = nullptr;
     QString name_;
-    std::vector<Param> inputs_;
-    std::vector<Param> outputs_;
+    bool prepared_ = false;
+    std::uint64_t generation_ = 0;
+    std::vector<Param> inputs_;    // in the declared order
+    std::vector<Param> outputs_;   // in the declared order
 };
 
 } // namespace db

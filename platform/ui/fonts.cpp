@@ -34,6 +34,7 @@ void loadFonts()
     const QStringList suite{suiteFamily(), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Tahoma"), suite);
     QFont::insertSubstitutions(QStringLiteral("Segoe UI"), suite);
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), suite);
     QFont::insertSubstitutions(QStringLiteral("Century Gothic"),
                                {QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans")});
 }

@@ -139,7 +139,9 @@ double ScrollBox::contentHeight() const
 {
     double bottom = 0;
     for (QGraphicsItem* child : content_->childItems()) {
-        if (!child->isVisible())
+        // Hidden rows do not count; rows of a box whose panel is hidden (a list refreshed in
+        // the small view) do.
+        if (!child->isVisibleTo(content_))
             continue;
         if (auto* c = dynamic_cast<Control*>(child))
             bottom = std::max(bottom, c->y() + c->height());
@@ -156,7 +158,7 @@ double ScrollBox::maxPosition() const
 
 bool ScrollBox::isVerticalBarVisible() const
 {
-    return bar_->isVisible();
+    return bar_->isVisibleTo(this);
 }
 
 void ScrollBox::setViewportPosition(const QPointF& pos)

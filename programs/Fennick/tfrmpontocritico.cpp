@@ -1,6 +1,6 @@
 #include "programs/Fennick/tfrmpontocritico.h"
 
-#include "programs/Fennick/tpontocritico.h"
+#include "gadgets/sales/pontocritico/tpontocritico.h"
 
 TfrmPontoCritico* frmPontoCritico = nullptr;
 

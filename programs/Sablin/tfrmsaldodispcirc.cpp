@@ -1,6 +1,6 @@
 #include "programs/Sablin/tfrmsaldodispcirc.h"
 
-#include "programs/Sablin/tsablin.h"
+#include "gadgets/finance/sablin/tsablin.h"
 
 TfrmSaldoDispCirc* frmSaldoDispCirc = nullptr;
 

@@ -1,9 +1,13 @@
 #include "framework/branch/nomefilial.h"
+#include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
+#include "platform/desktop/protectedtext.h"
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
+#include <QFile>
+#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +87,50 @@ TEST_F(NomeFilialTest, ReadsTheSettingsAtEveryCallAndFailsWithoutLeaks)
 
     xdg_.writeIni(zbtest::configuracoesFor(*database_));
     EXPECT_EQ(NomeFilial("T1").toStdString(), "Matriz Centro");
+    EXPECT_EQ(otherAttachmentsOfThisProcess(*database_), 0);
+}
+
+// What failed is said above the server's own reason: a connection that cannot be made (not
+// "the database is not connected"), a password whose key is gone, a read that is refused.
+TEST_F(NomeFilialTest, FailuresSayWhatFailedAndTheServersReason)
+{
+    auto messageOf = [](const QString& code) {
+        try {
+            NomeFilial(code);
+        } catch (const db::DatabaseError& e) {
+            return e.message();
+        }
+        return QStringLiteral("no error");
+    };
+    const QString connect = QString::fromUtf8("Não foi possível conectar ao banco de dados para ler o nome da filial.\n");
+
+    xdg_.writeIni(zbtest::configuracoesFor(*database_).replace(zbtest::password().toUtf8(),
+                                                                 zbtest::password().toUtf8() + "x"));
+    TConexao wrong;
+    wrong.setConfiguracao("L", "", "", *database_, zbtest::user(), zbtest::password() + "x");
+    ASSERT_FALSE(wrong.conectarBanco());
+    EXPECT_EQ(messageOf("T1"), connect + wrong.ultimoErro());
+    EXPECT_FALSE(wrong.ultimoErro().isEmpty());
+
+    xdg_.writeIni(zbtest::configuracoesFor(*database_).replace(
+        "Senha=" + zbtest::password().toUtf8(), "Senha=" + desktop::protectText(zbtest::password()).toUtf8()));
+    EXPECT_EQ(NomeFilial("T1").toStdString(), "Matriz Centro");
+    QFile key(desktop::protectionKeyFilePath());
+    ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    key.write(QByteArray(32, 'k'));
+    key.close();
+    EXPECT_EQ(messageOf("T1"), connect + MSG_SENHA_ILEGIVEL);
+
+    // A user the server lets in but not read the branches.
+    const QString name = "ZB" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    zbtest::runSql(*database_, QString("CREATE USER %1 PASSWORD 'x1';").arg(name));
+    xdg_.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nCaminhoBanco=%1\r\nUsuario=%2\r\nSenha=x1\r\n")
+                      .arg(*database_, name)
+                      .toUtf8());
+    const QString read = messageOf("T1");
+    EXPECT_TRUE(read.startsWith(QString::fromUtf8("Não foi possível ler o nome da filial.\n"))) << read.toStdString();
+    EXPECT_TRUE(read.contains("FILIAIS")) << read.toStdString();
+    zbtest::runSql(*database_, QString("DROP USER %1;").arg(name));
     EXPECT_EQ(otherAttachmentsOfThisProcess(*database_), 0);
 }
 

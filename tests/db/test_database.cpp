@@ -182,6 +182,44 @@ SET TERM ; ^)");
     EXPECT_THROW(sp.setStoredProcName("X; DROP"), db::DatabaseError);
 }
 
+TEST(StoredProc, NamesAreCheckedAndAFailedRunLeavesTheNextOneClean)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString database = zbtest::freshDatabase("proc2", R"(CREATE EXCEPTION ZB_RECUSA 'recusado';
+SET TERM ^ ;
+CREATE PROCEDURE ZB_DIVIDE (PDIVISOR INTEGER, PDIVIDENDO INTEGER)
+RETURNS (PQUOCIENTE DOUBLE PRECISION)
+AS
+BEGIN
+  IF (PDIVISOR = 0) THEN
+    EXCEPTION ZB_RECUSA;
+  PQUOCIENTE = PDIVIDENDO / PDIVISOR;
+END^
+SET TERM ; ^)");
+    auto c = connectFixture(database);
+    db::StoredProc sp(c->getBancoDados());
+    sp.setStoredProcName("ZB_DIVIDE");
+    EXPECT_EQ(sp.inputNames(), QStringList({"PDIVISOR", "PDIVIDENDO"}));
+    EXPECT_EQ(sp.outputNames(), QStringList({"PQUOCIENTE"}));
+    EXPECT_TRUE(sp.paramByName("PQUOCIENTE").isNull());
+    EXPECT_THROW(sp.paramByName("PDIVIDENTO"), db::DatabaseError);
+
+    // Set in the other order than declared: each value goes to its own name.
+    sp.paramByName("pDividendo").setAsInteger(7);
+    sp.paramByName("pDivisor").setAsInteger(0);
+    EXPECT_THROW(sp.execProc(), db::DatabaseError);
+    EXPECT_TRUE(sp.paramByName("PQUOCIENTE").isNull());
+    sp.paramByName("pDivisor").setAsInteger(2);
+    sp.execProc();
+    EXPECT_DOUBLE_EQ(sp.paramByName("PQUOCIENTE").asFloat(), 3.5);
+    sp.close();
+    EXPECT_TRUE(sp.paramByName("PQUOCIENTE").isNull());
+
+    db::StoredProc missing(c->getBancoDados());
+    missing.setStoredProcName("ZB_NAO_EXISTE");
+    EXPECT_THROW(missing.execProc(), db::DatabaseError);
+}
+
 } // namespace
 
 namespace {

@@ -45,6 +45,7 @@ public:
     void RConfClick(QObject*) override { AbreConfiguracao(this, rtgPainel); }
     void RAboutClick(QObject*) override {}
 
+    using TGadget::Consultar;
     using TGadget::rtgGadget;
     ui::Rectangle* rtgPainel;
 

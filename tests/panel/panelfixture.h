@@ -32,6 +32,7 @@ protected:
                            &ModoPainel})
             s->clear();
         Capturar = false;
+        SenhaIlegivel = false;
     }
 
     // The settings folder with a file of the panel's own in it (aliases.ini, Zembra.ini).

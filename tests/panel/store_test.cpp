@@ -1,10 +1,13 @@
 #include "tests/panel/panelfixture.h"
+#include "tests/support/tcpforwarder.h"
 
+#include "framework/config/tconfig.h"
 #include "platform/db/database.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/protectedtext.h"
 #include "platform/desktop/settingsfile.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 
@@ -195,8 +198,32 @@ TEST_F(StoreTest, ConnectionTestThatCannotReadThePasswordBackReportsFailure)
 
     EXPECT_FALSE(ConectaBancoDados());
     ASSERT_EQ(texts().size(), 1);
-    EXPECT_TRUE(texts()[0].startsWith(kHeading + "Caminho, usuário ou senha")) << texts()[0].toStdString();
+    // Why it failed: the password must be entered again.
+    EXPECT_EQ(texts()[0], kHeading + MSG_SENHA_ILEGIVEL);
     EXPECT_FALSE(texts()[0].contains("secret"));
+}
+
+// A host that takes the connection and never answers: the test ends after one connect
+// timeout and says that the server did not answer.
+TEST_F(StoreTest, ConnectionTestOfAServerThatNeverAnswersIsBounded)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TcpForwarder silent;
+    silent.setSilent(true);
+    LocRem = "R";
+    Protocolo = "0";
+    Servidor = silent.server();
+    CaminhoBanco = zbtest::databasePath();
+    Usuario = zbtest::user();
+    Senha = zbtest::password();
+    SalvaIni();
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_FALSE(ConectaBancoDados());
+    EXPECT_LT(clock.elapsed(), 20000);
+    EXPECT_EQ(silent.accepted(), 1);
+    EXPECT_EQ(texts(), QStringList{kHeading + QString::fromUtf8("O servidor do banco de dados não respondeu em 10 segundos.")});
+    EXPECT_EQ(BancoGadgets, nullptr);
 }
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
 #include "tests/support/testenv.h"
+#include "tests/ui/uitest.h"
 
 #include <QDir>
 #include <QTimer>
@@ -170,6 +171,7 @@ protected:
     {
         mensagens.clear();
         g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
         EXPECT_EQ(g.QryMVd, nullptr);
         EXPECT_EQ(g.QryTotMVd, nullptr);
@@ -384,7 +386,8 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         QString mensagem;
     };
     const Caso casos[] = {
-        {"6", "0", "Parâmetro 'PDATA1' não encontrado no comando."},
+        // A database error comes under the sentence saying that the figures could not be read.
+        {"6", "0", "Não foi possível ler os dados do banco de dados.\nParâmetro 'PDATA1' não encontrado no comando."},
         {"0", "x", "'x' não é um valor inteiro válido"},
         {"", "0", "'' não é um valor inteiro válido"},
     };
@@ -394,6 +397,7 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         configVendedores->setListar(c.Listar);
         mensagens.clear();
         g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
         EXPECT_EQ(mensagens.texts(), QStringList{c.mensagem});
         EXPECT_EQ(g.QryMVd, nullptr);
         EXPECT_EQ(g.QryTotMVd, nullptr);

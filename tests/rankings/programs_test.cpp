@@ -13,6 +13,7 @@
 #include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
 #include "tests/support/testenv.h"
+#include "tests/ui/uitest.h"
 
 #include <QComboBox>
 #include <QPushButton>
@@ -59,6 +60,7 @@ TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
             TGadgetHostForm host(c.programa, {"StyleBook2", "StyleBook1"}, QString(), c.criador);
             host.FormActivate(&host);
             ASSERT_NE(Gadget, nullptr);
+            ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
             EXPECT_EQ(QStringList({Texto(host, c.linha), Texto(host, "lblTerValor1"), Texto(host, "lblQuiValor1")}),
                       c.antes);
 
@@ -71,6 +73,7 @@ TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
             });
             Gadget->RConfClick(nullptr);
             EXPECT_TRUE(aberto);
+            ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
             EXPECT_EQ(QStringList({Texto(host, c.linha), Texto(host, "lblTerValor1"), Texto(host, "lblQuiValor1")}),
                       c.depois);
             EXPECT_TRUE(xdg.readIni().contains("Listar=2"));

@@ -5,6 +5,7 @@
 // and the gadget is one that reports the hand-over:
 //   created Listar=<v> TipoDeLucro=<v> IniWindows=<v>    the section as the file holds it then
 //   refresh inic=<0|1> config=<0|1> conexao=<0|1> iniciando=<0|1>
+//   qt <text>                                           Qt's own "Cancel", in the program's language
 //   gadgets <n>                                         after one more activation of the form
 // and then ends the event loop.
 #include "framework/config/gadgetidentities.h"
@@ -55,6 +56,7 @@ protected:
                 .arg(int(Config() && Config() == ::Inic->getConfiguracao()))
                 .arg(int(Conexao() && Conexao() == ::Inic->getConexao() && Conexao()->getBancoDados()))
                 .arg(int(::Inic->IniciandoGadget())));
+        say(QStringLiteral("qt %1").arg(QCoreApplication::translate("QPlatformTheme", "Cancel")));
         QTimer::singleShot(0, qApp, [] {
             auto* form = static_cast<TGadgetHostForm*>(mainForm());
             form->FormActivate(form);

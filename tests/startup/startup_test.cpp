@@ -1,17 +1,24 @@
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "platform/desktop/autostart.h"
+#include "platform/desktop/protectedtext.h"
 
+#include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -133,7 +140,55 @@ TEST(Startup, ADatabaseThatCannotBeReachedIsReportedAndNothingIsWritten)
         zbtest::TempXdg xdg;
         xdg.writeIni(ini);
         const Outcome r = probe("Tessaly");
-        EXPECT_EQ(r.lines, QStringList{kSemConexao});
+        // The sentence, then the server's own reason on the lines under it.
+        ASSERT_EQ(r.lines.size(), 1) << r.lines.join("|").toStdString();
+        EXPECT_TRUE(r.lines[0].startsWith(kSemConexao + "\\n")) << r.lines[0].toStdString();
+        EXPECT_GT(r.lines[0].size(), kSemConexao.size() + 10) << r.lines[0].toStdString();
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(xdg.readIni(), ini);
+    }
+}
+
+// A host that takes the connection and never answers: the start ends after one connect
+// timeout, saying so, instead of three of the client's own minutes-long waits.
+TEST(Startup, AServerThatNeverAnswersEndsTheStartAfterOneTimeout)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TcpForwarder silent;
+    silent.setSilent(true);
+    zbtest::TempXdg xdg;
+    const QByteArray ini = configuracoes(silent.server() + ":" + zbtest::databasePath(), zbtest::user(), zbtest::password());
+    xdg.writeIni(ini);
+    QElapsedTimer clock;
+    clock.start();
+    const Outcome r = probe("Tessaly");
+    EXPECT_LT(clock.elapsed(), 25000);
+    EXPECT_EQ(silent.accepted(), 1);
+    EXPECT_EQ(r.lines, QStringList{kSemConexao + QString::fromUtf8("\\nO servidor do banco de dados não respondeu em 10 segundos.")});
+    EXPECT_EQ(r.exitCode, 0);
+    EXPECT_EQ(xdg.readIni(), ini);
+}
+
+// The key that sealed the stored password is gone or another: the user is told to enter the
+// password again, not that the settings were never made.
+TEST(Startup, APasswordThatCanNoLongerBeOpenedIsToldAsSuch)
+{
+    ZB_REQUIRE_DATABASE();
+    for (const bool removed : {true, false}) {
+        zbtest::TempXdg xdg;
+        const QByteArray ini = configuracoes(zbtest::databaseName(), zbtest::user(),
+                                             desktop::protectText(zbtest::password()));
+        xdg.writeIni(ini);
+        if (removed) {
+            ASSERT_TRUE(QFile::remove(desktop::protectionKeyFilePath()));
+        } else {
+            QFile key(desktop::protectionKeyFilePath());
+            ASSERT_TRUE(key.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            key.write(QByteArray(32, 'k'));
+        }
+        const Outcome r = probe("Quillet");
+        EXPECT_EQ(r.lines, QStringList{"message warning " + QString(MSG_SENHA_ILEGIVEL).replace('\n', "\\n")})
+            << (removed ? "removed" : "replaced");
         EXPECT_EQ(r.exitCode, 0);
         EXPECT_EQ(xdg.readIni(), ini);
     }
@@ -147,7 +202,7 @@ TEST(Startup, AGoodStartWritesTheDefaultsThenHandsOverOnce)
     const Outcome r = probe("Tessaly");
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.lines, (QStringList{"created Listar=0 TipoDeLucro=1 IniWindows=1",
-                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "gadgets 1"}));
+                                    "refresh inic=1 config=1 conexao=1 iniciando=0", "qt Cancelar", "gadgets 1"}));
     EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetABCVendedores"),
               (QStringList{"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0",
                            "PosX=", "PosY=", "IniWindows=1", "TipoDeLucro=1", "Listar=0", "Modo=", "GadGet="}));
@@ -191,6 +246,66 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
         p->kill();
         p->waitForFinished(10000);
     }
+}
+
+// A gadget run from a folder that others can write (mode 1777) runs as started but enters no
+// session start, where it would run at every login: it says so, naming the folder, and the
+// entry an earlier start left is gone.
+TEST(Startup, AProgramOthersCanChangeEntersNoSessionStart)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+    const QString entry = desktop::autostartEntryPath(quillet->displayName);
+    const QString aberta = xdg.root() + "/aberta";
+    ASSERT_TRUE(QDir().mkpath(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::copy(realProgram("Quillet"), aberta + "/Quillet"));
+    ASSERT_TRUE(desktop::addAutostartEntry(quillet->displayName, realProgram("Quillet")));
+
+    auto p = start(aberta + "/Quillet");
+    QString errors;
+    const QString expected =
+        QString::fromUtf8("A Gadget \"Vendas por Hora\" não será iniciada com a sessão: a pasta \"%1\" pode ser "
+                          "alterada por outros usuários.\nSomente o próprio usuário e o administrador (root) podem "
+                          "ter permissão de escrita no programa e na sua pasta.")
+            .arg(aberta);
+    for (int i = 0; i < 600 && !errors.contains(expected); ++i) {
+        p->waitForReadyRead(50);
+        errors += QString::fromUtf8(p->readAllStandardError());
+    }
+    EXPECT_TRUE(errors.contains(expected)) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(p->state(), QProcess::Running);
+    p->kill();
+    p->waitForFinished(10000);
+}
+
+// Without a runtime folder, a single-instance folder that someone else could have made first
+// (here open to everyone) ends the start with a warning naming it, before the settings are read.
+TEST(Startup, ASingleInstanceFolderOthersCanChangeEndsTheStart)
+{
+    zbtest::TempXdg xdg;
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = tmp.path() + QStringLiteral("/TempQZT-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const Outcome r = probe("Quillet");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.lines, QStringList{QString::fromUtf8("message warning O programa não foi iniciado: a pasta \"%1\" do "
+                                                     "controle de instância única pertence a outro usuário ou pode "
+                                                     "ser alterada por outros usuários.\\nRemova essa pasta e inicie "
+                                                     "o programa novamente.")
+                                       .arg(folder)})
+        << r.lines.join('|').toStdString();
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
 }
 
 TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)

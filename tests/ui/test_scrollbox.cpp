@@ -78,6 +78,20 @@ TEST(ScrollBox, BarOnlyWhenTheContentIsTallerAndPositionClamped)
     EXPECT_EQ(list.scroll->viewportPosition().y(), 0);
 }
 
+TEST(ScrollBox, RowsAddedWhileThePanelIsHiddenCount)
+{
+    List list;
+    list.panel->setVisible(false);
+    for (int n = 1; n <= 12; ++n)
+        list.addRow(n);
+    list.addRow(13)->setVisible(false);
+    list.scroll->realign();
+    EXPECT_EQ(list.scroll->contentHeight(), 180);
+    EXPECT_TRUE(list.scroll->isVerticalBarVisible());
+    list.panel->setVisible(true);
+    EXPECT_TRUE(list.scroll->isVerticalBarVisible());
+}
+
 TEST(ScrollBox, WheelScrollsAndClippedRowsAreNotThere)
 {
     List list;

@@ -71,6 +71,13 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
     return true;
 }
 
+// A gadget's refresh runs its statements on a worker: its figures are in once it has ended.
+template <class G>
+bool waitForRefresh(G& gadget, int timeoutMs = 30000)
+{
+    return waitUntil([&] { return !gadget.AtualizacaoEmAndamento(); }, timeoutMs);
+}
+
 inline QColor px(const QImage& img, int x, int y)
 {
     return img.pixelColor(x, y);

@@ -10,6 +10,7 @@
 #include "gadgets/sales/ranking/rankingtextos.h"
 #include "platform/ui/timer.h"
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -110,59 +111,69 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
     TGadgetABC::AtualizarGadget(Sender);
     VerificaOpacidade();
-    Quantidade = 0;
-    Vendas = 0;
-    Lucro = 0;
-
     AtualizaDatas();
-    MostraPeriodoEFilial();
-
-    // The queries belong to this refresh: gone at its end, however it ends.
-    struct Libera {
-        TABCVendedores* g;
-        ~Libera()
-        {
-            g->QryMVd.reset();
-            g->QryTotMVd.reset();
-        }
-    } libera{this};
-
-    MaisVendidos();
-    LimpaValores();
+    MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
 
-    std::vector<LinhaVendedor> linhas;
-    for (; !QryMVd->eof(); QryMVd->next()) {
-        const LinhaVendedor l{QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
-                              QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
-                              {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                               QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                               QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}};
-        Quantidade += l.Somas.Quantidade;
-        Vendas += l.Somas.Vendas;
-        Lucro += l.Somas.Lucro;
-        linhas.push_back(l);
-        ui::processPendingEvents();
-    }
+    // What the worker reads; the controls are written from it once all of it is in.
+    struct Leitura {
+        QString Filial;
+        std::vector<LinhaVendedor> Linhas;
+        ranking::Somas Empresa;
+    };
+    auto lido = std::make_shared<Leitura>();
+    Consultar(
+        [this, lido] {
+            // The queries belong to this refresh: gone at its end, however it ends.
+            struct Libera {
+                TABCVendedores* g;
+                ~Libera()
+                {
+                    g->QryMVd.reset();
+                    g->QryTotMVd.reset();
+                }
+            } libera{this};
 
-    const ranking::Somas empresa{QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                                 QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                                 QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
-    for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
-        const LinhaVendedor& l = linhas[k];
-        const QString i = QString::number(k + 1);
-        if (k < 5)
-            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));
-        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Nome);
-        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
-        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade));
-        Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, brfmt::money(l.Somas.Vendas));
-        Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, brfmt::money(l.Somas.Lucro));
-        if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
-            Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
-        ui::processPendingEvents();
-    }
+            lido->Filial = FilialDoGadget();
+            MaisVendidos();
+            for (; !QryMVd->eof(); QryMVd->next())
+                lido->Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
+                                        QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
+                                        {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                                         QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                                         QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
+            lido->Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                             QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                             QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+        },
+        [this, lido, Listar] {
+            MostraFilial(lido->Filial);
+            LimpaValores();
+            Quantidade = 0;
+            Vendas = 0;
+            Lucro = 0;
+            for (const LinhaVendedor& l : lido->Linhas) {
+                Quantidade += l.Somas.Quantidade;
+                Vendas += l.Somas.Vendas;
+                Lucro += l.Somas.Lucro;
+            }
 
-    ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
-                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+            const ranking::Somas& empresa = lido->Empresa;
+            for (size_t k = 0; k < lido->Linhas.size() && k < 7; ++k) {
+                const LinhaVendedor& l = lido->Linhas[k];
+                const QString i = QString::number(k + 1);
+                if (k < 5)
+                    Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));
+                Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Nome);
+                Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
+                Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade));
+                Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, brfmt::money(l.Somas.Vendas));
+                Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, brfmt::money(l.Somas.Lucro));
+                if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
+                    Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
+            }
+
+            ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
+                                   {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+        });
 }

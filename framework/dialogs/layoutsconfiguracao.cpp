@@ -1,0 +1,299 @@
+#include "framework/dialogs/layoutsconfiguracao.h"
+
+namespace {
+
+struct Fonte {
+    int tamanho = 0;
+    bool negrito = false;
+    QString familia;
+};
+
+const Fonte Padrao{};
+const Fonte Negrito{0, true};
+const Fonte Negrito10{10, true};
+const Fonte Normal10{10, false};
+
+Fonte titulo(int tamanho)
+{
+    return Fonte{tamanho, true, QStringLiteral("Segoe UI Semibold")};
+}
+
+PecaLayout peca(TipoPeca tipo, const char* nome, const char* pai, int x, int y, int w, int h, const char* texto = "",
+                const Fonte& f = Padrao)
+{
+    PecaLayout p;
+    p.tipo = tipo;
+    p.nome = QString::fromLatin1(nome);
+    p.pai = QString::fromLatin1(pai);
+    p.x = x;
+    p.y = y;
+    p.largura = w;
+    p.altura = h;
+    p.texto = QString::fromUtf8(texto);
+    p.familia = f.familia;
+    p.tamanho = f.tamanho;
+    p.negrito = f.negrito;
+    return p;
+}
+
+PecaLayout moldura(int x, int y, int w, int h)
+{
+    return peca(TipoPeca::Retangulo, "RConfig", "", x, y, w, h);
+}
+
+// Label1: the dialog's title, in the title style.
+PecaLayout cabecalho(int x, int y, int w, int h, const char* texto, int tamanho)
+{
+    PecaLayout p = peca(TipoPeca::Rotulo, "Label1", "RConfig", x, y, w, h, texto, titulo(tamanho));
+    p.estilo = QStringLiteral("Label1Style1");
+    return p;
+}
+
+PecaLayout rotulo(const char* nome, const char* pai, int x, int y, int w, int h, const char* texto,
+                  const Fonte& f = Negrito)
+{
+    return peca(TipoPeca::Rotulo, nome, pai, x, y, w, h, texto, f);
+}
+
+PecaLayout lista(const char* nome, const char* pai, int x, int y, int w, int h, const Fonte& f = Padrao)
+{
+    return peca(TipoPeca::Lista, nome, pai, x, y, w, h, "", f);
+}
+
+PecaLayout marca(const char* nome, const char* pai, int x, int y, int w, int h, const char* texto)
+{
+    return peca(TipoPeca::Marca, nome, pai, x, y, w, h, texto);
+}
+
+PecaLayout numero(const char* nome, const char* pai, int x, int y, int w, int h)
+{
+    return peca(TipoPeca::Numero, nome, pai, x, y, w, h);
+}
+
+PecaLayout linha(int x, int y, int w, int h, quint32 cor)
+{
+    PecaLayout p = peca(TipoPeca::Linha, "Line1", "RConfig", x, y, w, h);
+    p.cor = cor;
+    return p;
+}
+
+PecaLayout abas(const char* nome, int x, int y, int w, int h)
+{
+    return peca(TipoPeca::Abas, nome, "RConfig", x, y, w, h);
+}
+
+PecaLayout aba(const char* nome, const char* pai, const char* texto)
+{
+    return peca(TipoPeca::Aba, nome, pai, 0, 0, LarguraAba, AlturaAba, texto);
+}
+
+// "Salvar" and "Cancelar", 80 x 22 on the frame.
+QList<PecaLayout> botoes(int xSalvar, int xCancelar, int y, const Fonte& f = Padrao)
+{
+    return {peca(TipoPeca::Botao, "btnSalvarConf", "RConfig", xSalvar, y, 80, 22, "Salvar", f),
+            peca(TipoPeca::Botao, "BtnCancelarConf", "RConfig", xCancelar, y, 80, 22, "Cancelar", f)};
+}
+
+constexpr quint32 CinzaEscuro = 0xFFA9A9A9;
+constexpr quint32 CinzaFosco = 0xFF696969;
+
+LayoutConf layout(const char* programa, int largura, int altura, QList<PecaLayout> pecas)
+{
+    return LayoutConf{QString::fromLatin1(programa), largura, altura, std::move(pecas)};
+}
+
+QList<LayoutConf> montaLayouts()
+{
+    QList<LayoutConf> l;
+    l << layout("Marbone", 209, 211,
+                QList<PecaLayout>{
+                    moldura(-4, -3, 217, 185),
+                    cabecalho(25, -1, 165, 31, "Fluxo de Caixa", 22),
+                    rotulo("lblFilial", "RConfig", 15, 27, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 15, 42, 190, 21),
+                    linha(15, 69, 190, 6, CinzaEscuro),
+                    rotulo("lblOpacidade", "RConfig", 14, 75, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 15, 90, 190, 21),
+                    marca("ckbSempreVisivel", "RConfig", 15, 113, 120, 19, "Sempre Visivel"),
+                } + botoes(25, 113, 140));
+
+    PecaLayout horario = rotulo("Label4", "tbiConf", 0, 47, 201, 24, "Horário de Funcionamento (Horas)");
+    horario.centralizado = true;
+    l << layout("Quillet", 222, 299,
+                QList<PecaLayout>{
+                    moldura(-3, -5, 230, 280),
+                    cabecalho(8, 6, 201, 31, "Vendas Por Hora", 18),
+                    abas("TabControl1", 8, 38, 213, 123),
+                    aba("tbiConf", "TabControl1", "Configurações"),
+                    rotulo("lblFilial", "tbiConf", 3, 3, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "tbiConf", 3, 17, 207, 21),
+                    horario,
+                    numero("SbHoraIni", "tbiConf", 16, 75, 65, 22),
+                    numero("SbHoraFim", "tbiConf", 116, 75, 65, 22),
+                    rotulo("Label3", "tbiConf", 83, 78, 33, 17, "h  ás"),
+                    rotulo("Label8", "tbiConf", 182, 78, 17, 17, "h"),
+                    linha(12, 161, 210, 10, CinzaEscuro),
+                    rotulo("lblOpacidade", "RConfig", 10, 165, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 10, 180, 210, 21),
+                    marca("ckbSempreVisivel", "RConfig", 8, 202, 120, 19, "Sempre Visível"),
+                } + botoes(32, 120, 228));
+
+    l << layout("Tessaly", 232, 253,
+                QList<PecaLayout>{
+                    moldura(-4, -5, 239, 263),
+                    cabecalho(8, 5, 217, 31, "Curva ABC Vendedores", 18),
+                    abas("tbcConfig", 7, 37, 224, 177),
+                    aba("tbiConfigC", "tbcConfig", "Configurações"),
+                    rotulo("lblFilial", "tbiConfigC", 14, 5, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "tbiConfigC", 14, 18, 199, 21),
+                    rotulo("lblListar", "tbiConfigC", 12, 39, 200, 17, "Listar", Negrito10),
+                    lista("ppbListar", "tbiConfigC", 12, 55, 200, 21, Normal10),
+                    rotulo("lblPeriodo", "tbiConfigC", 12, 78, 200, 17, "Período", Negrito10),
+                    lista("ppbPeriodo", "tbiConfigC", 12, 93, 200, 21, Normal10),
+                    rotulo("lblTpPreco", "tbiConfigC", 12, 114, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
+                    lista("ppbTpPreco", "tbiConfigC", 12, 133, 200, 21, Normal10),
+                    aba("tbiConfigG", "tbcConfig", "Geral"),
+                    rotulo("lblOpacidade", "tbiConfigG", 12, 16, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "tbiConfigG", 12, 31, 200, 21),
+                    marca("ckbSempreVisivel", "tbiConfigG", 12, 68, 120, 19, "Sempre Visível"),
+                } + botoes(33, 121, 218, Negrito10));
+
+    l << layout("Pondrix", 223, 272,
+                QList<PecaLayout>{
+                    moldura(-3, -4, 229, 235),
+                    cabecalho(8, 3, 217, 31, "Rentabilidade", 18),
+                    rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 14, 48, 199, 21),
+                    rotulo("lblPerido", "RConfig", 15, 72, 0, 0, "Período"),
+                    lista("ppbPeriodo", "RConfig", 14, 88, 199, 21),
+                    linha(14, 116, 199, 6, CinzaFosco),
+                    rotulo("lblOpacidade", "RConfig", 15, 120, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 14, 136, 199, 21),
+                    marca("ckbSempreVisivel", "RConfig", 13, 158, 120, 19, "Sempre Visível"),
+                } + botoes(31, 118, 184));
+
+    l << layout("Corvale", 234, 258,
+                QList<PecaLayout>{
+                    moldura(-4, -5, 241, 250),
+                    cabecalho(17, 6, 207, 31, "Produtos Mais Vendidos", 17),
+                    abas("tbcConfiguracao", 4, 37, 232, 170),
+                    aba("tbiConfig", "tbcConfiguracao", "Configuração"),
+                    rotulo("lblFilial", "tbiConfig", 16, 0, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "tbiConfig", 16, 13, 200, 21),
+                    rotulo("Label3", "tbiConfig", 16, 37, 200, 11, "Período"),
+                    lista("CbPeriodo", "tbiConfig", 16, 48, 200, 21),
+                    rotulo("Label13", "tbiConfig", 16, 71, 200, 13, "Listar"),
+                    lista("PListar", "tbiConfig", 16, 84, 200, 21),
+                    rotulo("Label2", "tbiConfig", 16, 109, 200, 12, "Tipo de Preço p/ Cálculo do Lucro"),
+                    lista("pbTpPreco", "tbiConfig", 16, 122, 200, 21),
+                    aba("tbiGeral", "tbcConfiguracao", "Geral"),
+                    rotulo("lblOpacidade", "tbiGeral", 16, 3, 120, 15, "Opacidade", Padrao),
+                    lista("ppbOpacidade", "tbiGeral", 16, 18, 200, 21),
+                    marca("ckbSempreVisivel", "tbiGeral", 16, 47, 120, 19, "Sempre Visível"),
+                } + botoes(37, 125, 209));
+
+    l << layout("Wendura", 234, 287,
+                QList<PecaLayout>{
+                    moldura(-4, -5, 239, 263),
+                    cabecalho(8, 5, 217, 31, "Grupos Mais Vendidos", 18),
+                    abas("tbcConfiguracao", 7, 36, 224, 184),
+                    aba("tbiConfig", "tbcConfiguracao", "Configuração"),
+                    rotulo("lblFilial", "tbiConfig", 12, 0, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "tbiConfig", 12, 13, 200, 21),
+                    rotulo("Label3", "tbiConfig", 12, 32, 200, 17, "Período", Negrito10),
+                    lista("CbPeriodo", "tbiConfig", 12, 47, 200, 21, Normal10),
+                    rotulo("Label13", "tbiConfig", 12, 67, 200, 17, "Listar", Negrito10),
+                    lista("PListar", "tbiConfig", 12, 82, 200, 21, Normal10),
+                    rotulo("Label2", "tbiConfig", 12, 100, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
+                    lista("pbTpPreco", "tbiConfig", 12, 120, 200, 21, Normal10),
+                    marca("ckbFaturados", "tbiConfig", 12, 143, 120, 19, "Apenas Faturados"),
+                    aba("tbiGeral", "tbcConfiguracao", "Geral"),
+                    rotulo("lblOpacidade", "tbiGeral", 12, 1, 120, 15, "Opacidade", Negrito10),
+                    lista("ppbOpacidade", "tbiGeral", 12, 16, 200, 21),
+                    marca("ckbSempreVisivel", "tbiGeral", 12, 44, 120, 19, "Sempre Visível"),
+                } + botoes(35, 123, 222, Normal10));
+
+    l << layout("Sablin", 206, 211,
+                QList<PecaLayout>{
+                    moldura(-3, -4, 212, 200),
+                    cabecalho(8, 0, 217, 31, "Saldo Disp./Circulante", 18),
+                    rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 14, 48, 184, 21),
+                    linha(14, 75, 184, 6, CinzaFosco),
+                    rotulo("lblOpacidade", "RConfig", 15, 80, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 14, 96, 184, 21),
+                    marca("ckbSempreVisivel", "RConfig", 13, 118, 120, 19, "Sempre Visível"),
+                } + botoes(23, 110, 154));
+
+    l << layout("Dunmora", 233, 215,
+                QList<PecaLayout>{
+                    moldura(-2, -3, 235, 161),
+                    cabecalho(28, 3, 0, 0, "Indice de Inadimplência", 15),
+                    abas("tbcConfig", 4, 28, 227, 94),
+                    aba("tbConfig", "tbcConfig", "Configurações"),
+                    rotulo("lblFilial", "tbConfig", 20, -1, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "tbConfig", 20, 14, 177, 21),
+                    rotulo("lblPeriodo", "tbConfig", 20, 35, 155, 15, "Período"),
+                    lista("PbPeriodo", "tbConfig", 20, 49, 177, 21),
+                    aba("tbGeral", "tbcConfig", "Geral"),
+                    rotulo("lblOpacidade", "tbGeral", 20, 5, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "tbGeral", 20, 20, 186, 22),
+                    marca("ckbSempreVisivel", "tbGeral", 18, 43, 120, 19, "Sempre Visível"),
+                } + botoes(32, 123, 123));
+
+    l << layout("Fennick", 226, 251,
+                QList<PecaLayout>{
+                    moldura(-3, -5, 234, 233),
+                    cabecalho(8, 3, 202, 31, "Ponto Crítico", 18),
+                    rotulo("lblEmpresas", "RConfig", 12, 32, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 11, 45, 214, 21),
+                    rotulo("lblMargem", "RConfig", 20, 70, 0, 0, "Buscar Produtos que estiverem a"),
+                    numero("spnMargem", "RConfig", 22, 85, 72, 22),
+                    rotulo("lblMargem2", "RConfig", 98, 89, 115, 15, "% do Est. Mínimo"),
+                    linha(11, 117, 214, 7, CinzaFosco),
+                    rotulo("lblOpacidade", "RConfig", 11, 123, 120, 15, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 11, 138, 214, 21),
+                    marca("ckbSempreVisivel", "RConfig", 10, 159, 120, 19, "Sempre Visível"),
+                } + botoes(33, 121, 185));
+
+    l << layout("Lisquet", 192, 225,
+                QList<PecaLayout>{
+                    moldura(-4, -4, 200, 201),
+                    cabecalho(8, 6, 0, 0, "Documentos a Receber", 16),
+                    rotulo("lblFilial", "RConfig", 13, 37, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 13, 52, 177, 21),
+                    linha(12, 79, 177, 10, CinzaEscuro),
+                    rotulo("lblOpacidade", "RConfig", 12, 84, 145, 17, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 12, 100, 177, 21),
+                    marca("ckbSempreVisivel", "RConfig", 12, 125, 120, 19, "Sempre Visível"),
+                } + botoes(16, 104, 153));
+
+    l << layout("Harvolt", 188, 206,
+                QList<PecaLayout>{
+                    moldura(-2, -3, 193, 183),
+                    cabecalho(13, 0, 167, 31, "Documentos a Pagar", 16),
+                    rotulo("lblFilial", "RConfig", 13, 30, 120, 15, "Filial"),
+                    lista("ppbEmpresas", "RConfig", 13, 45, 168, 21),
+                    linha(12, 70, 168, 10, CinzaEscuro),
+                    rotulo("lblOpacidade", "RConfig", 12, 74, 145, 17, "Opacidade"),
+                    lista("ppbOpacidade", "RConfig", 12, 90, 168, 21),
+                    marca("ckbSempreVisivel", "RConfig", 12, 112, 120, 19, "Sempre Visível"),
+                } + botoes(13, 101, 139));
+    return l;
+}
+
+} // namespace
+
+const QList<LayoutConf>& layoutsConfiguracao()
+{
+    static const QList<LayoutConf> layouts = montaLayouts();
+    return layouts;
+}
+
+const LayoutConf* layoutDoPrograma(const QString& programa)
+{
+    for (const LayoutConf& l : layoutsConfiguracao())
+        if (l.programa == programa)
+            return &l;
+    return nullptr;
+}

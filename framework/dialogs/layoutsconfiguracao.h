@@ -1,0 +1,50 @@
+#pragma once
+// The designed layout of the settings dialog of each program whose dialog is the shared one:
+// every control with its kind, parent, place, size, text and font, in the order they are made.
+// What a control stores, its items and its design value come from the program's variant
+// (variantesconfiguracao.h); TFrmConfiguracao builds the dialog from both.
+
+#include <QList>
+#include <QString>
+
+enum class TipoPeca {
+    Retangulo,  // RConfig: the frame, a picture stretched over it
+    Rotulo,     // label
+    Lista,      // popup list
+    Marca,      // check box
+    Numero,     // spin box
+    Linha,      // a line along the top edge of its box
+    Botao,
+    Abas,       // tab control
+    Aba,        // one tab of the tab control named as its parent; its place is its order
+};
+
+struct PecaLayout {
+    TipoPeca tipo = TipoPeca::Rotulo;
+    QString nome;
+    QString pai;  // component name of the parent; empty: the dialog itself
+    int x = 0, y = 0;
+    int largura = 0, altura = 0;  // a label of width 0 takes the size of its text
+    QString texto;                // labels, check boxes, buttons and tabs
+    QString familia;              // empty: the platform's default family
+    int tamanho = 0;              // pixels; 0: the default size
+    bool negrito = false;
+    bool centralizado = false;
+    quint32 cor = 0;    // Linha: its ARGB colour
+    QString estilo;     // the style looked up for the control ("Label1Style1"); empty: none
+};
+
+struct LayoutConf {
+    QString programa;  // as in the gadget identity table
+    int largura = 0;   // the client area
+    int altura = 0;
+    QList<PecaLayout> pecas;
+};
+
+// The layout of a program's dialog; nullptr for a program whose dialog has no designed layout.
+const LayoutConf* layoutDoPrograma(const QString& programa);
+const QList<LayoutConf>& layoutsConfiguracao();
+
+// The tab headers of every tabbed layout.
+constexpr int AlturaAba = 20;
+constexpr int LarguraAba = 80;

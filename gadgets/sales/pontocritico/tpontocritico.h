@@ -1,0 +1,55 @@
+#pragma once
+// TPontoCritico, the gadget of Fennick: the active products whose stock is at or below their
+// minimum, or within Margem percent above it, lowest stock first. The summary shows the first
+// five (code, name, stock) and how many there are; the list panel shows all of them (code,
+// name, stock, minimum, stock minus minimum) with the same count. Settings: Margem (a whole
+// percentage) and Empresa (the branch, empty for all).
+//
+// Labels by component name: lblCodRes1..5, lblProRes1..5 and lblEstRes1..5 on rtgResumo; the
+// counts lblQtdProdMin (summary) and lblQtdProdMax (list); the rows "Lay1".."LayN" in
+// ScrollListagem, each with five unnamed labels.
+//
+// Products of equal stock come in the order of their codes, so the five of the summary do not
+// depend on the server's sort. A refresh reads its rows first and then writes the controls: a
+// refresh that fails leaves the last list and counts whole.
+
+#include "framework/layouts/tgadgetreslist.h"
+#include "platform/db/query.h"
+
+#include <QPointF>
+#include <QString>
+
+#include <memory>
+
+class TPontoCritico : public TGadgetResList {
+public:
+    explicit TPontoCritico(ui::HostForm* AOwner);
+    ~TPontoCritico() override;
+
+    void RConfClick(QObject* Sender) override;
+    void RAboutClick(QObject* Sender) override;
+
+protected:
+    void AtualizarGadget(QObject* Sender) override;
+
+    // Opens QryProdsCritico for the margin `Margem` (0 or less: at or below the minimum) and
+    // the branch `Empresa` (empty: all).
+    void ConsultaProdsCriticos(int Margem, const QString& Empresa);
+    // One row of the list being built, `Index` counted from 0.
+    void CriaDetScroll(const QString& CodProd, const QString& DescProd, const QString& Estoque, const QString& EstMin,
+                       const QString& EstCrit, int Index);
+    // Empties the fifteen summary labels; a missing one is skipped.
+    void LimpaProdsMin();
+
+    int NumLabs = 0;
+    QPointF PosGradIni{0.5, 1.0};
+    QPointF PosGradFim{0.5, 0.0};
+    ui::Label* lblQtdProdMax = nullptr;
+    ui::Label* lblQtdProdMin = nullptr;
+    // The statement of the running refresh, freed when its reading ends.
+    std::unique_ptr<db::Query> QryProdsCritico;
+
+private:
+    ui::Rectangle* PainelDosDialogos() const;
+    void Escreve(const QString& Nome, const QString& Texto);
+};

@@ -1,0 +1,209 @@
+// The designed settings dialogs: each program's dialog holds every control of its layout under
+// its name, with its kind, parent, place, size, text, font, items and design state, inside the
+// client area the design gives; a PNG of each is written beside the test for a look.
+
+#include "tests/dialogs/dialogfixture.h"
+
+#include "framework/dialogs/layoutsconfiguracao.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QImage>
+
+namespace {
+
+QString q(const char* s)
+{
+    return QString::fromUtf8(s);
+}
+
+// The tab of `pagina` in the tab control that holds it; -1 for none.
+int indiceDaAba(const QWidget* pagina, QTabWidget** abas)
+{
+    for (QWidget* w = pagina->parentWidget(); w; w = w->parentWidget())
+        if (auto* t = qobject_cast<QTabWidget*>(w)) {
+            *abas = t;
+            return t->indexOf(const_cast<QWidget*>(pagina));
+        }
+    return -1;
+}
+
+// The component a control's place is given against: a page's own parents inside the tab
+// control do not count.
+QString paiDe(const QWidget* w)
+{
+    QWidget* p = w->parentWidget();
+    return p && p->objectName() == QLatin1String("FrmConfiguracao") ? QString() : p ? p->objectName() : QString();
+}
+
+QStringList itensDe(const QComboBox* c)
+{
+    QStringList r;
+    for (int i = 0; i < c->count(); ++i)
+        r << c->itemText(i);
+    return r;
+}
+
+void confereControle(const TFrmConfiguracao& d, const VarianteConf& v, const PecaLayout& p, QMap<QString, int>& abas)
+{
+    SCOPED_TRACE(p.nome.toStdString());
+    const QList<QWidget*> achados = d.findChildren<QWidget*>(p.nome);
+    ASSERT_EQ(achados.size(), 1);
+    QWidget* w = achados.first();
+
+    if (p.tipo == TipoPeca::Aba) {
+        QTabWidget* dono = nullptr;
+        const int indice = indiceDaAba(w, &dono);
+        ASSERT_NE(dono, nullptr);
+        EXPECT_EQ(dono->objectName(), p.pai);
+        EXPECT_EQ(indice, abas[p.pai]++);  // tabs in the order they are listed
+        EXPECT_EQ(dono->tabText(indice), p.texto);
+        return;
+    }
+    EXPECT_EQ(paiDe(w), p.pai);
+    if (p.largura > 0)
+        EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.largura, p.altura));
+    else
+        EXPECT_EQ(w->geometry(), QRect(QPoint(p.x, p.y), w->sizeHint()));  // auto-size
+    if (p.negrito)
+        EXPECT_TRUE(w->font().bold());
+    if (p.tamanho > 0)
+        EXPECT_EQ(w->font().pixelSize(), p.tamanho);
+
+    const ControleConf* conf = nullptr;
+    for (const ControleConf& c : v.controles)
+        if (c.nome == p.nome)
+            conf = &c;
+    switch (p.tipo) {
+    case TipoPeca::Retangulo:
+        EXPECT_EQ(w, d.RConfig);
+        break;
+    case TipoPeca::Rotulo:
+        ASSERT_NE(qobject_cast<QLabel*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<QLabel*>(w)->text(), p.texto);
+        EXPECT_EQ(qobject_cast<QLabel*>(w)->textFormat(), Qt::PlainText);
+        break;
+    case TipoPeca::Lista: {
+        auto* lista = qobject_cast<QComboBox*>(w);
+        ASSERT_NE(lista, nullptr);
+        if (p.nome == QLatin1String("ppbOpacidade")) {
+            EXPECT_EQ(itensDe(lista), ItensOpacidade);
+            EXPECT_EQ(lista->currentIndex(), 0);
+        } else if (conf) {
+            EXPECT_EQ(itensDe(lista), conf->itens);
+            EXPECT_EQ(lista->currentIndex(), conf->inicial);
+        }
+        break;
+    }
+    case TipoPeca::Marca:
+        ASSERT_NE(qobject_cast<QCheckBox*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<QCheckBox*>(w)->text(), p.texto);
+        break;
+    case TipoPeca::Numero: {
+        auto* caixa = qobject_cast<QSpinBox*>(w);
+        ASSERT_NE(caixa, nullptr);
+        ASSERT_NE(conf, nullptr);
+        EXPECT_EQ(caixa->minimum(), conf->minimo);
+        EXPECT_EQ(caixa->maximum(), conf->maximo);
+        EXPECT_EQ(caixa->value(), conf->inicial);
+        break;
+    }
+    case TipoPeca::Botao:
+        ASSERT_NE(qobject_cast<QPushButton*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<QPushButton*>(w)->text(), p.texto);
+        EXPECT_FALSE(qobject_cast<QPushButton*>(w)->autoDefault());
+        break;
+    case TipoPeca::Abas:
+        EXPECT_NE(qobject_cast<QTabWidget*>(w), nullptr);
+        break;
+    case TipoPeca::Linha:
+    case TipoPeca::Aba:
+        break;
+    }
+}
+
+} // namespace
+
+TEST_F(DialogTest, EachDesignedDialogHoldsItsLayoutControlByControl)
+{
+    // The client areas as designed, and the programs that have a dialog of their own instead.
+    const QMap<QString, QSize> areas{
+        {q("Marbone"), {209, 211}}, {q("Quillet"), {222, 299}}, {q("Tessaly"), {232, 253}},
+        {q("Pondrix"), {223, 272}}, {q("Corvale"), {234, 258}}, {q("Wendura"), {234, 287}},
+        {q("Sablin"), {206, 211}},  {q("Dunmora"), {233, 215}}, {q("Fennick"), {226, 251}},
+        {q("Lisquet"), {192, 225}}, {q("Harvolt"), {188, 206}},
+    };
+    EXPECT_EQ(layoutsConfiguracao().size(), areas.size());
+    EXPECT_EQ(layoutDoPrograma(q("Ortavi")), nullptr);
+    EXPECT_EQ(layoutDoPrograma(q("Kelbrun")), nullptr);
+
+    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(q("dialogos"));
+    QDir().mkpath(pasta);
+    for (const LayoutConf& l : layoutsConfiguracao()) {
+        SCOPED_TRACE(l.programa.toStdString());
+        inicia(l.programa);
+        // Without the settings file the controls keep their design state.
+        ASSERT_TRUE(QFile::remove(xdg().iniPath()));
+        TFrmConfiguracao& d = dialogoNovo();
+        EXPECT_EQ(d.size(), areas.value(l.programa));
+        QMap<QString, int> abas;
+        for (const PecaLayout& p : l.pecas)
+            confereControle(d, d.variante(), p, abas);
+        // Every setting of the variant has its control in the layout.
+        for (const ControleConf& c : d.variante().controles)
+            EXPECT_NE(d.controle(c.nome), nullptr) << c.nome.toStdString();
+        EXPECT_TRUE(d.grab().toImage().save(QDir(pasta).filePath(l.programa + q(".png"))));
+    }
+}
+
+// A few places and states read straight from the design, so the table itself is checked too.
+TEST_F(DialogTest, DesignedDialogsPlaceTheirControlsAsDrawn)
+{
+    struct Caso {
+        const char* programa;
+        const char* controle;
+        QRect geometria;
+    };
+    const Caso casos[] = {
+        {"Marbone", "RConfig", {-4, -3, 217, 185}},       {"Marbone", "BtnCancelarConf", {113, 140, 80, 22}},
+        {"Quillet", "SbHoraFim", {116, 75, 65, 22}},      {"Tessaly", "ppbTpPreco", {12, 133, 200, 21}},
+        {"Corvale", "Label2", {16, 109, 200, 12}},        {"Wendura", "ckbFaturados", {12, 143, 120, 19}},
+        {"Dunmora", "ppbOpacidade", {20, 20, 186, 22}},   {"Fennick", "Line1", {11, 117, 214, 7}},
+        {"Lisquet", "lblOpacidade", {12, 84, 145, 17}},   {"Harvolt", "btnSalvarConf", {13, 139, 80, 22}},
+        {"Pondrix", "ppbPeriodo", {14, 88, 199, 21}},     {"Sablin", "ppbEmpresas", {14, 48, 184, 21}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.programa) + " " + c.controle);
+        inicia(q(c.programa));
+        TFrmConfiguracao& d = dialogoNovo();
+        auto* w = d.findChild<QWidget*>(q(c.controle));
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->geometry(), c.geometria);
+    }
+
+    inicia(q("Quillet"));
+    ASSERT_TRUE(QFile::remove(xdg().iniPath()));
+    auto* fim = qobject_cast<QSpinBox*>(dialogoNovo().controle(q("SbHoraFim")));
+    ASSERT_NE(fim, nullptr);
+    EXPECT_EQ(fim->value(), 23);
+    EXPECT_EQ(fim->maximum(), 23);
+    auto* horario = dialogoNovo().findChild<QLabel*>(q("Label4"));
+    ASSERT_NE(horario, nullptr);
+    EXPECT_EQ(horario->alignment() & Qt::AlignHCenter, Qt::AlignHCenter);
+
+    inicia(q("Corvale"));
+    ASSERT_TRUE(QFile::remove(xdg().iniPath()));
+    auto* preco = qobject_cast<QComboBox*>(dialogoNovo().controle(q("pbTpPreco")));
+    ASSERT_NE(preco, nullptr);
+    EXPECT_EQ(preco->currentIndex(), 1);
+    EXPECT_EQ(preco->count(), 5);
+
+    inicia(q("Tessaly"));
+    TFrmConfiguracao& tessaly = dialogoNovo();
+    EXPECT_EQ(tessaly.btnSalvarConf->font().pixelSize(), 10);
+    EXPECT_TRUE(tessaly.btnSalvarConf->font().bold());
+    auto* geral = tessaly.findChild<QWidget*>(q("tbiConfigG"));
+    ASSERT_NE(geral, nullptr);
+    EXPECT_TRUE(geral->isAncestorOf(tessaly.ppbOpacidade));
+    EXPECT_EQ(tessaly.tabControl->objectName(), q("tbcConfig"));
+}

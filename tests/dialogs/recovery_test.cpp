@@ -1,0 +1,105 @@
+// A program's refreshes against a network that goes away and comes back (a forwarder of the
+// test's own between the program and the test server): one message for the outage, and the
+// figures again once the server is back, without a restart.
+
+#include "tests/dialogs/dialogfixture.h"
+#include "tests/support/tcpforwarder.h"
+#include "tests/ui/uitest.h"
+
+#include "platform/db/query.h"
+
+namespace {
+
+class RecoveryTest : public DialogTest {
+protected:
+    // Each refresh counts the branches on the program's connection and shows the count.
+    void contaFiliais(GadgetConf& g, const QString& sql = QStringLiteral("SELECT COUNT(*) AS N FROM FILIAIS"))
+    {
+        g.corpo = [this, &g, sql] {
+            auto n = std::make_shared<int>(-1);
+            g.Consultar(
+                [&g, n, sql] {
+                    db::Query qry(g.Conexao()->getBancoDados());
+                    qry.setTransaction(g.Conexao()->getTransaction());
+                    qry.sql() << sql;
+                    qry.open();
+                    *n = qry.fieldByName(QStringLiteral("N")).asInteger();
+                },
+                [this, n] { mostrada = *n; });
+        };
+    }
+
+    // One refresh, as the timer starts it, waited for to its end.
+    void tique(GadgetConf& g)
+    {
+        mostrada = -1;
+        g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
+    }
+
+    int mostrada = -1;
+};
+
+TEST_F(RecoveryTest, OneMessagePerOutageAndTheFiguresComeBackWithTheServer)
+{
+    zbtest::TcpForwarder net;
+    GadgetConf& g = inicia(QStringLiteral("Tessaly"), {}, net.server() + ":" + zbtest::databasePath());
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    contaFiliais(g);
+    tique(g);
+    const int filiais = mostrada;
+    ASSERT_GT(filiais, 0);
+    ASSERT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+
+    // The network goes: one message, however many ticks come while it is away.
+    net.drop();
+    for (int n = 0; n < 4; ++n) {
+        tique(g);
+        EXPECT_EQ(mostrada, -1);
+    }
+    ASSERT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join('|').toStdString();
+    EXPECT_TRUE(mensagens.texts()[0].startsWith(QString::fromUtf8("Não foi possível conectar ao banco de dados!\n")))
+        << mensagens.texts()[0].toStdString();
+
+    // Back: the next tick connects again and shows the figures.
+    net.restore();
+    tique(g);
+    EXPECT_EQ(mostrada, filiais);
+    EXPECT_EQ(mensagens.texts().size(), 1);
+
+    // A server restarted between two ticks: nothing to tell, the figures as before.
+    net.drop();
+    net.restore();
+    tique(g);
+    EXPECT_EQ(mostrada, filiais);
+    EXPECT_EQ(mensagens.texts().size(), 1);
+
+    // A later outage is a new one, told again.
+    net.drop();
+    tique(g);
+    tique(g);
+    EXPECT_EQ(mensagens.texts().size(), 2);
+    net.restore();
+    tique(g);
+    EXPECT_EQ(mostrada, filiais);
+}
+
+// What a new connection would not mend is told at every refresh, under a sentence saying that
+// the figures could not be read.
+TEST_F(RecoveryTest, AFailedReadIsToldEveryTimeWithTheServersReason)
+{
+    GadgetConf& g = inicia(QStringLiteral("Tessaly"));
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    contaFiliais(g, QStringLiteral("SELECT COUNT(*) AS N FROM TABELA_QUE_NAO_EXISTE"));
+    tique(g);
+    tique(g);
+    ASSERT_EQ(mensagens.texts().size(), 2);
+    for (const QString& texto : mensagens.texts()) {
+        EXPECT_TRUE(texto.startsWith(QString::fromUtf8("Não foi possível ler os dados do banco de dados.\n")))
+            << texto.toStdString();
+        EXPECT_TRUE(texto.contains("TABELA_QUE_NAO_EXISTE")) << texto.toStdString();
+    }
+    EXPECT_FALSE(g.Conexao()->conexaoPerdida());
+}
+
+} // namespace

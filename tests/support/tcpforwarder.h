@@ -1,0 +1,59 @@
+#pragma once
+// A TCP forwarder on loopback between a client under test and a server (by default the
+// Firebird test server on 127.0.0.1:3050), so a test can take the network away and give it
+// back, or stand in for a host that accepts connections and never answers.
+//
+//   zbtest::TcpForwarder net;                  // forwards 127.0.0.1:net.port() to :3050
+//   conexao.setConfiguracao("R", "0", net.server(), zbtest::databasePath(), ...);
+//   net.drop();       // every open connection cut, new ones refused
+//   net.restore();    // listening again on the same port, forwarding
+//   net.setSilent(true);   // new connections are accepted and never answered
+//
+// Its own thread moves the bytes; the calls above return once the change is in effect.
+
+#include <QString>
+
+#include <condition_variable>
+#include <cstdint>
+#include <functional>
+#include <mutex>
+#include <thread>
+
+namespace zbtest {
+
+class TcpForwarder {
+public:
+    explicit TcpForwarder(std::uint16_t targetPort = 3050);
+    ~TcpForwarder();
+    TcpForwarder(const TcpForwarder&) = delete;
+    TcpForwarder& operator=(const TcpForwarder&) = delete;
+
+    std::uint16_t port() const { return port_; }
+    // "127.0.0.1/<port>": a Firebird server name that goes through the forwarder.
+    QString server() const;
+    // Connections accepted from now on are held open and never answered nor forwarded.
+    void setSilent(bool silent);
+    // Cuts every connection and stops listening: a connect is refused until restore().
+    void drop();
+    void restore();
+    // How many connections were accepted so far.
+    int accepted() const;
+
+private:
+    void run();
+    void command(std::function<void()> fn);
+
+    std::uint16_t target_;
+    std::uint16_t port_ = 0;
+    int wake_[2] = {-1, -1};
+    std::thread thread_;
+    mutable std::mutex mutex_;
+    std::condition_variable done_;
+    std::function<void()> pending_;
+    bool stop_ = false;
+    // Owned by the thread.
+    struct State;
+    State* state_ = nullptr;
+};
+
+} // namespace zbtest
