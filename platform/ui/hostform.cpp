@@ -122,9 +122,9 @@ HostForm::~HostForm()
 
 QPointF HostForm::mapToScreen(const QPointF& formPos) const
 {
-    const QPointF shownAtTopLeft = window_->mapToScene(QPoint(0, 0));
-    const QPoint screenTopLeft = window_->viewport()->mapToGlobal(QPoint(0, 0));
-    return formPos - shownAtTopLeft + QPointF(screenTopLeft);
+    // Qt's own idea of the window's place lags behind a drag (the window system answers each
+    // move late); the place last given or found is the one the window shows.
+    return formPos - window_->mapToScene(QPoint(0, 0)) + QPointF(windowPlace_);
 }
 
 void HostForm::show()
@@ -174,6 +174,7 @@ void HostForm::syncWindow()
         // The window shows the form from its own top left, so the controls keep their place
         // on the screen while the window moves or grows around them.
         origin_ = want.topLeft();
+        windowPlace_ = origin_;
         window_->showFormFrom(origin_);
         window_->setGeometry(want);
         if (window_->isVisible())
@@ -262,6 +263,7 @@ void HostForm::adoptWindowPlace()
     // The window shows the form from where it is, so the controls stay at their screen
     // places and are only cut where the window cannot go.
     origin_ = at;
+    windowPlace_ = at;
     window_->showFormFrom(origin_);
     if (window_->pos() != at)
         window_->move(at);   // Qt's idea of the place, for mapToScreen and dialogs

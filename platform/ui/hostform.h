@@ -86,7 +86,8 @@ private:
 
     std::unique_ptr<HostWindow> window_;
     QRect requested_;
-    QPoint origin_;   // the form point shown at the window's top left
+    QPoint origin_;        // the form point shown at the window's top left
+    QPoint windowPlace_;   // where that top left is on the screen
     bool stayOnTop_ = false;
     bool shapeApplied_ = false;
     quint64 shapedLook_ = ~quint64(0);
