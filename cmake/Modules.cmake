@@ -5,7 +5,8 @@
 #     Sources are globbed so that adding a file needs no edit here.
 #   zb_program(<name> DEPS <targets...>)
 #     An executable named exactly <name>, put in <build>/bin so that the panel finds the
-#     gadgets beside itself.
+#     gadgets beside itself. The target zb-programs builds every one of them and nothing else
+#     (the demo's first build waits for no test).
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s])
 #     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
@@ -44,6 +45,7 @@ function(zb_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
+  set_property(GLOBAL APPEND PROPERTY ZB_PROGRAMS ${name})
 endfunction()
 
 function(zb_test name)

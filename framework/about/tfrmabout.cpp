@@ -1,8 +1,8 @@
 #include "framework/about/tfrmabout.h"
 
-#include "framework/about/fonts.h"
 #include "framework/about/glassbutton.h"
 #include "framework/icons/timagensicones.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/shapes.h"
 
 #include <QGuiApplication>
@@ -109,9 +109,9 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     pal.setColor(QPalette::ButtonText, Qt::black);
     setPalette(pal);
 
-    const QString tahoma = about::tahomaFamily();
-    const QFont caption = about::pixelFont(tahoma, 10.5, true);
-    const QFont value = about::pixelFont(tahoma, 10.5);
+    const QString tahoma = QStringLiteral("Tahoma");
+    const QFont caption = ui::makeFont(tahoma, 10.5, ui::FontStyle::Bold);
+    const QFont value = ui::makeFont(tahoma, 10.5);
     const Qt::Alignment trailing = Qt::AlignRight | Qt::AlignVCenter;
     const Qt::Alignment leading = Qt::AlignLeft | Qt::AlignVCenter;
 
@@ -124,7 +124,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     imgIcone->setGeometry(17, 4, 55, 55);
     imgIcone->setPixmap(programPicture(QSize(55, 55)));
 
-    lblTitulo = makeLabel(Rectangle1, "lblTitulo", QRect(75, 15, 288, 32), about::pixelFont(tahoma, 20),
+    lblTitulo = makeLabel(Rectangle1, "lblTitulo", QRect(75, 15, 288, 32), ui::makeFont(tahoma, 20),
                           Qt::AlignCenter);
     QPalette teal = lblTitulo->palette();
     teal.setColor(QPalette::WindowText, QColor::fromRgba(0xFF008080));
@@ -145,7 +145,7 @@ TfrmAbout::TfrmAbout(QWidget* parent) : QDialog(parent)
     btnOk = new GlassButton(QStringLiteral("OK"), Rectangle1);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setGeometry(150, 173, 80, 22);
-    btnOk->setFont(about::pixelFont(QGuiApplication::font().family(), 12, true));
+    btnOk->setFont(ui::makeFont(QGuiApplication::font().family(), 12, ui::FontStyle::Bold));
     btnOk->setDefault(true);
     connect(btnOk, &QPushButton::clicked, this, [this] { btnOkClick(btnOk); });
 

@@ -199,7 +199,8 @@ void TGadget::PosicionaGadGet()
             return;
         }
     }
-    rtgGadget->setPos(ui::primaryScreenSize().width() - rtgGadget->width(), 20);
+    const QRect tela = ui::primaryScreenGeometry();
+    rtgGadget->setPos(tela.x() + tela.width() - rtgGadget->width(), tela.y() + 20);
 }
 
 void TGadget::IniciarGadget(QObject* Sender)
@@ -583,41 +584,46 @@ void TGadget::Encerrar()
     QCoreApplication::quit();
 }
 
+QPointF TGadget::naTela(ui::Control* Controle) const
+{
+    return frmPrincipal->mapToScreen(Controle->mapToScene(QPointF(0, 0)));
+}
+
 void TGadget::VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp)
 {
-    const double gx = rtgGadget->x();
-    const double gy = rtgGadget->y();
-    const double px = rtgComp->x();
-    const double py = rtgComp->y();
+    // Dialogs are top-level windows, placed in screen coordinates: the panel's place on the
+    // form is taken through the host window to the screen.
+    const QPointF gadget = naTela(rtgGadget);
+    const QPointF painel = naTela(rtgComp);
     const double W = rtgComp->width();
     const double F = Form->width();
     double left, top;
     if (W < F) {
-        left = gx + px - (F - W) / 2;
-        top = gy;
+        left = painel.x() - (F - W) / 2;
+        top = gadget.y();
     } else if (W == F) {
-        left = gx + px;
-        top = gy + py;
+        left = painel.x();
+        top = painel.y();
     } else {
-        left = gx + px + (W - F) / 2;
-        top = gy;
+        left = painel.x() + (W - F) / 2;
+        top = gadget.y();
     }
     Form->move(arredonda(left), arredonda(top));
 }
 
 void TGadget::VerificaMargens(QWidget* Form)
 {
-    const QSize tela = ui::primaryScreenSize();
+    const QRect tela = ui::primaryScreenGeometry();
     int left = Form->x();
     int top = Form->y();
-    if (left < 0)
-        left = 0;
-    if (left + Form->width() > tela.width())
-        left = tela.width() - Form->width();
-    if (top < 0)
-        top = 0;
-    if (top + Form->height() > tela.height())
-        top = tela.height() - Form->height();
+    if (left < tela.x())
+        left = tela.x();
+    if (left + Form->width() > tela.x() + tela.width())
+        left = tela.x() + tela.width() - Form->width();
+    if (top < tela.y())
+        top = tela.y();
+    if (top + Form->height() > tela.y() + tela.height())
+        top = tela.y() + tela.height() - Form->height();
     Form->move(left, top);
 }
 
@@ -638,7 +644,7 @@ void TGadget::AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget)
     frmAbout->CarregaInformacoes(&info);
     VerificaPosForm(frmAbout, rtgComp);
     if (TopNoGadget)
-        frmAbout->move(frmAbout->x(), arredonda(rtgGadget->y()));
+        frmAbout->move(frmAbout->x(), arredonda(naTela(rtgGadget).y()));
     VerificaMargens(frmAbout);
     frmAbout->btnOk->setFocus();
     MostraModal(frmAbout);

@@ -93,7 +93,9 @@ public:
     QString Descricao() const { return getDescricao(); }
 
     // The stored place (PosX, PosY), or the top right of the primary screen 20 pixels down
-    // when either is empty or not a whole number. Not checked against the screen.
+    // when either is empty or not a whole number. Not checked against the screen. Positions
+    // are screen coordinates (the host form's are), so a place off the screen comes back as
+    // it was stored.
     void PosicionaGadGet();
 
     // Slot 8, the handler of the refresh timer: one refresh, never two at once (see the top).
@@ -131,9 +133,10 @@ public:
     void tmrMoverTimer(QObject* Sender);
     void tmrEscMenuTimer(QObject* Sender);
 
-    // The dialog centred over the panel `rtgComp`, its top at the gadget's top edge.
+    // The dialog centred over the panel `rtgComp`, its top at the gadget's top edge, in
+    // screen coordinates.
     void VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp);
-    // The dialog pulled back inside the primary screen.
+    // The dialog pulled back inside the primary screen, wherever that screen lies.
     void VerificaMargens(QWidget* Form);
     // The last step of slots 6 and 7: the dialog shown modally and transient for the host
     // window, so an always-on-top gadget never covers it. Returns the dialog's result.
@@ -210,6 +213,8 @@ private:
     friend class TGadgetPeer; // the tests' window on the drag and fade state
 
     void aplicaOpacidadePaineis(double opacidade);
+    // Where a control's top left is on the screen.
+    QPointF naTela(ui::Control* Controle) const;
     ui::Rectangle* criaBotao(int y, const QPixmap& figura);
     struct Trabalho;
     void executaAtualizacoes(QObject* Sender);

@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/translations.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
 int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
                   const std::function<void()>& esqueceForm)
 {
+    ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ui::installQtTranslations();

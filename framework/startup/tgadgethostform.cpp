@@ -85,7 +85,8 @@ TGadgetHostForm::~TGadgetHostForm()
 void TGadgetHostForm::FormCreate(QObject* /*Sender*/)
 {
     Inic = new TInicializacao(this, FIdentidade->section, FIdentidade->startupCode);
-    // The form already covers the primary screen from (0, 0): ui::HostForm sizes itself so.
+    // The form's coordinates are already the screen's, as a form covering the screen from
+    // its origin would have them; ui::HostForm sizes its window to what the gadget draws.
 }
 
 void TGadgetHostForm::FormActivate(QObject* /*Sender*/)

@@ -1,7 +1,7 @@
 #pragma once
-// The host form of a gadget program: the transparent, frameless window over the whole
-// primary screen that the gadget draws its panel on (ui::HostForm), named, captioned and
-// holding the style books as the program's identity says. Each program derives its own
+// The host form of a gadget program: the transparent, frameless form in screen coordinates
+// that the gadget draws its panel on (ui::HostForm, whose window covers only the gadget),
+// named, captioned and holding the style books as the program's identity says. Each program derives its own
 // class (TfrmQuillet, TfrmABCVend, ...) that only passes its values.
 //
 // Creation runs FormCreate (the start-up, which may end the program by ProgramEnd); the

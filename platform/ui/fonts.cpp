@@ -1,10 +1,28 @@
 #include "platform/ui/fonts.h"
 
-#include <QFile>
-#include <QFontDatabase>
 #include <QImage>
 
 namespace ui {
+
+namespace {
+
+bool standsForSuiteFamily(const QString& family)
+{
+    return family.compare(QLatin1String("Tahoma"), Qt::CaseInsensitive) == 0 ||
+           family.compare(QLatin1String("Segoe UI"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+QString suiteFamily()
+{
+    return QStringLiteral("DejaVu Sans Condensed");
+}
+
+QString familyFor(const QString& family)
+{
+    return standsForSuiteFamily(family) ? suiteFamily() : family;
+}
 
 void loadFonts()
 {
@@ -13,27 +31,18 @@ void loadFonts()
         return;
     done = true;
 
-    bool haveTahoma = false;
-    for (const char* file : {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-        const QString path = QString::fromLatin1(file);
-        if (QFile::exists(path) && QFontDatabase::addApplicationFont(path) >= 0)
-            haveTahoma = true;
-    }
-    // No metric-compatible Debian font exists for these; the condensed sans keeps texts
-    // close to their fixed widths.
-    const QStringList narrowSans{QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
-                                 QStringLiteral("DejaVu Sans")};
-    QFont::insertSubstitutions(QStringLiteral("Segoe UI"), narrowSans);
-    QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), narrowSans);
+    const QStringList suite{suiteFamily(), QStringLiteral("DejaVu Sans")};
+    QFont::insertSubstitutions(QStringLiteral("Tahoma"), suite);
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI"), suite);
+    QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), suite);
     QFont::insertSubstitutions(QStringLiteral("Century Gothic"),
                                {QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans")});
-    if (!haveTahoma)
-        QFont::insertSubstitutions(QStringLiteral("Tahoma"), narrowSans);
 }
 
 QFont makeFont(const QString& family, double pixelSize, FontStyles style)
 {
-    QFont f(family);
+    loadFonts();
+    QFont f(familyFor(family));
     // Laid out on fontDevice() (96 DPI), where 0.75 pt is one pixel.
     f.setPointSizeF(std::max(pixelSize, 0.1) * 0.75);
     f.setBold(style.testFlag(FontStyle::Bold));

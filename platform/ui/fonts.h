@@ -2,10 +2,17 @@
 // Fonts as the panels size them: a size of N means an em of N pixels (fractional sizes such as
 // 10.5 are kept), whatever the screen's DPI.
 //
-// loadFonts() makes the Windows families usable: Tahoma from the wine fonts where installed
-// (/usr/share/wine/fonts/tahoma.ttf, tahomabd.ttf); Segoe UI, Century Gothic and Tahoma (when
-// missing) are substituted by installed families. It runs once, on the first label or text
-// made; calling it again does nothing.
+// The panels and dialogs name Windows families ("Tahoma", "Segoe UI"). They are all drawn
+// with one family chosen here, suiteFamily(): DejaVu Sans Condensed (Debian's
+// fonts-dejavu-extra). At the panels' sizes its advances, regular and bold, are within a few
+// per cent of Tahoma's, so the texts keep to the boxes measured with Tahoma, and its bold is a
+// drawn bold face. (The Tahoma that fonts-wine ships draws its bold like the regular face and
+// leaves a gap after a slash.)
+//
+// loadFonts() also makes plain QFonts of those families (widgets that set a QFont themselves)
+// resolve to the same family where the system has none of its own, and maps Century Gothic to
+// an installed family. It runs once, on the first label or text made; calling it again does
+// nothing.
 
 #include <QFlags>
 #include <QFont>
@@ -20,7 +27,13 @@ Q_DECLARE_FLAGS(FontStyles, FontStyle)
 
 void loadFonts();
 
-// A font of the family, size in pixels and style.
+// The family that stands for the Windows sans families of the panels.
+QString suiteFamily();
+// The family a named family is drawn with: suiteFamily() for Tahoma and Segoe UI, the name
+// itself otherwise.
+QString familyFor(const QString& family);
+
+// A font of the family (through familyFor), size in pixels and style.
 QFont makeFont(const QString& family, double pixelSize, FontStyles style = {});
 
 // The 96-DPI device that text is laid out for, so a point size of px * 0.75 is px pixels.

@@ -25,6 +25,16 @@ bool drawsAt(QGraphicsItem* item, const QPointF* local = nullptr)
     return item->isWidget();
 }
 
+bool takesInput(QGraphicsItem* item)
+{
+    return drawsAt(item);
+}
+
+bool isForeignWidget(QGraphicsItem* item)
+{
+    return item->isWidget() && !dynamic_cast<Control*>(item);
+}
+
 } // namespace
 
 Form::Form(Component* owner) : Component(owner), scene_(new FormScene(this)) {}
@@ -51,8 +61,12 @@ void Form::setStyleBook(StyleBook* book)
         disconnect(styleBook_, nullptr, this, nullptr);
     styleBook_ = book;
     if (book)
-        connect(book, &StyleBook::stylesChanged, scene_, [this] { scene_->update(); });
+        connect(book, &StyleBook::stylesChanged, scene_, [this] {
+            scene_->update();
+            ++lookSerial_;
+        });
     scene_->update();
+    ++lookSerial_;
     emit styleBookChanged();
 }
 
@@ -94,7 +108,7 @@ Control* Form::controlAt(const QPointF& pos) const
     return nullptr;
 }
 
-QRegion Form::subtreeRegion(QGraphicsItem* top) const
+QRegion Form::subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) const
 {
     QRegion out;
     // Depth first, carrying the clip of clipping parents in the top item's coordinates.
@@ -109,7 +123,7 @@ QRegion Form::subtreeRegion(QGraphicsItem* top) const
         if (!it->isVisible() || it->opacity() <= 0)
             continue;
         const QTransform toTop = it == top ? QTransform() : it->itemTransform(top);
-        if (drawsAt(it)) {
+        if (counts(it)) {
             const auto* c = dynamic_cast<Control*>(it);
             QRectF r = toTop.mapRect(c ? c->inputRect() : it->boundingRect());
             if (f.clip)
@@ -139,20 +153,82 @@ QRegion Form::inputRegion() const
         if (dynamic_cast<Control*>(it)) {
             auto cached = regionCache_.constFind(it);
             if (cached == regionCache_.constEnd())
-                cached = regionCache_.insert(it, subtreeRegion(it));
+                cached = regionCache_.insert(it, subtreeRegion(it, takesInput));
             local = *cached;
         } else {
-            local = subtreeRegion(it);
+            local = subtreeRegion(it, takesInput);
         }
         out += it->sceneTransform().map(local);
     }
     return out;
 }
 
+QRectF Form::subtreeBounds(QGraphicsItem* top) const
+{
+    QRectF out;
+    struct Frame {
+        QGraphicsItem* item;
+        std::optional<QRectF> clip;
+    };
+    QList<Frame> stack{{top, std::nullopt}};
+    while (!stack.isEmpty()) {
+        const Frame f = stack.takeLast();
+        QGraphicsItem* it = f.item;
+        const QTransform toTop = it == top ? QTransform() : it->itemTransform(top);
+        QRectF r = toTop.mapRect(it->boundingRect());
+        if (f.clip)
+            r &= *f.clip;
+        if (!r.isEmpty())
+            out |= r;
+        std::optional<QRectF> clip = f.clip;
+        if (it->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
+            const QRectF mine = toTop.mapRect(it->boundingRect());
+            clip = clip ? (*clip & mine) : mine;
+        }
+        for (QGraphicsItem* child : it->childItems())
+            stack.append({child, clip});
+    }
+    return out;
+}
+
+QRectF Form::contentBounds() const
+{
+    QRectF out;
+    for (QGraphicsItem* it : scene_->items(Qt::AscendingOrder)) {
+        if (it->parentItem() || !it->isVisible())
+            continue;
+        QRectF local;
+        if (dynamic_cast<Control*>(it)) {
+            auto cached = boundsCache_.constFind(it);
+            if (cached == boundsCache_.constEnd())
+                cached = boundsCache_.insert(it, subtreeBounds(it));
+            local = *cached;
+        } else {
+            local = subtreeBounds(it);
+        }
+        if (!local.isEmpty())
+            out |= it->sceneTransform().mapRect(local);
+    }
+    return out;
+}
+
+QRegion Form::widgetRegion() const
+{
+    QRegion out;
+    for (QGraphicsItem* it : scene_->items(Qt::AscendingOrder)) {
+        if (!it->parentItem())
+            out += it->sceneTransform().map(subtreeRegion(it, isForeignWidget));
+    }
+    return out;
+}
+
 void Form::noteChanged(Control*, bool moveOnly)
 {
-    if (!moveOnly)
+    if (!moveOnly) {
         regionCache_.clear();
+        boundsCache_.clear();
+        ++lookSerial_;
+    }
     regionDirty_ = true;
     if (flushPending_)
         return;
@@ -163,6 +239,8 @@ void Form::noteChanged(Control*, bool moveOnly)
 void Form::controlGone(Control* control)
 {
     regionCache_.clear();
+    boundsCache_.clear();
+    ++lookSerial_;
     regionDirty_ = true;
     if (hovered_ && (hovered_ == control || control->isAncestorOf(hovered_))) {
         hovered_->mouseOver_ = false;

@@ -2,7 +2,7 @@
 // Form: the component that top-level controls and style books belong to, with the scene that
 // shows its controls. A form's scene coordinates are its pixels (on the host form: screen
 // pixels). FormView shows a form in a widget (a dialog's body); HostForm (hostform.h) is the
-// full-screen gadget window.
+// gadget's window.
 //
 //   ui::Form f;  auto* r = new ui::Rectangle(&f);  r->setParentForm(&f);
 //   f.setStyleBook(qobject_cast<ui::StyleBook*>(f.findComponent("StyleBook2")));
@@ -51,6 +51,16 @@ public:
     // Where visible controls that hit-test draw, in form coordinates: the boxes of such
     // controls (a rotated box counts with its bounding rectangle), cut to clipping parents.
     QRegion inputRegion() const;
+    // The box the visible top-level controls and everything inside them may paint, in form
+    // coordinates, cut to clipping parents. Hidden controls inside a shown one count too, so
+    // that showing a menu or switching a panel leaves the box as it is.
+    QRectF contentBounds() const;
+    // The boxes of the visible foreign widgets (hosted widgets, charts) among the controls, in
+    // form coordinates: they repaint without telling the form, so all of each box counts.
+    QRegion widgetRegion() const;
+    // Grows at every change to what the controls look like; a top-level control that only
+    // moved leaves it as it is.
+    quint64 lookSerial() const { return lookSerial_; }
 
     Control* hoveredControl() const { return hovered_; }
     void pointerMoved(const QPointF& pos);
@@ -69,7 +79,8 @@ signals:
 private:
     void flush();
     void setHovered(Control* c);
-    QRegion subtreeRegion(QGraphicsItem* top) const;
+    QRegion subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) const;
+    QRectF subtreeBounds(QGraphicsItem* top) const;
 
     FormScene* scene_;
     QPointer<StyleBook> styleBook_;
@@ -77,7 +88,9 @@ private:
     std::optional<QPointF> pointer_;
     bool flushPending_ = false;
     bool regionDirty_ = true;
+    quint64 lookSerial_ = 0;
     mutable QHash<QGraphicsItem*, QRegion> regionCache_;   // per top-level item, in its coordinates
+    mutable QHash<QGraphicsItem*, QRectF> boundsCache_;    // the same for contentBounds()
     mutable QList<QGraphicsItem*> tops_;
     mutable bool topsDirty_ = true;
 };

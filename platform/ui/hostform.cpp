@@ -1,22 +1,33 @@
 #include "platform/ui/hostform.h"
 
+#include "platform/ui/control.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/screen.h"
 
 #include <QDialog>
 #include <QEvent>
 #include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
 #include <QWindow>
 
 #include <xcb/shape.h>
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <vector>
 
 namespace ui {
 
 namespace {
+
+// X places windows with 16-bit coordinates; a form point beyond them is off every screen.
+constexpr int kFarthest = 30000;
+
+// How long the window's place must stay put before a place the window manager chose instead
+// of the asked one is taken as final.
+constexpr int kSettleMs = 100;
 
 xcb_connection_t* x11Connection()
 {
@@ -30,28 +41,97 @@ xcb_connection_t* x11Connection()
     return shape && shape->present ? c : nullptr;
 }
 
+std::vector<xcb_rectangle_t> toRectangles(const QRegion& region)
+{
+    std::vector<xcb_rectangle_t> rects;
+    rects.reserve(region.rectCount());
+    for (const QRect& r : region)
+        rects.push_back(xcb_rectangle_t{int16_t(r.x()), int16_t(r.y()), uint16_t(r.width()), uint16_t(r.height())});
+    return rects;
+}
+
+// A region in window coordinates taken to device pixels, each box rounded outwards.
+QRegion toDevice(const QRegion& region, qreal dpr)
+{
+    if (dpr == 1)
+        return region;
+    QRegion out;
+    for (const QRect& r : region) {
+        const int x0 = int(std::floor(r.left() * dpr)), y0 = int(std::floor(r.top() * dpr));
+        const int x1 = int(std::ceil((r.right() + 1) * dpr)), y1 = int(std::ceil((r.bottom() + 1) * dpr));
+        out += QRect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return out;
+}
+
+// The pixels of an image with some opacity, as boxes: runs along each row, rows with the
+// same runs joined into one band.
+QRegion opaquePixels(const QImage& image)
+{
+    QRegion out;
+    QList<QPair<int, int>> band, row;
+    int bandTop = 0;
+    const auto flush = [&](int bottom) {
+        for (const auto& [x0, x1] : band)
+            out += QRect(x0, bandTop, x1 - x0, bottom - bandTop);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        row.clear();
+        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        for (int x = 0; x < image.width();) {
+            if (!qAlpha(line[x])) {
+                ++x;
+                continue;
+            }
+            const int start = x;
+            while (x < image.width() && qAlpha(line[x]))
+                ++x;
+            row.append({start, x});
+        }
+        if (row != band) {
+            flush(y);
+            band = row;
+            bandTop = y;
+        }
+    }
+    flush(image.height());
+    return out;
+}
+
 } // namespace
 
-HostForm::HostForm(Component* owner) : Form(owner), geometry_(primaryScreenGeometry())
+HostForm::HostForm(Component* owner) : Form(owner)
 {
     window_ = std::make_unique<HostWindow>(this);
     if (!messageParent())
         setMessageParent(window_.get());
-    connect(this, &Form::inputRegionChanged, this, &HostForm::applyInputRegion);
+    settle_.setSingleShot(true);
+    settle_.setInterval(kSettleMs);
+    connect(&settle_, &QTimer::timeout, this, &HostForm::adoptWindowPlace);
+    connect(this, &Form::inputRegionChanged, this, &HostForm::syncWindow);
+    syncWindow();
 }
 
 HostForm::~HostForm()
 {
+    settle_.stop();
     // The window shows our scene: it goes first, then the controls, then the scene.
     window_.reset();
     destroyComponents();
 }
 
+QPointF HostForm::mapToScreen(const QPointF& formPos) const
+{
+    // Qt's own idea of the window's place lags behind a drag (the window system answers each
+    // move late); the place last given or found is the one the window shows.
+    return formPos - window_->mapToScene(QPoint(0, 0)) + QPointF(windowPlace_);
+}
+
 void HostForm::show()
 {
-    window_->setGeometry(geometry_);
-    window_->winId();   // the native window exists now, so its input shape is set before it maps
-    applyInputRegion();
+    syncWindow();
+    window_->winId();   // the native window exists now, so its shapes are set before it maps
+    applyShapes(true);
     window_->show();
 }
 
@@ -77,10 +157,54 @@ void HostForm::setStayOnTop(bool on)
     window_->winId();
     if (QWindow* w = window_->windowHandle())
         w->setFlag(Qt::WindowStaysOnTopHint, on);
-    applyInputRegion();
+    applyShapes(true);
 }
 
-void HostForm::applyInputRegion()
+void HostForm::syncWindow()
+{
+    if (!window_)
+        return;
+    QRect want = contentBounds().toAlignedRect();
+    if (want.isEmpty())
+        want = QRect(requested_.topLeft(), QSize(1, 1));
+    want.setSize(want.size().boundedTo(QSize(kFarthest, kFarthest)));
+    want.moveTo(std::clamp(want.x(), -kFarthest, kFarthest), std::clamp(want.y(), -kFarthest, kFarthest));
+    if (want != requested_) {
+        requested_ = want;
+        // The window shows the form from its own top left, so the controls keep their place
+        // on the screen while the window moves or grows around them.
+        origin_ = want.topLeft();
+        windowPlace_ = origin_;
+        window_->showFormFrom(origin_);
+        window_->setGeometry(want);
+        if (window_->isVisible())
+            settle_.start();
+    }
+    applyShapes(false);
+}
+
+QRegion HostForm::drawnRegion() const
+{
+    return drawnDeviceRegion(1).translated(origin_);
+}
+
+QRegion HostForm::drawnDeviceRegion(qreal dpr) const
+{
+    const QSize size = requested_.size();
+    QImage image(QSize(int(std::ceil(size.width() * dpr)), int(std::ceil(size.height() * dpr))),
+                 QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(dpr);
+    image.fill(Qt::transparent);
+    {
+        QPainter p(&image);
+        p.setRenderHints(window_->renderHints());
+        scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(origin_, QSizeF(size)),
+                        Qt::IgnoreAspectRatio);
+    }
+    return opaquePixels(image) + toDevice(widgetRegion().translated(-origin_), dpr);
+}
+
+void HostForm::applyShapes(bool redraw)
 {
     if (!window_ || !window_->internalWinId())
         return;
@@ -89,19 +213,61 @@ void HostForm::applyInputRegion()
         shapeApplied_ = false;
         return;
     }
+    const auto window = xcb_window_t(window_->internalWinId());
     const qreal dpr = window_->devicePixelRatioF();
-    const QRegion region = inputRegion().translated(-geometry_.topLeft());
-    std::vector<xcb_rectangle_t> rects;
-    rects.reserve(region.rectCount());
-    for (const QRect& r : region) {
-        const int x0 = int(std::floor(r.left() * dpr)), y0 = int(std::floor(r.top() * dpr));
-        const int x1 = int(std::ceil((r.right() + 1) * dpr)), y1 = int(std::ceil((r.bottom() + 1) * dpr));
-        rects.push_back(xcb_rectangle_t{int16_t(x0), int16_t(y0), uint16_t(x1 - x0), uint16_t(y1 - y0)});
+
+    // A drag moves the controls and the window together: what the window shows is the same.
+    QList<QPointF> tops;
+    for (Control* top : controls())
+        tops.append(top->pos() - QPointF(origin_));
+    if (redraw || !shapeApplied_ || lookSerial() != shapedLook_ || requested_.size() != shapedSize_ ||
+        tops != shapedTops_) {
+        shapedLook_ = lookSerial();
+        shapedSize_ = requested_.size();
+        shapedTops_ = tops;
+        const std::vector<xcb_rectangle_t> drawn = toRectangles(drawnDeviceRegion(dpr));
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_BOUNDING, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                             uint32_t(drawn.size()), drawn.data());
+        const std::vector<xcb_rectangle_t> input = toRectangles(toDevice(inputRegion().translated(-origin_), dpr));
+        xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED, window, 0, 0,
+                             uint32_t(input.size()), input.data());
+        xcb_flush(c);
     }
-    xcb_shape_rectangles(c, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
-                         xcb_window_t(window_->internalWinId()), 0, 0, uint32_t(rects.size()), rects.data());
-    xcb_flush(c);
     shapeApplied_ = true;
+}
+
+void HostForm::windowMoved()
+{
+    settle_.start();
+}
+
+void HostForm::adoptWindowPlace()
+{
+    if (!window_->isVisible())
+        return;
+    // A window manager may keep a window on the screen, and does not always say so: the
+    // X server tells where the window really is.
+    QPoint at = window_->pos();
+    if (xcb_connection_t* c = x11Connection(); c && window_->internalWinId()) {
+        const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        auto* r = xcb_translate_coordinates_reply(
+            c, xcb_translate_coordinates(c, xcb_window_t(window_->internalWinId()), screen->root, 0, 0), nullptr);
+        if (r) {
+            const qreal dpr = window_->devicePixelRatioF();
+            at = QPoint(qRound(r->dst_x / dpr), qRound(r->dst_y / dpr));
+            std::free(r);
+        }
+    }
+    if (at == origin_)
+        return;
+    // The window shows the form from where it is, so the controls stay at their screen
+    // places and are only cut where the window cannot go.
+    origin_ = at;
+    windowPlace_ = at;
+    window_->showFormFrom(origin_);
+    if (window_->pos() != at)
+        window_->move(at);   // Qt's idea of the place, for mapToScreen and dialogs
+    applyShapes(true);
 }
 
 // ---- window
@@ -112,8 +278,6 @@ HostWindow::HostWindow(HostForm* form) : FormView(form), host_(form)
     setAttribute(Qt::WA_TranslucentBackground);
     viewport()->setAttribute(Qt::WA_TranslucentBackground);
     setWindowTitle(QStringLiteral("Form1"));
-    setGeometry(form->screenGeometry());
-    setSceneOrigin(form->screenGeometry().topLeft());
 }
 
 bool HostWindow::event(QEvent* event)
@@ -124,8 +288,11 @@ bool HostWindow::event(QEvent* event)
             guarded(h);
         break;
     case QEvent::WinIdChange:
-        // A new native window has no input shape yet.
-        host_->applyInputRegion();
+        // A new native window has no shapes yet.
+        host_->applyShapes(true);
+        break;
+    case QEvent::Move:
+        host_->windowMoved();
         break;
     default:
         break;

@@ -17,7 +17,21 @@ ScreenSizeProvider& screenProvider()
     static ScreenSizeProvider p;
     return p;
 }
+ScreenGeometryProvider& geometryProvider()
+{
+    static ScreenGeometryProvider p;
+    return p;
+}
 } // namespace
+
+void chooseX11Platform()
+{
+    const QByteArray asked = qgetenv("QT_QPA_PLATFORM").trimmed();
+    const QByteArray name = asked.split(':').value(0);   // "offscreen:size=..." names offscreen
+    if (name == "offscreen" || name == "minimal" || name == "xcb")
+        return;
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
 
 QPoint cursorPos()
 {
@@ -28,6 +42,8 @@ QPoint cursorPos()
 
 QSize primaryScreenSize()
 {
+    if (geometryProvider())
+        return geometryProvider()().size();
     if (screenProvider())
         return screenProvider()();
     const QScreen* s = QGuiApplication::primaryScreen();
@@ -36,6 +52,8 @@ QSize primaryScreenSize()
 
 QRect primaryScreenGeometry()
 {
+    if (geometryProvider())
+        return geometryProvider()();
     const QScreen* s = QGuiApplication::primaryScreen();
     return QRect(s ? s->geometry().topLeft() : QPoint(0, 0), primaryScreenSize());
 }
@@ -48,6 +66,11 @@ CursorPosProvider setCursorPosProvider(CursorPosProvider provider)
 ScreenSizeProvider setPrimaryScreenSizeProvider(ScreenSizeProvider provider)
 {
     return std::exchange(screenProvider(), std::move(provider));
+}
+
+ScreenGeometryProvider setPrimaryScreenGeometryProvider(ScreenGeometryProvider provider)
+{
+    return std::exchange(geometryProvider(), std::move(provider));
 }
 
 } // namespace ui

@@ -2,12 +2,14 @@
 #include "panel/tfrmzembra.h"
 #include "platform/db/database.h"
 #include "platform/desktop/terminationsignals.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/translations.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv)
 {
+    ui::chooseX11Platform();
     QApplication app(argc, argv);
     ui::installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Zembra"));

@@ -1,6 +1,6 @@
-#include "framework/about/fonts.h"
 #include "framework/about/glassbutton.h"
 #include "framework/about/tfrmabout.h"
+#include "platform/ui/fonts.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -176,14 +176,14 @@ TEST(AboutBox, ShownTwiceAsOneModalFormTransientForTheGadget)
     EXPECT_TRUE(frmAbout.isNull());
 }
 
-// The layout's fixed boxes were measured with Tahoma at pixel sizes; the longest texts of the
-// suite's gadgets must stay within them.
+// The layout's fixed boxes were measured with Tahoma at pixel sizes; in the ui layer's family
+// that stands for it, the longest texts of the suite's gadgets must stay within them.
 TEST(AboutBox, LongestTextsFitTheirBoxes)
 {
-    if (!QFile::exists("/usr/share/wine/fonts/tahoma.ttf"))
-        GTEST_SKIP() << "Tahoma (fonts-wine) not installed: texts are laid out in a substitute";
     TfrmAbout box;
-    EXPECT_EQ(box.lblTitulo->font().family(), "Tahoma");
+    EXPECT_EQ(QFontInfo(box.lblTitulo->font()).family(), ui::suiteFamily());
+    EXPECT_EQ(QFontInfo(box.lblVer->font()).family(), ui::suiteFamily());
+    EXPECT_TRUE(QFontInfo(box.lblVer->font()).bold());
     EXPECT_EQ(QFontInfo(box.lblTitulo->font()).pixelSize(), 20);
     const int valuePx = QFontInfo(box.lblVersao->font()).pixelSize();
     EXPECT_TRUE(valuePx == 10 || valuePx == 11) << "10.5 pixels, not points: " << valuePx;

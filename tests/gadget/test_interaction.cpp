@@ -32,13 +32,15 @@ protected:
         return g;
     }
     QWidget* viewport() const { return host->window()->viewport(); }
+    // A control's middle in the host window, which covers the gadget only.
+    QPoint naJanela(ui::Control* c) const { return host->window()->mapFromScene(centro(c)); }
     void pressiona(ui::Control* c, Qt::MouseButton b = Qt::LeftButton)
     {
-        QTest::mousePress(viewport(), b, {}, centro(c).toPoint());
+        QTest::mousePress(viewport(), b, {}, naJanela(c));
     }
     void solta(ui::Control* c, Qt::MouseButton b = Qt::LeftButton)
     {
-        QTest::mouseRelease(viewport(), b, {}, centro(c).toPoint());
+        QTest::mouseRelease(viewport(), b, {}, naJanela(c));
     }
     void aponta(ui::Control* c) { host->pointerMoved(centro(c)); }
 };

@@ -202,6 +202,54 @@ TEST_F(GadgetTest, DialogIsCentredOverThePanelAndKeptOnTheScreen)
     }
 }
 
+TEST_F(GadgetTest, APrimaryScreenAwayFromTheOriginTakesTheGadgetAndItsDialogs)
+{
+    // A second monitor of 1280 pixels on the left, the primary one beside it and lower.
+    struct Tela {
+        ui::ScreenGeometryProvider antiga =
+            ui::setPrimaryScreenGeometryProvider([] { return QRect(1280, 200, 1920, 1080); });
+        ~Tela() { ui::setPrimaryScreenGeometryProvider(antiga); }
+    } tela;
+    TGadgetTeste& g = criaGadget(true);
+    config->setPosX("");
+    g.PosicionaGadGet();
+    EXPECT_EQ(g.rtgGadget->pos(), QPointF(1280 + 1920 - 213, 220));
+    config->setPosX("-182");
+    config->setPosY("1500");
+    g.PosicionaGadGet();
+    EXPECT_EQ(g.rtgGadget->pos(), QPointF(-182, 1500));
+
+    QDialog dialogo;
+    dialogo.resize(380, 204);
+    const std::pair<QPoint, QPoint> casos[] = {
+        {{2000, 300}, {1900, 300}},               // centred over the panel, on the primary screen
+        {{2987, 220}, {3200 - 380, 220}},         // pulled back from its right edge
+        {{100, 50}, {1280, 200}},                 // a gadget on the other monitor: onto the primary
+        {{1500, 1300}, {1400, 1280 - 204}},       // and from below its bottom edge
+    };
+    for (const auto& [gadget, esperado] : casos) {
+        SCOPED_TRACE(testing::Message() << gadget.x() << "," << gadget.y());
+        g.rtgGadget->setPos(gadget);
+        g.VerificaPosForm(&dialogo, g.rtgPainel);
+        g.VerificaMargens(&dialogo);
+        EXPECT_EQ(dialogo.pos(), esperado);
+    }
+
+    g.rtgGadget->setPos(2987, 220);
+    host->show();
+    QPoint sobre;
+    QTimer::singleShot(0, [&] {
+        if (frmAbout && frmAbout->isVisible()) {
+            sobre = frmAbout->pos();
+            frmAbout->btnOkClick(nullptr);
+        }
+    });
+    g.rtgAbout->onClick(g.rtgAbout);
+    ASSERT_TRUE(frmAbout);
+    EXPECT_EQ(sobre, QPoint(3200 - frmAbout->width(), 220));
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
 TEST_F(GadgetTest, AboutBoxOpensOnceModalTransientForTheHostAndBesideThePanel)
 {
     TGadgetTeste& g = criaGadget();

@@ -10,6 +10,7 @@
 
 #include "tests/support/testenv.h"
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
 
@@ -22,6 +23,7 @@ namespace {
 class BareGadget : public TGadget {
 public:
     using TGadget::TGadget;
+    using TGadget::rtgGadget;
     void RConfClick(QObject*) override {}
     void RAboutClick(QObject*) override {}
 
@@ -38,7 +40,7 @@ struct HostFormCase {
 
 } // namespace
 
-TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndScreen)
+TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndAGadgetSizedWindow)
 {
     ZB_REQUIRE_DATABASE();
     const HostFormCase cases[] = {
@@ -52,14 +54,14 @@ TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndScreen)
         xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
         ui::MessageCapture messages;
         int created = 0;
+        BareGadget* gadget = nullptr;
         auto form = std::make_unique<TGadgetHostForm>(c.program, c.styleBooks, c.formStyleBook,
                                                       [&](ui::HostForm* owner) -> TGadget* {
                                                           ++created;
-                                                          return new BareGadget(owner);
+                                                          return gadget = new BareGadget(owner);
                                                       });
         EXPECT_EQ(form->name(), c.componentName);
         EXPECT_EQ(form->window()->windowTitle(), "Form1");
-        EXPECT_EQ(form->window()->geometry(), ui::primaryScreenGeometry());
         EXPECT_EQ(mainForm(), form.get());
         for (const QString& book : c.styleBooks)
             EXPECT_NE(form->findComponent(book), nullptr) << c.program << " " << book.toStdString();
@@ -73,6 +75,12 @@ TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndScreen)
         EXPECT_EQ(created, 1);
         EXPECT_FALSE(Inic->IniciandoGadget());
         EXPECT_TRUE(desktop::isKeptOffTaskbar(form->window()));
+        // The window covers the gadget at its place (and the pixel its shapes' edges may
+        // paint beyond it), in screen coordinates, not the whole screen.
+        QApplication::processEvents();
+        const QRect base = gadget->rtgGadget->sceneBoundingRect().toAlignedRect();
+        EXPECT_EQ(base.topRight(), ui::primaryScreenGeometry().topRight() + QPoint(1, 19));
+        EXPECT_EQ(form->window()->geometry(), base);
         EXPECT_TRUE(messages.texts().isEmpty()) << messages.texts().join("|").toStdString();
 
         delete Gadget;

@@ -58,31 +58,76 @@ struct HostedGadget {
 
 } // namespace
 
-TEST(HostForm, CoversThePrimaryScreenInScreenCoordinates)
+TEST(HostForm, WindowCoversWhatTheControlsDrawAndMovesWithThem)
 {
     HostedGadget g;
-    EXPECT_EQ(g.host.screenGeometry().size(), QSize(1920, 1080));
     g.host.show();
     QApplication::processEvents();
     HostWindow* w = g.host.window();
-    EXPECT_EQ(w->size(), QSize(1920, 1080));
     EXPECT_TRUE(w->windowFlags() & Qt::Tool);
     EXPECT_TRUE(w->windowFlags() & Qt::FramelessWindowHint);
     EXPECT_TRUE(w->testAttribute(Qt::WA_TranslucentBackground));
-    // A control at (x, y) on the form is at (x, y) in the window, and where nothing is drawn
-    // the window is see-through.
-    const QPoint summaryAt = QPoint(1682, 16) - g.host.screenGeometry().topLeft();
-    EXPECT_EQ(w->mapFromScene(QPointF(1682, 16)), summaryAt);
-    const QImage shot = w->grab(QRect(summaryAt - QPoint(10, 0), QSize(20, 10))).toImage();
+    // The base and the summary hanging 4 pixels above it, the hidden detail panel included
+    // (switching views does not resize the window), and the pixel that shapes' antialiased
+    // edges may reach beyond their boxes.
+    const QRect box = QRect(1318, 16, 602, 226).adjusted(-1, -1, 1, 1);
+    EXPECT_EQ(g.host.windowGeometry(), box);
+    EXPECT_EQ(w->geometry(), box);
+    // Form points are screen points, seen through the window.
+    EXPECT_EQ(g.host.mapToScreen(QPointF(1682, 16)), QPointF(1682, 16));
+    EXPECT_EQ(w->mapFromScene(QPointF(1682, 16)), QPoint(1682, 16) - box.topLeft());
+    // Where nothing is drawn the window is see-through.
+    const QImage shot = w->grab(QRect(QPoint(1682 - 10, 16) - box.topLeft(), QSize(20, 10))).toImage();
     EXPECT_EQ(shot.pixelColor(5, 5).alpha(), 0);
     EXPECT_EQ(shot.pixelColor(15, 5), QColor(Qt::gray));
+
+    g.detail->setVisible(true);
+    g.summary->setVisible(false);
+    QApplication::processEvents();
+    EXPECT_EQ(w->geometry(), box);
+
+    // A drag moves the window, off the screen too, and the controls keep their screen places.
+    for (const QPoint to : {QPoint(918, 270), QPoint(-500, -60), QPoint(1900, 1070)}) {
+        g.base->setPos(to);
+        QApplication::processEvents();
+        const QRect moved = box.translated(to - QPoint(1318, 20));
+        EXPECT_EQ(w->geometry(), moved);
+        EXPECT_EQ(w->mapFromScene(g.detail->mapToScene(QPointF(0, 0))), QPoint(1, 5));
+        EXPECT_EQ(g.host.mapToScreen(g.detail->mapToScene(QPointF(3, 4))), QPointF(to + QPoint(3, 4)));
+    }
+    // Its size is that of the gadget, not of the screen.
+    g.base->setSize(300, 100);
+    QApplication::processEvents();
+    EXPECT_EQ(w->size(), QSize(599, 218));   // the menu column and the detail panel reach beyond it
+}
+
+TEST(HostForm, DrawnRegionIsThePaintedPixels)
+{
+    HostedGadget g;
+    g.summary->setRadius(10, 10);
+    g.host.show();
+    QApplication::processEvents();
+    const QRegion drawn = g.host.drawnRegion();
+    const QRect summary(1318 + 364, 20 - 4, 198, 145);
+    // The summary panel without its rounded-off corners, and the red button; the transparent
+    // base and menu column draw nothing.
+    EXPECT_TRUE(drawn.contains(summary.center()));
+    EXPECT_TRUE(drawn.contains(QPoint(summary.left() + 10, summary.top())));
+    EXPECT_FALSE(drawn.contains(summary.topLeft()));
+    EXPECT_FALSE(drawn.contains(summary.bottomRight()));
+    EXPECT_TRUE(drawn.contains(QRect(1318 + 574, 20, 23, 23)));
+    EXPECT_FALSE(drawn.contains(QPoint(1318 + 100, 100)));
+    EXPECT_EQ(drawn.boundingRect(), summary.united(QRect(1318 + 574, 20, 23, 23)));
+    // A panel at rest with the transparency set still counts; one at opacity 0 does not.
+    g.summary->setOpacity(0.05);
+    EXPECT_TRUE(g.host.drawnRegion().contains(summary.center()));
+    g.summary->setOpacity(0);
+    EXPECT_FALSE(g.host.drawnRegion().contains(summary.center()));
 }
 
 TEST(HostForm, InputRegionIsWhereVisibleControlsDraw)
 {
     HostedGadget g;
-    const QPoint at = g.host.screenGeometry().topLeft();
-    Q_UNUSED(at);
     QRegion expected = QRegion(1318 + 364, 20 - 4, 198, 145) + QRegion(1318 + 574, 20, 23, 23);
     EXPECT_EQ(g.host.inputRegion(), expected);
 

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QPainter>
+#include <QImage>
 #include <gtest/gtest.h>
 
 using namespace ui;
@@ -174,11 +176,43 @@ TEST(StyleBook, SwitchRecoloursLabelsNotTextShapes)
     EXPECT_EQ(titled->textColor(), QColor(Qt::black));
 }
 
-TEST(Fonts, WindowsFamiliesResolve)
+// The ink a text leaves in black on white, counted in grey levels.
+static double ink(const QFont& font, const QString& text)
+{
+    QImage img(200, 30, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    p.setFont(font);
+    p.setPen(Qt::black);
+    p.drawText(QPointF(2, 20), text);
+    p.end();
+    double sum = 0;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            sum += 255 - qGray(img.pixel(x, y));
+    return sum;
+}
+
+TEST(Fonts, TheWindowsFamiliesAreDrawnInOneFamilyWithARealBold)
 {
     loadFonts();
-    if (QFile::exists("/usr/share/wine/fonts/tahoma.ttf")) {
-        EXPECT_EQ(QFontInfo(makeFont("Tahoma", 10)).family(), "Tahoma");
+    for (const char* family : {"Tahoma", "Segoe UI"}) {
+        SCOPED_TRACE(family);
+        EXPECT_EQ(QFontInfo(makeFont(family, 11)).family(), suiteFamily());
+        // Plain QFonts of the name (dialogs' own widgets) resolve to it as well.
+        EXPECT_EQ(QFontInfo(QFont(QString::fromLatin1(family))).family(), suiteFamily());
     }
-    EXPECT_NE(QFontInfo(makeFont("Segoe UI", 10)).family(), "");
+    const QFont regular = makeFont("Tahoma", 11);
+    const QFont bold = makeFont("Tahoma", 11, FontStyle::Bold);
+    EXPECT_TRUE(QFontInfo(bold).bold());
+    // Bold draws heavier strokes, not only wider spacing.
+    const QString text = QStringLiteral("Vendedores 01/12/2026");
+    EXPECT_GT(ink(bold, text), 1.3 * ink(regular, text));
+    // No gap after a slash: the slash is narrower than a digit.
+    const QFontMetricsF fm(bold, fontDevice());
+    EXPECT_LT(fm.horizontalAdvance(QLatin1Char('/')), fm.horizontalAdvance(QLatin1Char('0')));
+    // Tahoma's widths within a few per cent (Tahoma 11 px: 114 px regular, 130 px bold).
+    const QString title = QStringLiteral("Ranking de Vendedores");
+    EXPECT_NEAR(QFontMetricsF(regular, fontDevice()).horizontalAdvance(title), 114, 6);
+    EXPECT_NEAR(fm.horizontalAdvance(title), 130, 7);
 }

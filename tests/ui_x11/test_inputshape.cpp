@@ -3,75 +3,17 @@
 
 #include "platform/ui/hostform.h"
 #include "platform/ui/shapes.h"
+#include "tests/ui_x11/xserver.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QTest>
 #include <gtest/gtest.h>
-#include <xcb/shape.h>
-#include <xcb/xcb.h>
-
-#include <QDeadlineTimer>
-
-#include <cstdlib>
-#include <functional>
 
 using namespace ui;
+using namespace xserver;
 
 namespace {
-
-// Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail unseen under gtest).
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
-
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-// The input shape the X server holds for the window, in window coordinates.
-QRegion serverInputShape(xcb_window_t w)
-{
-    xcb_connection_t* c = connection();
-    auto cookie = xcb_shape_get_rectangles(c, w, XCB_SHAPE_SK_INPUT);
-    xcb_shape_get_rectangles_reply_t* reply = xcb_shape_get_rectangles_reply(c, cookie, nullptr);
-    QRegion out;
-    if (!reply)
-        return out;
-    const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply);
-    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
-        out += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
-    std::free(reply);
-    return out;
-}
-
-void warpPointer(QPoint p)
-{
-    xcb_connection_t* c = connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_warp_pointer(c, XCB_NONE, screen->root, 0, 0, 0, 0, int16_t(p.x()), int16_t(p.y()));
-    xcb_flush(c);
-}
-
-// The top-level window that would get a click at the pointer's place.
-xcb_window_t windowUnderPointer()
-{
-    xcb_connection_t* c = connection();
-    const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
-    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, screen->root), nullptr);
-    const xcb_window_t child = r ? r->child : XCB_NONE;
-    std::free(r);
-    return child;
-}
 
 struct Shown {
     HostForm host;
@@ -106,7 +48,8 @@ struct Shown {
     }
 
     xcb_window_t wid() const { return xcb_window_t(host.window()->winId()); }
-    QRegion expectedShape() const { return host.inputRegion().translated(-host.screenGeometry().topLeft()); }
+    // The input shape the server holds, placed on the screen.
+    QRegion inputOnScreen() const { return shape(wid(), XCB_SHAPE_SK_INPUT).translated(screenPos(wid())); }
 };
 
 } // namespace
@@ -121,10 +64,11 @@ TEST(HostWindowX11, InputShapeFollowsTheDrawnPanels)
     xcb_get_geometry_reply_t* geo = xcb_get_geometry_reply(connection(), xcb_get_geometry(connection(), s.wid()), nullptr);
     ASSERT_NE(geo, nullptr);
     EXPECT_EQ(geo->depth, 32);
-    EXPECT_EQ(QRect(geo->x, geo->y, geo->width, geo->height), s.host.screenGeometry());
     std::free(geo);
-    EXPECT_EQ(s.expectedShape(), QRegion(110, 110, 200, 100));
-    EXPECT_EQ(serverInputShape(s.wid()), s.expectedShape());
+    // The window covers the base (and the pixel shapes may paint past it), not the screen.
+    EXPECT_TRUE(waitUntil([&] { return screenPos(s.wid()) == QPoint(99, 99); }));
+    EXPECT_EQ(size(s.wid()), QSize(402, 202));
+    EXPECT_EQ(s.inputOnScreen(), QRegion(110, 110, 200, 100));
     // A click on the panel goes to the window, one beside it to whatever lies below.
     warpPointer({150, 150});
     EXPECT_EQ(windowUnderPointer(), s.wid());
@@ -133,12 +77,45 @@ TEST(HostWindowX11, InputShapeFollowsTheDrawnPanels)
 
     s.detail->setVisible(true);
     const QRegion both = QRegion(110, 110, 200, 100) + QRegion(320, 110, 150, 150);
-    EXPECT_TRUE(waitUntil([&] { return serverInputShape(s.wid()) == both; }));
+    EXPECT_TRUE(waitUntil([&] { return s.inputOnScreen() == both; }));
     s.base->setPos(300, 400);
     const QRegion moved = QRegion(310, 410, 200, 100) + QRegion(520, 410, 150, 150);
-    EXPECT_TRUE(waitUntil([&] { return serverInputShape(s.wid()) == moved; }));
+    EXPECT_TRUE(waitUntil([&] { return s.inputOnScreen() == moved; }));
+    EXPECT_EQ(screenPos(s.wid()), QPoint(299, 399));
+    warpPointer({150, 150});
+    EXPECT_NE(windowUnderPointer(), s.wid());
+    warpPointer({350, 450});
+    EXPECT_EQ(windowUnderPointer(), s.wid());
     s.base->setVisible(false);
-    EXPECT_TRUE(waitUntil([&] { return serverInputShape(s.wid()).isEmpty(); }));
+    EXPECT_TRUE(waitUntil([&] { return shape(s.wid(), XCB_SHAPE_SK_INPUT).isEmpty(); }));
+}
+
+TEST(HostWindowX11, WithoutACompositorTheDesktopShowsAroundThePanels)
+{
+    const QRgb desktop = qRgb(0x3A, 0x6E, 0xA5);
+    Desktop behind(desktop);
+    Shown s;
+    s.panel->setRadius(10, 10);
+    ASSERT_TRUE(waitUntil([&] { return s.host.window()->isVisible(); }));
+    const QRgb panel = QColor(Qt::darkGray).rgb();
+    // Inside the panel its colour, beside it (still inside the window) and in its rounded-off
+    // corner the desktop's.
+    ASSERT_TRUE(waitUntil([&] { return screenPixel({200, 160}) == panel; }));
+    EXPECT_EQ(screenPixel({450, 150}), desktop);
+    EXPECT_EQ(screenPixel({111, 111}), desktop);
+    EXPECT_EQ(screenPixel({130, 111}), panel);
+    EXPECT_EQ(screenPixel({120, 250}), desktop);
+    // The bounding shape is what the host form says it draws.
+    EXPECT_EQ(shape(s.wid(), XCB_SHAPE_SK_BOUNDING).translated(screenPos(s.wid())), s.host.drawnRegion());
+
+    // A drag takes the drawn pixels along and gives the old place back to the desktop.
+    s.base->setPos(-50, 300);
+    EXPECT_TRUE(waitUntil([&] { return screenPixel({100, 360}) == panel; }));
+    EXPECT_EQ(screenPixel({200, 160}), desktop);
+    // Off the left edge of the screen: the panel's visible part is where it belongs.
+    EXPECT_EQ(screenPixel({0, 360}), panel);
+    EXPECT_EQ(screenPixel({155, 360}), panel);
+    EXPECT_EQ(screenPixel({165, 360}), desktop);
 }
 
 TEST(HostWindowX11, LeavingTheDrawnAreaIsALeave)

@@ -1,0 +1,138 @@
+#pragma once
+// What the X server itself holds for the host window, for the tests that run on a real X
+// server: shapes, places, the screen's pixels, the pointer, and a plain "desktop" window of
+// one colour under everything.
+
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPoint>
+#include <QRegion>
+#include <QTest>
+#include <xcb/shape.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <functional>
+
+namespace xserver {
+
+// Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail
+// unseen under gtest).
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+{
+    QDeadlineTimer deadline(timeoutMs);
+    while (!done()) {
+        if (deadline.hasExpired())
+            return false;
+        QTest::qWait(5);
+    }
+    return true;
+}
+
+inline xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_window_t root()
+{
+    return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
+}
+
+// A shape the X server holds for a window, in window coordinates.
+inline QRegion shape(xcb_window_t w, xcb_shape_kind_t kind)
+{
+    xcb_connection_t* c = connection();
+    xcb_shape_get_rectangles_reply_t* reply =
+        xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, kind), nullptr);
+    QRegion out;
+    if (!reply)
+        return out;
+    const xcb_rectangle_t* r = xcb_shape_get_rectangles_rectangles(reply);
+    for (int i = 0; i < xcb_shape_get_rectangles_rectangles_length(reply); ++i)
+        out += QRect(r[i].x, r[i].y, r[i].width, r[i].height);
+    std::free(reply);
+    return out;
+}
+
+// Where a window's top left really is on the screen.
+inline QPoint screenPos(xcb_window_t w)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(), 0, 0), nullptr);
+    const QPoint p = r ? QPoint(r->dst_x, r->dst_y) : QPoint(-99999, -99999);
+    std::free(r);
+    return p;
+}
+
+inline QSize size(xcb_window_t w)
+{
+    xcb_connection_t* c = connection();
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr);
+    const QSize s = g ? QSize(g->width, g->height) : QSize();
+    std::free(g);
+    return s;
+}
+
+// The colour the screen shows at a point (no compositor: what the server's frame holds).
+inline QRgb screenPixel(QPoint p)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_image_reply(
+        c, xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root(), int16_t(p.x()), int16_t(p.y()), 1, 1, ~0u), nullptr);
+    if (!r)
+        return 0;
+    const uint8_t* d = xcb_get_image_data(r);
+    const QRgb rgb = qRgb(d[2], d[1], d[0]);
+    std::free(r);
+    return rgb;
+}
+
+inline void warpPointer(QPoint p)
+{
+    xcb_connection_t* c = connection();
+    xcb_warp_pointer(c, XCB_NONE, root(), 0, 0, 0, 0, int16_t(p.x()), int16_t(p.y()));
+    xcb_flush(c);
+}
+
+// The top-level window that would get a click at the pointer's place.
+inline xcb_window_t windowUnderPointer()
+{
+    xcb_connection_t* c = connection();
+    xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, root()), nullptr);
+    const xcb_window_t child = r ? r->child : XCB_NONE;
+    std::free(r);
+    return child;
+}
+
+// A full-screen window of one colour below every other window: what a desktop shows.
+class Desktop {
+public:
+    explicit Desktop(QRgb colour)
+    {
+        xcb_connection_t* c = connection();
+        const xcb_screen_t* s = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
+        const uint32_t values[] = {uint32_t(colour & 0xFFFFFF), 1};
+        window_ = xcb_generate_id(c);
+        xcb_create_window(c, XCB_COPY_FROM_PARENT, window_, s->root, 0, 0, s->width_in_pixels,
+                          s->height_in_pixels, 0, XCB_WINDOW_CLASS_INPUT_OUTPUT, s->root_visual,
+                          XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT, values);
+        xcb_map_window(c, window_);
+        const uint32_t below = XCB_STACK_MODE_BELOW;
+        xcb_configure_window(c, window_, XCB_CONFIG_WINDOW_STACK_MODE, &below);
+        xcb_flush(c);
+    }
+    ~Desktop()
+    {
+        xcb_destroy_window(connection(), window_);
+        xcb_flush(connection());
+    }
+    Desktop(const Desktop&) = delete;
+    Desktop& operator=(const Desktop&) = delete;
+
+private:
+    xcb_window_t window_;
+};
+
+} // namespace xserver
