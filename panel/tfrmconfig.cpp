@@ -44,8 +44,8 @@ template <typename W> W* named(W* w, const char* name)
     return w;
 }
 
-// Labels size themselves to their text and, as on the original form, let clicks through to what
-// lies under them.
+// Labels size themselves to their text and let clicks through to what lies under them, so a
+// press on a caption drags the dialog as a press on its background does.
 QLabel* rotulo(QWidget* parent, const char* name, const QString& text, int x, int y, int px = 12, bool bold = false)
 {
     auto* l = named(new QLabel(text, parent), name);

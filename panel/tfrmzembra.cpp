@@ -2,16 +2,19 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/icons/timagensicones.h"
 #include "panel/pictures.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
 #include "panel/uvariaveis.h"
+#include "platform/desktop/programtrust.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/messages.h"
 
 #include <QBitmap>
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QFrame>
 #include <QGuiApplication>
@@ -83,6 +86,8 @@ TFrmZembra::TFrmZembra(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     ui::setMessageParent(this);
     setObjectName(QStringLiteral("FrmZembra"));
     setWindowTitle(QStringLiteral("Zembra"));
+    // The panel's own icon, for its window and its message boxes.
+    QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(QStringLiteral("Zembra")));
     setAttribute(Qt::WA_TranslucentBackground);
     setFixedSize(641, 584);
 
@@ -237,16 +242,39 @@ void TFrmZembra::btnIniciarGadgetsClick()
     }
     try {
         const QList<CaixaGadget>& tabela = caixasGadgets();
+        bool pastaVerificada = false;
         for (int i = 0; i < tabela.size(); ++i) {
             if (!caixas[i]->isChecked())
                 continue;
             const GadgetIdentity* gadget = findGadgetByCode(QString::fromLatin1(tabela[i].codigo));
             if (!gadget)
                 throw std::runtime_error("Gadget desconhecida.");
+            // A program that another user can change (or put in place, in a folder others can
+            // write) would run that user's code as ours: it is not started. A folder of that
+            // kind stops every start; a single such file only its own.
+            if (!pastaVerificada) {
+                pastaVerificada = true;
+                const QString pasta = QDir::cleanPath(QFileInfo(DiretorioGadgets).absoluteFilePath());
+                if (desktop::writableByOthers(pasta)) {
+                    ui::showMessage(ui::MessageKind::Warning,
+                                    QStringLiteral("As Gadgets não foram iniciadas: %1.\n%2")
+                                        .arg(desktop::writableByOthersReason(pasta), desktop::MSG_SOMENTE_USUARIO_ALTERA));
+                    return;
+                }
+            }
+            const QString programa = DiretorioGadgets + gadget->program;
+            const QString inseguro = desktop::programPathWritableByOthers(programa);
+            if (!inseguro.isEmpty()) {
+                ui::showMessage(ui::MessageKind::Warning,
+                                QStringLiteral("A Gadget \"%1\" não foi iniciada: %2.\n%3")
+                                    .arg(QString::fromUtf8(tabela[i].texto), desktop::writableByOthersReason(inseguro),
+                                         desktop::MSG_SOMENTE_USUARIO_ALTERA));
+                continue;
+            }
             // Only the suite's own program names, run directly without a shell or arguments, so
             // whatever the folder's name holds cannot change what is run. A program that is not
             // there is not started, and the next one follows.
-            (void)QProcess::startDetached(DiretorioGadgets + gadget->program, {}, QString());
+            (void)QProcess::startDetached(programa, {}, QString());
         }
     } catch (const std::exception& e) {
         ui::showMessage(ui::MessageKind::Information,

@@ -2,7 +2,7 @@
 // The routines that tie a gadget program to the desktop: one running copy per program, the
 // start with the user's session, the icon in the notification area and the host window kept
 // off the taskbar. Results of the desktop services are not examined: a failed icon, entry or
-// window state goes unnoticed, as in the original.
+// window state only costs that one convenience and must not stop the gadget.
 
 #include <QString>
 
@@ -22,11 +22,13 @@ ui::HostForm* mainForm();
 
 // Ends the program at once (ProgramEnd with code 0, no message) when another process holds
 // the guard `NomeForm`; otherwise returns with the guard held until this process ends. When
-// no guard can be taken at all, the program goes on unguarded.
+// the guard's folder is another user's (or others can write it), a warning names it and the
+// program ends (code 1). When no guard can be taken at all, the program goes on unguarded.
 void VerificaExeAberto(const QString& NomeForm);
 
 // With `Adicionar`, the session start entry named `Gadget` runs this program's full path;
-// without, that one entry is removed.
+// without, that one entry is removed. A program whose file or folder another user can change
+// enters no session start: its entry is removed and a warning names the path.
 void IniciarComWindows(const QString& Gadget, bool Adicionar);
 
 // The notification-area icon of `Form` with the tooltip `Nome` (its first 127 characters),

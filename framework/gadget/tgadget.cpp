@@ -37,7 +37,8 @@ namespace {
 
 const QColor Transparente = QColor::fromRgba(0x00000000);
 
-// Dialog positions round halves to even, as the original's Round did (1290.5 gives 1290).
+// Dialog positions round halves to the even pixel (1290.5 gives 1290, 1291.5 gives 1292), as
+// every dialog placement of the suite does, the panel's included.
 int arredonda(double v)
 {
     return int(std::nearbyint(v));
@@ -569,6 +570,14 @@ void TGadget::RFecharClick(QObject*)
         FConfig->setIniWindows(QStringLiteral("0"));
         ui::guarded([&] { FConfig->SalvarIni(); });
     }
+    Encerrar();
+}
+
+void TGadget::Encerrar()
+{
+    paraTimers();
+    // A running statement stops now; the destructor waits for the worker to give up.
+    CancelarAtualizacao();
     // The program's main block ends its event loop when the host window closes.
     frmPrincipal->window()->close();
     QCoreApplication::quit();

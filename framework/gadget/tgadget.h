@@ -145,6 +145,14 @@ public:
     // screen, the focus on its OK button, shown modally.
     void AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget = false);
 
+    // The end of the program that the close button takes after its own steps: nothing more
+    // ticks into the gadget, a running refresh's statement is cancelled, the host window
+    // closes and the event loop ends, so the main
+    // block frees the gadget, the form and the connection in order. A signal (logout,
+    // shutdown, kill) ends the program here directly: the gadget stays in the session start
+    // and IniWindows as it was, so it comes back with the next session.
+    void Encerrar();
+
     // Slots 1 to 7, bound to the menu buttons and the wired controls.
     virtual void RFecharClick(QObject* Sender);
     virtual void RFecharMouseEnter(QObject* Sender);

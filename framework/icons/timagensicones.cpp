@@ -107,3 +107,23 @@ QPixmap TImagensIcones::picture(const QString& name) const
     }
     return it->second;
 }
+
+QStringList TImagensIcones::programasComIcone()
+{
+    return {QStringLiteral("Corvale"), QStringLiteral("Dunmora"), QStringLiteral("Fennick"), QStringLiteral("Harvolt"),
+            QStringLiteral("Kelbrun"), QStringLiteral("Lisquet"), QStringLiteral("Marbone"), QStringLiteral("Ortavi"),
+            QStringLiteral("Pondrix"), QStringLiteral("Quillet"), QStringLiteral("Sablin"), QStringLiteral("Tessaly"),
+            QStringLiteral("Wendura"), QStringLiteral("Zembra")};
+}
+
+QIcon TImagensIcones::iconeDoPrograma(const QString& programa)
+{
+    if (!programasComIcone().contains(programa))
+        return {};
+    initIconResources();
+    // Each size drawn from the drawing itself, so the 16-pixel tray icon is as sharp as it can be.
+    QIcon icon;
+    for (int lado : {16, 22, 24, 32, 48, 64, 128, 256})
+        icon.addPixmap(render(QStringLiteral(":/programas/%1.svg").arg(programa), QSize(lado, lado), 1.0));
+    return icon;
+}

@@ -3,6 +3,7 @@
 // logos, ranking backgrounds, the dial and the thermometer), drawn once at the size the panels
 // use it and never changed afterwards.
 
+#include <QIcon>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -46,6 +47,13 @@ public:
     QPixmap imgABCRes() const { return picture(QStringLiteral("imgABCRes")); }
     QPixmap imgGauge() const { return picture(QStringLiteral("imgGauge")); }
     QPixmap imgTermometro() const { return picture(QStringLiteral("imgTermometro")); }
+
+    // The main icon of the suite's program `programa` (its file name: "Quillet", ..., "Zembra"),
+    // in the store's style, drawn at the sizes window managers and notification areas ask for.
+    // Its window icon and its tray icon. A null icon for any other name. Needs a QGuiApplication.
+    static QIcon iconeDoPrograma(const QString& programa);
+    // The fourteen programs with an icon of their own.
+    static QStringList programasComIcone();
 
 private:
     std::map<QString, QPixmap> pictures_;

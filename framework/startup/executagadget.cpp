@@ -3,6 +3,8 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tinicializacao.h"
+#include "platform/db/database.h"
+#include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/translations.h"
 
@@ -54,6 +56,18 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     ui::installQtTranslations();
 
     TGadgetHostForm* form = nullptr;
+    // SIGTERM, SIGINT and SIGHUP end the program as its close does. During the start-up (a
+    // message box, the connection) only the box's own loop runs: it ends, and so does the
+    // start-up, since the event loop is then not entered at all.
+    desktop::TerminationSignals sinais([&form](int) {
+        if (Gadget)
+            Gadget->Encerrar();
+        else if (form)
+            form->window()->close();
+        QCoreApplication::exit(0);
+    });
+    db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+
     int codigo = 0;
     bool terminou = false;
     const bool criado = ui::guarded([&] {
@@ -67,6 +81,10 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     if (!criado || terminou || !form) {
         liberaTudo(form, esqueceForm);
         return criado ? codigo : 1;
+    }
+    if (sinais.received()) {
+        liberaTudo(form, esqueceForm);
+        return 0;
     }
 
     QuitOnClose quitOnClose;

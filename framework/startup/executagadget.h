@@ -7,8 +7,10 @@
 // The start-up's early ends return their code (0) without a window being shown; an error of
 // the start-up itself (a settings file that cannot be read or written) is shown as the
 // default handler shows errors and the program ends with 1. Closing the host window ends the
-// event loop. At the end the gadget goes first, then the form, then the start-up object with
-// the connection, each while the application still exists.
+// event loop. SIGTERM, SIGINT and SIGHUP end it too, through the gadget's Encerrar (the end
+// its close button takes, leaving its session start as it was), also once the database
+// client has put handlers of its own in place. At the end the gadget goes first, then the
+// form, then the start-up object with the connection, each while the application still exists.
 
 #include "framework/startup/tgadgethostform.h"
 

@@ -3,9 +3,12 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
+#include "framework/icons/timagensicones.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/stylebook.h"
+
+#include <QGuiApplication>
 
 #include <stdexcept>
 
@@ -56,6 +59,8 @@ TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& est
 {
     setName(FIdentidade->hostFormName);
     window()->setWindowTitle(QStringLiteral("Form1"));
+    // The program's own icon: its windows', its message boxes' and its tray icon's.
+    QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(programa));
     for (const QString& nome : estilos) {
         auto* livro = new ui::StyleBook(this);
         livro->setName(nome);

@@ -6,12 +6,30 @@
 #include <QElapsedTimer>
 
 #include <algorithm>
+#include <atomic>
 #include <mutex>
 #include <utility>
 
 namespace db {
 
 using namespace Firebird;
+
+namespace {
+
+std::atomic<AfterAttachHook> gAfterAttach{nullptr};
+
+// Runs the hook when the attach attempt ends, by return or by throw.
+struct AfterAttach {
+    ~AfterAttach()
+    {
+        if (const AfterAttachHook hook = gAfterAttach.load())
+            hook();
+    }
+};
+
+} // namespace
+
+void setAfterAttachHook(AfterAttachHook hook) { gAfterAttach.store(hook); }
 
 Database::Database() = default;
 
@@ -82,6 +100,7 @@ QString Database::decode(const char* data, std::size_t size) const
 void Database::open()
 {
     close();
+    const AfterAttach afterAttach;
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
 

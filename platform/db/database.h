@@ -120,4 +120,10 @@ private:
     Firebird::ITransaction* handle_ = nullptr;
 };
 
+// Runs after every attach attempt of any Database, on the attaching thread, whether or not
+// the attach succeeded. The client installs signal handlers of its own at the first attach
+// of the process; a program with handlers of its own puts them back from here.
+using AfterAttachHook = void (*)();
+void setAfterAttachHook(AfterAttachHook hook);
+
 } // namespace db

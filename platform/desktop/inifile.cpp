@@ -2,9 +2,13 @@
 
 #include "platform/text/cp1252.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStringDecoder>
+#include <QThread>
 
 #include <cerrno>
 #include <cstring>
@@ -244,7 +248,48 @@ bool writeAll(int fd, const QByteArray& data)
     return true;
 }
 
+// Takes the writers' lock, waiting at most `waitMs`; false when another writer kept it all along.
+bool lockWithin(int fd, int waitMs, int* err)
+{
+    QElapsedTimer waited;
+    waited.start();
+    for (;;) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+        if (errno == EINTR)
+            continue;
+        if (errno != EWOULDBLOCK) {
+            *err = errno;
+            return false;
+        }
+        if (waited.elapsed() >= waitMs) {
+            *err = EWOULDBLOCK;
+            return false;
+        }
+        QThread::msleep(20);
+    }
+}
+
+// The temporary files of this user's writers that a killed writer left: "<file>.XXXXXX" as
+// mkostemp names them. Called under the lock, when no writer has one of its own open.
+void removeStaleTemporaries(const QString& folder, const QString& fileName)
+{
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QStringList names =
+        QDir(folder).entryList({fileName + QStringLiteral(".??????")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!suffix.match(QStringView(name).mid(fileName.size())).hasMatch())
+            continue;
+        const QByteArray path = QFile::encodeName(folder + u'/' + name);
+        struct stat st {};
+        if (::lstat(path.constData(), &st) == 0 && S_ISREG(st.st_mode) && st.st_uid == ::getuid())
+            ::unlink(path.constData());
+    }
+}
+
 } // namespace
+
+const QString IniFile::kWindows1252Marker = QStringLiteral("; Codificação: Windows-1252");
 
 QString decodeIniText(const QByteArray& bytes)
 {
@@ -301,16 +346,25 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     lock.fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock.fd < 0)
         throw IniError(writeError(path_, systemReason(errno)));
-    while (::flock(lock.fd, LOCK_EX) != 0) {
-        if (errno != EINTR)
-            throw IniError(writeError(path_, systemReason(errno)));
+    int lockError = 0;
+    if (!lockWithin(lock.fd, lockWaitMs_, &lockError)) {
+        if (lockError != EWOULDBLOCK)
+            throw IniError(writeError(path_, systemReason(lockError)));
+        const int segundos = (lockWaitMs_ + 999) / 1000;
+        throw IniError(writeError(path_, QStringLiteral("outro programa o mantém bloqueado há mais de %1 %2; "
+                                                        "feche os programas das Gadgets e tente novamente")
+                                             .arg(segundos)
+                                             .arg(segundos == 1 ? QStringLiteral("segundo")
+                                                                : QStringLiteral("segundos"))));
     }
+    removeStaleTemporaries(folder, info.fileName());
 
     QByteArray current;
     mode_t mode = 0600;
     {
         Fd in;
-        in.fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+        // Non-blocking, so that a FIFO in the file's place is refused below instead of hanging.
+        in.fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (in.fd < 0 && errno != ENOENT)
             throw IniError(writeError(path_, systemReason(errno)));
         if (in.fd >= 0) {
@@ -332,7 +386,10 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     Document doc = Document::parse(current);
     for (const Entry& e : entries)
         doc.set(section, e);
-    const QByteArray data = doc.serialize();
+    QByteArray data = doc.serialize();
+    // Read back, these bytes would turn into other characters: the marker keeps them Windows-1252.
+    if (!doc.utf8 && text::looksLikeUtf8(data))
+        data = doc.encode(kWindows1252Marker) + doc.newline + data;
 
     QByteArray tmpName = file + ".XXXXXX";
     Fd out;

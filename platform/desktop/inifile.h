@@ -19,11 +19,18 @@
 // - new files are Windows-1252 text with CRLF line ends; a file that holds valid UTF-8
 //   (edited by hand on Linux) is read as UTF-8 and its new lines are written in UTF-8 too, so
 //   the rest of it keeps reading the same;
+// - a file keeps the encoding it was read with: where the Windows-1252 bytes of a write would
+//   read as valid UTF-8 ("Ã©" is C3 A9, which is "é" in UTF-8), a comment line that is no
+//   UTF-8 goes first in the file (kWindows1252Marker), so every value reads back as written;
 // - a section, key or value holding a line break is refused: written verbatim it would add
 //   lines of its own;
 // - each write re-reads the file under an exclusive advisory lock (flock on "<file>.lock"),
 //   edits it in memory and replaces it atomically (temporary file, fsync, rename), so several
 //   processes writing different sections lose nothing and a reader never sees half a file;
+// - the lock is waited for at most lockWait(); a writer that holds it longer is stuck, and the
+//   write fails with a message saying so instead of keeping every program waiting;
+// - temporary files "<file>.XXXXXX" of this user that a writer killed before its rename left
+//   are removed by the next write (under the lock no writer has one open);
 // - a write that cannot be done (no folder, read-only file, no space...) throws IniError with
 //   a message in Portuguese and leaves the file as it was. Messages never hold a value.
 
@@ -57,9 +64,18 @@ public:
         bool optional = false;
     };
 
+    // How long a write waits for another writer's lock: each holds it for one read and one
+    // small write, far less than this.
+    static constexpr int kLockWaitMs = 10000;
+
+    // Comment line that keeps a Windows-1252 file from reading as UTF-8 (in Windows-1252).
+    static const QString kWindows1252Marker;
+
     explicit IniFile(const QString& path);
 
     const QString& path() const { return path_; }
+    int lockWaitMs() const { return lockWaitMs_; }
+    void setLockWaitMs(int ms) { lockWaitMs_ = ms; }
 
     QString readString(const QString& section, const QString& key) const;
 
@@ -69,6 +85,7 @@ public:
 
 private:
     QString path_;
+    int lockWaitMs_ = kLockWaitMs;
 };
 
 } // namespace desktop

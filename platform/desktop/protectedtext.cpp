@@ -45,11 +45,18 @@ QString reasonOf(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 bool ensureSodium() { return sodium_init() >= 0; }
 
 // Reads the key file: true with the key, false when it is missing, unreadable or not a key.
+// Only a regular file is read: opening a FIFO would wait for a writer that never comes.
 bool readKey(const QByteArray& file, Key* key, int* err)
 {
-    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         *err = errno;
+        return false;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        *err = EINVAL;
         return false;
     }
     unsigned char buf[crypto_secretbox_KEYBYTES + 1];

@@ -25,12 +25,27 @@ bool isPrivateFolder(const QByteArray& path)
     return S_ISDIR(st.st_mode) && st.st_uid == ::getuid() && (st.st_mode & (S_IWGRP | S_IWOTH)) == 0;
 }
 
-bool ensurePrivateFolder(const QString& path)
+enum class FolderState { Private, NotPrivate, Missing };
+
+FolderState ensurePrivateFolder(const QString& path)
 {
     const QByteArray p = QFile::encodeName(path);
     if (::mkdir(p.constData(), 0700) != 0 && errno != EEXIST)
-        return false;
-    return isPrivateFolder(p);
+        return FolderState::Missing;
+    return isPrivateFolder(p) ? FolderState::Private : FolderState::NotPrivate;
+}
+
+// The folder for the lock files, or the reason there is none.
+FolderState lockFolder(QString* folder)
+{
+    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(QFile::encodeName(runtime))) {
+        *folder = runtime + QStringLiteral("/TempQZT");
+        if (ensurePrivateFolder(*folder) == FolderState::Private)
+            return FolderState::Private;
+    }
+    *folder = instanceLockFallbackFolder();
+    return ensurePrivateFolder(*folder);
 }
 
 // Locks this process holds, by lock-file path; the descriptors are never closed.
@@ -42,16 +57,15 @@ QHash<QString, int>& heldLocks()
 
 } // namespace
 
+QString instanceLockFallbackFolder()
+{
+    return QDir::tempPath() + QStringLiteral("/TempQZT-%1").arg(::getuid());
+}
+
 QString instanceLockFolder()
 {
-    const QString runtime = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    if (!runtime.isEmpty() && QDir::isAbsolutePath(runtime) && isPrivateFolder(QFile::encodeName(runtime))) {
-        const QString folder = runtime + QStringLiteral("/TempQZT");
-        if (ensurePrivateFolder(folder))
-            return folder;
-    }
-    const QString fallback = QStringLiteral("/tmp/TempQZT-%1").arg(::getuid());
-    return ensurePrivateFolder(fallback) ? fallback : QString();
+    QString folder;
+    return lockFolder(&folder) == FolderState::Private ? folder : QString();
 }
 
 InstanceLock acquireInstanceLock(const QString& name)
@@ -59,9 +73,12 @@ InstanceLock acquireInstanceLock(const QString& name)
     static const QRegularExpression plainName(QStringLiteral("^[A-Za-z0-9_.-]+$"));
     if (!plainName.match(name).hasMatch() || name.startsWith(QLatin1Char('.')))
         return InstanceLock::Unavailable;
-    const QString folder = instanceLockFolder();
-    if (folder.isEmpty())
-        return InstanceLock::Unavailable;
+    QString folder;
+    switch (lockFolder(&folder)) {
+    case FolderState::Private: break;
+    case FolderState::NotPrivate: return InstanceLock::FolderNotPrivate;
+    case FolderState::Missing: return InstanceLock::Unavailable;
+    }
 
     const QString path = folder + QLatin1Char('/') + name + QStringLiteral(".lock");
     if (heldLocks().contains(path))

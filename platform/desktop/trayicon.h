@@ -2,9 +2,10 @@
 // The program's one icon in the desktop's notification area, over QSystemTrayIcon: the
 // program's icon with a tooltip, no menu, and clicks that do nothing.
 //
-// Like the record the original kept, the description of the icon last added stays known
-// until it is removed, whether or not the desktop has a notification area: where it has none,
-// adding and removing show and hide nothing.
+// The description of the icon last added (its tooltip) stays known until it is removed,
+// whether or not the desktop has a notification area, so a removal always takes away the icon
+// last added and nothing else; where the desktop has none, adding and removing show and hide
+// nothing.
 
 #include <QString>
 

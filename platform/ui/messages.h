@@ -4,8 +4,8 @@
 // so nothing blocks.
 //
 // guarded(fn) is the wrapper for Qt entry points (timer ticks, mouse handlers, activation,
-// dialog buttons): it runs fn and, on an exception, shows its message as an error, as the
-// default handler of the original system did, and returns; nothing crosses the event loop.
+// dialog buttons): it runs fn and, on an exception, shows the exception's message in one error
+// box, and returns; nothing crosses the event loop, so the program keeps running.
 
 #include <QString>
 #include <QStringList>

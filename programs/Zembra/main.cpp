@@ -1,5 +1,7 @@
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
+#include "platform/db/database.h"
+#include "platform/desktop/terminationsignals.h"
 #include "platform/ui/translations.h"
 
 #include <QApplication>
@@ -9,6 +11,14 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     ui::installQtTranslations();
     QApplication::setApplicationName(QStringLiteral("Zembra"));
+    // SIGTERM, SIGINT and SIGHUP end the panel as its "X" does, also inside the settings
+    // dialog and once a connection test has let the database client install its own handlers.
+    desktop::TerminationSignals sinais([](int) {
+        if (FrmZembra)
+            FrmZembra->spbFecharClick();
+        QCoreApplication::exit(0);
+    });
+    db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
     TFrmZembra frmZembra;
     TfrmPrints prints;
     frmZembra.show();

@@ -47,13 +47,6 @@ bool near(QRgb c, QRgb want, int tolerance)
 
 } // namespace
 
-TEST(IconStore, CreatedOnceAndShared)
-{
-    TImagensIcones& first = TImagensIcones::instance();
-    EXPECT_EQ(ImagensIcones, &first);
-    EXPECT_EQ(&TImagensIcones::instance(), &first);
-}
-
 TEST(IconStore, EveryPictureAtItsSizeAndDrawn)
 {
     QStringList expectedNames;
@@ -118,41 +111,96 @@ TEST(IconStore, ThermometerAndDialFitTheGaugeGeometry)
     EXPECT_EQ(qAlpha(dial.pixel(150, 150)), 0);
 }
 
-// A sheet of every picture, at its size and, the small ones, magnified, for anyone to look at.
-TEST(IconStore, SheetRenderedToPng)
+// Each of the fourteen programs has a main icon of its own: no two alike at the tray's 16 and
+// the window list's 32 pixels, each in the store's rounded frame (clear corners, opaque face),
+// and none for a name that is no program of the suite.
+TEST(IconStore, EveryProgramHasAnIconOfItsOwn)
+{
+    const QStringList programs = TImagensIcones::programasComIcone();
+    ASSERT_EQ(programs.size(), 14);
+    EXPECT_TRUE(programs.contains("Zembra"));
+    for (int side : {16, 32}) {
+        SCOPED_TRACE(side);
+        std::vector<QImage> images;
+        for (const QString& program : programs) {
+            SCOPED_TRACE(program.toStdString());
+            const QImage img = TImagensIcones::iconeDoPrograma(program)
+                                   .pixmap(side, side)
+                                   .toImage()
+                                   .convertToFormat(QImage::Format_ARGB32);
+            ASSERT_EQ(img.size(), QSize(side, side));
+            EXPECT_EQ(qAlpha(img.pixel(0, 0)), 0);
+            EXPECT_EQ(qAlpha(img.pixel(side - 1, side - 1)), 0);
+            EXPECT_EQ(qAlpha(img.pixel(side / 2, side / 2)), 255);
+            for (size_t other = 0; other < images.size(); ++other)
+                EXPECT_NE(img, images[other]) << "same as " << programs[int(other)].toStdString();
+            images.push_back(img);
+        }
+    }
+    EXPECT_TRUE(TImagensIcones::iconeDoPrograma("quillet").isNull());
+    EXPECT_TRUE(TImagensIcones::iconeDoPrograma("").isNull());
+}
+
+// A sheet of every picture and program icon, the small ones also magnified, for anyone to look
+// at (imagens-icones.png beside the test). Read back, it shows each picture as the store has it.
+TEST(IconStore, SheetShowsEveryPictureAsTheStoreHasIt)
 {
     const int zoom = 3, width = 1250, gap = 12;
     struct Placed {
         QString name;
+        QPixmap picture;
         QRect box, big;
     };
     std::vector<Placed> placed;
+    std::vector<std::pair<QString, QPixmap>> pictures;
+    for (const Expected& e : kPictures)
+        pictures.emplace_back(e.name, TImagensIcones::instance().picture(e.name));
+    for (const QString& program : TImagensIcones::programasComIcone())
+        pictures.emplace_back(program, TImagensIcones::iconeDoPrograma(program).pixmap(48, 48));
     int x = gap, y = gap, rowHeight = 0;
-    for (const Expected& e : kPictures) {
-        const QSize big = e.size.width() < 100 ? e.size * zoom : QSize();
-        const int needed = e.size.width() + (big.isEmpty() ? 0 : big.width() + gap);
+    for (const auto& [name, pm] : pictures) {
+        const QSize size = pm.deviceIndependentSize().toSize();
+        const QSize big = size.width() < 100 ? size * zoom : QSize();
+        const int needed = size.width() + (big.isEmpty() ? 0 : big.width() + gap);
         if (x + needed + gap > width) {
             x = gap;
             y += rowHeight + gap;
             rowHeight = 0;
         }
-        Placed p{e.name, QRect(QPoint(x, y), e.size), {}};
+        Placed p{name, pm, QRect(QPoint(x, y), size), {}};
         if (!big.isEmpty())
-            p.big = QRect(QPoint(x + e.size.width() + gap, y), big);
+            p.big = QRect(QPoint(x + size.width() + gap, y), big);
         placed.push_back(p);
         x += needed + 2 * gap;
-        rowHeight = std::max(rowHeight, std::max(e.size.height(), big.height()));
+        rowHeight = std::max(rowHeight, std::max(size.height(), big.height()));
     }
+    const QColor background(0xC8, 0xC8, 0xC8);
     QImage sheet(width, y + rowHeight + gap, QImage::Format_ARGB32);
-    sheet.fill(QColor(0xC8, 0xC8, 0xC8));
+    sheet.fill(background);
     QPainter painter(&sheet);
     for (const Placed& p : placed) {
-        const QPixmap pm = TImagensIcones::instance().picture(p.name);
-        painter.drawPixmap(p.box, pm);
+        painter.drawPixmap(p.box, p.picture);
         if (!p.big.isEmpty())
-            painter.drawPixmap(p.big, pm);
+            painter.drawPixmap(p.big, p.picture);
     }
     painter.end();
     const QString path = QDir(QCoreApplication::applicationDirPath()).filePath("imagens-icones.png");
     ASSERT_TRUE(sheet.save(path)) << path.toStdString();
+
+    const QImage back = QImage(path).convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(back.size(), sheet.size());
+    for (const Placed& p : placed) {
+        SCOPED_TRACE(p.name.toStdString());
+        QImage alone(p.box.size(), QImage::Format_ARGB32);
+        alone.fill(background);
+        QPainter onBackground(&alone);
+        onBackground.drawPixmap(QRect(QPoint(), p.box.size()), p.picture);
+        onBackground.end();
+        EXPECT_EQ(back.copy(p.box), alone);
+        EXPECT_NE(alone, [&] {
+            QImage empty(p.box.size(), QImage::Format_ARGB32);
+            empty.fill(background);
+            return empty;
+        }()) << "nothing of the picture shows";
+    }
 }

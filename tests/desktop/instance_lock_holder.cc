@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     const desktop::InstanceLock r = desktop::acquireInstanceLock(QString::fromLocal8Bit(argv[1]));
     const char* text = r == desktop::InstanceLock::Acquired        ? "Acquired"
                        : r == desktop::InstanceLock::HeldElsewhere ? "HeldElsewhere"
+                       : r == desktop::InstanceLock::FolderNotPrivate ? "FolderNotPrivate"
                                                                    : "Unavailable";
     if (argc > 2 && std::strcmp(argv[2], "spawn") == 0)
     {

@@ -2,15 +2,20 @@
 
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QUuid>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <pwd.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -98,4 +103,55 @@ TEST(InstanceLock, FallsBackToAPrivateTmpFolderWithoutAUsableRuntimeFolder)
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(fallback).constData(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0700u);
+}
+
+// Without a runtime folder the locks live in <temporary folder>/TempQZT-<uid>, made mode 0700.
+// One that someone else made first, a link in its place or one open to others would let
+// another user hold or remove our locks: the lock is refused there, never taken unguarded.
+TEST(InstanceLock, AFallbackFolderThatIsNotOnlyOursIsRefused)
+{
+    zbtest::TempXdg xdg;
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString fallback = tmp.path() + QStringLiteral("/TempQZT-%1").arg(::getuid());
+    const QByteArray folder = QFile::encodeName(fallback);
+    EXPECT_EQ(desktop::instanceLockFallbackFolder(), fallback);
+    EXPECT_EQ(tryOnce("frmContasRec"), "Acquired");
+    struct stat st {};
+    ASSERT_EQ(::lstat(folder.constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 07777, 0700u);
+
+    const passwd* nobody = ::getpwnam("nobody");
+    const struct {
+        const char* what;
+        bool rootOnly; // only root can give a folder away
+        std::function<bool()> make;
+    } cases[] = {
+        {"open to others", false, [&] { return ::chmod(folder.constData(), 01777) == 0; }},
+        {"a link to a private folder", false,
+         [&] {
+             return QDir(fallback).removeRecursively() && QDir().mkpath(tmp.path() + "/outra") &&
+                    QFile::link(tmp.path() + "/outra", fallback);
+         }},
+        {"another user's", true, [&] {
+             return QFile::remove(fallback) && ::mkdir(folder.constData(), 0700) == 0 &&
+                    ::chown(folder.constData(), nobody->pw_uid, nobody->pw_gid) == 0;
+         }},
+    };
+    for (const auto& c : cases) {
+        if (c.rootOnly && (::getuid() != 0 || !nobody))
+            continue;
+        if (!c.make()) {
+            ADD_FAILURE() << "could not set up: " << c.what;
+            continue;
+        }
+        EXPECT_EQ(tryOnce("frmContasRec"), "FolderNotPrivate") << c.what;
+        EXPECT_EQ(desktop::instanceLockFolder(), QString()) << c.what;
+    }
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
 }

@@ -142,7 +142,7 @@ TEST_F(LayoutTest, RankNumbersCarryTheDegreeSign)
     }
 }
 
-TEST_F(LayoutTest, RankingHeadersLinesAndTotalsHaveThePartsGeometry)
+TEST_F(LayoutTest, RankingHeadersSeparatorsAndTotalsStandOverTheirColumns)
 {
     ABCTeste& g = criaABC();
     using A = ui::TextAlign;

@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/icons/timagensicones.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
@@ -17,6 +18,7 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <sys/stat.h>
 #include <map>
 #include <memory>
 
@@ -83,6 +85,8 @@ protected:
 TEST_F(PanelWindowTest, ShowsTheThirteenGadgetsInLaunchOrder)
 {
     EXPECT_EQ(window->windowTitle(), "Zembra");
+    EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage(),
+              TImagensIcones::iconeDoPrograma("Zembra").pixmap(32, 32).toImage());
     EXPECT_EQ(window->size(), QSize(641, 584));
     const QStringList textsInOrder = {"Produtos Mais Vendidos", "Saldo Disponível/Circulante", "Produtos em Ponto Crítico",
                                       "Tendencia de Vendas",    "Ranking de Vendedores",       "Ranking de Grupos",
@@ -168,6 +172,53 @@ TEST_F(PanelWindowTest, AMissingProgramIsSkippedSilently)
             expected << programOf(row);
     EXPECT_EQ(ran(12), expected);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+}
+
+// A program that another user could change is never run: a gadget folder of mode 1777 (anyone
+// may put a file there under a name still free) stops every start; a program file that its
+// group may write, or that a link leads to in such a folder, only its own. Each refusal names
+// the path.
+TEST_F(PanelWindowTest, ProgramsOthersCanChangeAreNotStarted)
+{
+    makeGadgetFolder();
+    UVariaveis::DiretorioGadgets = folder;
+    for (int row : {1, 6, 12})
+        box(row)->setChecked(true);
+    const QString depois =
+        QString::fromUtf8("Somente o próprio usuário e o administrador (root) podem ter permissão de escrita no "
+                          "programa e na sua pasta.");
+    auto settled = [&](int expected) {
+        QTest::qWait(300);
+        return ran(expected);
+    };
+
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);
+    start();
+    EXPECT_TRUE(settled(0).isEmpty());
+    EXPECT_EQ(texts().join('|').toStdString(),
+              QString::fromUtf8("As Gadgets não foram iniciadas: a pasta \"%1\" pode ser alterada por outros "
+                                "usuários.\n%2")
+                  .arg(folder, depois)
+                  .toStdString());
+    EXPECT_EQ(messages.entries().value(0).kind, ui::MessageKind::Warning);
+    messages.clear();
+
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+    ASSERT_EQ(::chmod(QFile::encodeName(folder + "/Sablin").constData(), 0770), 0);
+    const QString aberta = gadgets.path() + "/aberta";
+    ASSERT_TRUE(QDir().mkpath(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::rename(folder + "/Dunmora", aberta + "/Dunmora"));
+    ASSERT_TRUE(QFile::link(aberta + "/Dunmora", folder + "/Dunmora"));
+    start();
+    EXPECT_EQ(settled(1), QStringList{"Quillet"});
+    EXPECT_EQ(texts().join('|').toStdString(),
+              QString::fromUtf8("A Gadget \"Saldo Disponível/Circulante\" não foi iniciada: o arquivo \"%1/Sablin\" "
+                                "pode ser alterado por outros usuários.\n%2|"
+                                "A Gadget \"Índice de Inadimplência\" não foi iniciada: a pasta \"%3\" pode ser "
+                                "alterada por outros usuários.\n%2")
+                  .arg(folder, depois, aberta)
+                  .toStdString());
 }
 
 TEST_F(PanelWindowTest, NoFolderOrAMissingOneIsToldAndNothingStarts)

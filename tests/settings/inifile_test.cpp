@@ -8,8 +8,16 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
 #include <memory>
 #include <vector>
+
+#include <fcntl.h>
+#include <pwd.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using desktop::IniError;
 using desktop::IniFile;
@@ -189,6 +197,96 @@ TEST(IniEncoding, Windows1252AndHandEditedUtf8)
 
     xdg.writeIni("\xEF\xBB\xBF[Configuracoes]\nUsuario=Jos\xC3\xA9\n");
     EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), QStringLiteral("José"));
+}
+
+// Whatever the bytes are taken for when read, a written value reads back as written: a file read
+// as Windows-1252 (ASCII only, here) stays Windows-1252 even where the bytes of a value would
+// form UTF-8 ("Ã©" is C3 A9, "é" in UTF-8), through a first line that is no UTF-8.
+TEST(IniEncoding, AFileKeepsTheEncodingItWasReadWith)
+{
+    zbtest::TempXdg xdg;
+    IniFile ini(xdg.iniPath());
+    xdg.writeIni("[Configuracoes]\r\nUsuario=Joao\r\n");
+    ini.writeString("GadGetVendHora", "Empresa", QStringLiteral("Ã©"));
+    EXPECT_EQ(ini.readString("GadGetVendHora", "Empresa"), QStringLiteral("Ã©"));
+    ini.writeString("GadGetVendHora", "Modo", QStringLiteral("Âº"));
+    EXPECT_EQ(ini.readString("GadGetVendHora", "Empresa"), QStringLiteral("Ã©"));
+    EXPECT_EQ(ini.readString("GadGetVendHora", "Modo"), QStringLiteral("Âº"));
+    EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), "Joao");
+    EXPECT_EQ(xdg.readIni(), QByteArray("; Codifica\xE7\xE3o: Windows-1252\r\n[Configuracoes]\r\nUsuario=Joao\r\n"
+                                        "[GadGetVendHora]\r\nEmpresa=\xC3\xA9\r\nModo=\xC2\xBA\r\n"));
+
+    // Bytes that are no UTF-8 anyway need no marker.
+    xdg.writeIni("[A]\r\n");
+    ini.writeString("A", "x", QStringLiteral("é"));
+    EXPECT_EQ(xdg.readIni(), QByteArray("[A]\r\nx=\xE9\r\n"));
+}
+
+// A writer killed between its temporary file and the rename leaves the temporary behind: the
+// next write removes those of this user and nothing else. A writer stuck with the lock makes a
+// write fail after a bounded wait, saying why; a FIFO in the file's place is refused at once.
+TEST(IniWrite, KilledAndStuckWritersCostNothing)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni("[A]\r\nx=1\r\n");
+    const QString folder = xdg.configHome() + "/TempQZT";
+    for (const char* name : {"ConfigGadGet.Ini.a1B2c3", "ConfigGadGet.Ini.ZZZZZZ", "ConfigGadGet.Ini.bak",
+                             "ConfigGadGet.Ini.abcde", "ConfigGadGet.Ini.abcdefg", "ConfigGadGet.Ini.outro1"}) {
+        QFile f(folder + '/' + name);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    QStringList kept{"ConfigGadGet.Ini", "ConfigGadGet.Ini.abcde", "ConfigGadGet.Ini.abcdefg", "ConfigGadGet.Ini.bak",
+                     "ConfigGadGet.Ini.lock"};
+    const passwd* nobody = ::getpwnam("nobody");
+    if (::getuid() == 0 && nobody) {
+        ASSERT_EQ(::chown(QFile::encodeName(folder + "/ConfigGadGet.Ini.outro1").constData(), nobody->pw_uid,
+                          nobody->pw_gid),
+                  0);
+        kept << "ConfigGadGet.Ini.outro1";
+        kept.sort();
+    }
+    IniFile ini(xdg.iniPath());
+    ini.writeString("A", "x", "2");
+    EXPECT_EQ(folderEntries(folder), kept);
+    EXPECT_EQ(ini.readString("A", "x"), "2");
+
+    // Another writer holds the lock.
+    const int held = ::open(QFile::encodeName(xdg.iniPath() + ".lock").constData(), O_RDWR | O_CLOEXEC);
+    ASSERT_GE(held, 0);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);
+    EXPECT_EQ(ini.lockWaitMs(), IniFile::kLockWaitMs);
+    ini.setLockWaitMs(300);
+    try {
+        ini.writeString("A", "x", "3");
+        FAIL() << "wrote past a held lock";
+    } catch (const IniError& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QStringLiteral("outro programa o mantém bloqueado há mais de 1 "
+                                                                         "segundo;")))
+            << e.what();
+    }
+    EXPECT_EQ(ini.readString("A", "x"), "2");
+    ::close(held);
+    ini.writeString("A", "x", "3");
+    EXPECT_EQ(ini.readString("A", "x"), "3");
+
+    // A FIFO where the file should be: an open would wait for a writer that never comes.
+    ASSERT_TRUE(QFile::remove(xdg.iniPath()));
+    const QByteArray fifo = QFile::encodeName(xdg.iniPath());
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0600), 0);
+    auto write = std::async(std::launch::async, [&] {
+        try {
+            ini.writeString("A", "x", "4");
+        } catch (const IniError& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QString();
+    });
+    if (write.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        while (write.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            ::close(::open(fifo.constData(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the writer waited on a FIFO";
+    }
+    EXPECT_TRUE(write.get().contains(QStringLiteral("não é um arquivo comum")));
 }
 
 TEST(IniWrite, RefusedWritesLeaveTheFileAsItWas)

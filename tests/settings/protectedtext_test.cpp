@@ -7,6 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <future>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 using desktop::protectText;
 using desktop::unprotectText;
 
@@ -94,4 +101,35 @@ TEST(ProtectedText, FailureToProtectNeverFallsBackToClear)
         EXPECT_TRUE(msg.startsWith(QStringLiteral("Não foi possível proteger a senha"))) << e.what();
         EXPECT_FALSE(msg.contains("segredo"));
     }
+}
+
+// A key file that is no regular file (here a FIFO, which an open would wait on for ever for a
+// writer) reads as no key at once: values read empty, and nothing is protected with it.
+TEST(ProtectedText, AKeyThatIsNoRegularFileIsNeverWaitedOn)
+{
+    zbtest::TempXdg xdg;
+    const QString stored = protectText("segredo");
+    const QByteArray key = QFile::encodeName(desktop::protectionKeyFilePath());
+    ASSERT_EQ(::unlink(key.constData()), 0);
+    ASSERT_EQ(::mkfifo(key.constData(), 0600), 0);
+
+    auto attempt = std::async(std::launch::async, [&] {
+        const QString clear = unprotectText(stored);
+        bool refused = false;
+        try {
+            protectText("outra");
+        } catch (const desktop::ProtectionError&) {
+            refused = true;
+        }
+        return std::make_pair(clear, refused);
+    });
+    if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+        // Let every stuck open go, then report.
+        while (attempt.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+            ::close(::open(key.constData(), O_WRONLY | O_NONBLOCK));
+        FAIL() << "the key file's reader waited on a FIFO";
+    }
+    const auto [clear, refused] = attempt.get();
+    EXPECT_EQ(clear, "");
+    EXPECT_TRUE(refused);
 }

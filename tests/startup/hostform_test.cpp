@@ -1,6 +1,7 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
+#include "framework/icons/timagensicones.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/desktop/taskbar.h"
@@ -8,6 +9,9 @@
 #include "platform/ui/screen.h"
 
 #include "tests/support/testenv.h"
+
+#include <QGuiApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -76,5 +80,24 @@ TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndScreen)
         form.reset();
         delete Inic;
         Inic = nullptr;
+    }
+}
+
+// Each program shows its own icon on its windows, its message boxes and its tray icon: the host
+// form sets it first thing, before its start-up can show anything.
+TEST(HostForm, GivesTheProgramItsOwnIcon)
+{
+    zbtest::TempXdg xdg; // no settings file: the start-up warns and ends at once
+    ui::MessageCapture messages;
+    for (const GadgetIdentity& g : gadgetIdentities()) {
+        SCOPED_TRACE(g.program.toStdString());
+        EXPECT_THROW(TGadgetHostForm(g.program, {}, QString(),
+                                     [](ui::HostForm* owner) -> TGadget* { return new BareGadget(owner); }),
+                     ProgramEnd);
+        delete Inic;
+        Inic = nullptr;
+        const QImage expected = TImagensIcones::iconeDoPrograma(g.program).pixmap(32, 32).toImage();
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(QGuiApplication::windowIcon().pixmap(32, 32).toImage(), expected);
     }
 }

@@ -11,11 +11,14 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -243,6 +246,66 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
         p->kill();
         p->waitForFinished(10000);
     }
+}
+
+// A gadget run from a folder that others can write (mode 1777) runs as started but enters no
+// session start, where it would run at every login: it says so, naming the folder, and the
+// entry an earlier start left is gone.
+TEST(Startup, AProgramOthersCanChangeEntersNoSessionStart)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+    const QString entry = desktop::autostartEntryPath(quillet->displayName);
+    const QString aberta = xdg.root() + "/aberta";
+    ASSERT_TRUE(QDir().mkpath(aberta));
+    ASSERT_EQ(::chmod(QFile::encodeName(aberta).constData(), 01777), 0);
+    ASSERT_TRUE(QFile::copy(realProgram("Quillet"), aberta + "/Quillet"));
+    ASSERT_TRUE(desktop::addAutostartEntry(quillet->displayName, realProgram("Quillet")));
+
+    auto p = start(aberta + "/Quillet");
+    QString errors;
+    const QString expected =
+        QString::fromUtf8("A Gadget \"Vendas por Hora\" não será iniciada com a sessão: a pasta \"%1\" pode ser "
+                          "alterada por outros usuários.\nSomente o próprio usuário e o administrador (root) podem "
+                          "ter permissão de escrita no programa e na sua pasta.")
+            .arg(aberta);
+    for (int i = 0; i < 600 && !errors.contains(expected); ++i) {
+        p->waitForReadyRead(50);
+        errors += QString::fromUtf8(p->readAllStandardError());
+    }
+    EXPECT_TRUE(errors.contains(expected)) << errors.toStdString();
+    EXPECT_FALSE(QFile::exists(entry));
+    EXPECT_EQ(p->state(), QProcess::Running);
+    p->kill();
+    p->waitForFinished(10000);
+}
+
+// Without a runtime folder, a single-instance folder that someone else could have made first
+// (here open to everyone) ends the start with a warning naming it, before the settings are read.
+TEST(Startup, ASingleInstanceFolderOthersCanChangeEndsTheStart)
+{
+    zbtest::TempXdg xdg;
+    QTemporaryDir tmp;
+    const QByteArray oldTmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    qunsetenv("XDG_RUNTIME_DIR");
+    const QString folder = tmp.path() + QStringLiteral("/TempQZT-%1").arg(::getuid());
+    ASSERT_TRUE(QDir().mkpath(folder));
+    ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 0777), 0);
+    const Outcome r = probe("Quillet");
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_EQ(r.lines, QStringList{QString::fromUtf8("message warning O programa não foi iniciado: a pasta \"%1\" do "
+                                                     "controle de instância única pertence a outro usuário ou pode "
+                                                     "ser alterada por outros usuários.\\nRemova essa pasta e inicie "
+                                                     "o programa novamente.")
+                                       .arg(folder)})
+        << r.lines.join('|').toStdString();
+    if (oldTmp.isNull())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTmp);
 }
 
 TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)

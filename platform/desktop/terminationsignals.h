@@ -1,0 +1,51 @@
+#pragma once
+// A clean end on SIGTERM, SIGINT and SIGHUP (kill, the session's logout, a system shutdown,
+// Ctrl+C). The signal handler only writes the signal's number into a pipe; a QSocketNotifier
+// on the pipe's other end brings it into the event loop, where the program ends the way its
+// own close does (settings written whole, connection closed, locks released by the exit).
+//
+//   desktop::TerminationSignals sinais([](int) { /* close the main window, quit */ });
+//   db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+//
+// The Firebird client installs handlers of its own for SIGINT and SIGTERM at the first attach
+// of the process; they shut its connections down and leave the program running on a dead
+// connection. So ours are put back after every attach: reinstall() does it, cheaply.
+//
+// One object at a time per process. Its handlers run while it lives; its destructor gives the
+// three signals their default action back.
+
+#include <QObject>
+
+#include <functional>
+
+class QSocketNotifier;
+
+namespace desktop {
+
+class TerminationSignals : public QObject {
+public:
+    using Handler = std::function<void(int signal)>;
+
+    // Installs the handlers. `onSignal` runs in the event loop, once per signal received.
+    explicit TerminationSignals(Handler onSignal, QObject* parent = nullptr);
+    ~TerminationSignals() override;
+    TerminationSignals(const TerminationSignals&) = delete;
+    TerminationSignals& operator=(const TerminationSignals&) = delete;
+
+    // The first signal that reached the event loop; 0 while none has.
+    int received() const { return received_; }
+
+    // Puts the handlers back when an object lives (anything else may have replaced them);
+    // nothing otherwise. Safe from any thread.
+    static void reinstall();
+
+private:
+    void drain();
+
+    Handler onSignal_;
+    QSocketNotifier* notifier_ = nullptr;
+    int readFd_ = -1;
+    int received_ = 0;
+};
+
+} // namespace desktop

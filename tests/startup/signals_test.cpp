@@ -1,0 +1,153 @@
+// The real programs end cleanly on SIGTERM, SIGINT and SIGHUP: a gadget once it has connected
+// to the test server and refreshed (the database client has installed handlers of its own by
+// then), the panel at rest. Cleanly: a normal exit with code 0 within a second, the settings
+// file whole, the single-instance lock released (a new start gets past it), the gadget still
+// in the session start.
+
+#include "framework/config/gadgetidentities.h"
+#include "platform/desktop/autostart.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include <signal.h>
+
+namespace {
+
+QString programPath(const QString& name) { return zbtest::binDir() + "/" + name; }
+
+// The signals whose handler the process has installed, from /proc (bit n-1 for signal n).
+quint64 caughtSignals(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("SigCgt:"))
+            return line.mid(7).trimmed().toULongLong(nullptr, 16);
+    }
+    return 0;
+}
+
+bool handlesTermination(qint64 pid)
+{
+    const quint64 wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
+    return (caughtSignals(pid) & wanted) == wanted;
+}
+
+template <typename F> bool waitFor(F ready, int ms = 30000)
+{
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (ready())
+            return true;
+        QTest::qWait(20);
+    }
+    return ready();
+}
+
+std::unique_ptr<QProcess> start(const QString& program)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    p->start(programPath(program), {});
+    EXPECT_TRUE(p->waitForStarted()) << program.toStdString();
+    return p;
+}
+
+// Sends `sig` and expects the normal end of the program within a second.
+void expectCleanEnd(QProcess& p, int sig, const QString& program)
+{
+    ASSERT_EQ(p.state(), QProcess::Running) << program.toStdString();
+    ::kill(pid_t(p.processId()), sig);
+    EXPECT_TRUE(p.waitForFinished(1000)) << program.toStdString() << " still runs after signal " << sig;
+    if (p.state() != QProcess::NotRunning) {
+        p.kill();
+        p.waitForFinished(5000);
+        return;
+    }
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << program.toStdString() << " died of signal " << sig;
+    EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << p.readAllStandardError().toStdString();
+}
+
+QStringList sectionLines(const QByteArray& ini, const QString& section)
+{
+    QStringList out;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(ini).split(QRegularExpression("\r?\n"))) {
+        if (line.startsWith('['))
+            inside = line == "[" + section + "]";
+        else if (inside && !line.isEmpty())
+            out << line;
+    }
+    return out;
+}
+
+} // namespace
+
+TEST(Signals, EveryGadgetEndsCleanlyOnEachSignalAfterItHasConnectedAndRefreshed)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const QList<GadgetIdentity>& gadgets = gadgetIdentities();
+    const int sinais[] = {SIGTERM, SIGINT, SIGHUP};
+
+    // Three rounds, so every program gets every signal; each round's starts also show that
+    // the round before released its locks: a start that finds the lock held ends before its
+    // gadget writes the session entry again.
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        QDir(desktop::autostartFolderPath()).removeRecursively();
+        std::vector<std::unique_ptr<QProcess>> running;
+        for (const GadgetIdentity& g : gadgets)
+            running.push_back(start(g.program));
+        for (int i = 0; i < gadgets.size(); ++i) {
+            const QString entry = desktop::autostartEntryPath(gadgets[i].displayName);
+            QProcess* p = running[size_t(i)].get();
+            ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); })) << gadgets[i].program.toStdString();
+            // Soft: a program without handlers of its own is then killed by the signal.
+            waitFor([&] { return handlesTermination(p->processId()); }, 3000);
+        }
+        // The gadgets were created right after the connection; give their first refresh its time.
+        QTest::qWait(500);
+        for (int i = 0; i < gadgets.size(); ++i)
+            expectCleanEnd(*running[size_t(i)], sinais[(i + round) % 3], gadgets[i].program);
+        // The signal is no close button: the gadget comes back with the next session.
+        for (const GadgetIdentity& g : gadgets)
+            EXPECT_TRUE(QFile::exists(desktop::autostartEntryPath(g.displayName))) << g.program.toStdString();
+    }
+
+    const QByteArray ini = xdg.readIni();
+    for (const GadgetIdentity& g : gadgets) {
+        const QStringList lines = sectionLines(ini, g.section);
+        EXPECT_EQ(lines.value(0), "SempreVisivel=0") << g.program.toStdString();
+        EXPECT_TRUE(lines.contains("IniWindows=1")) << g.program.toStdString();
+        EXPECT_EQ(lines.value(lines.size() - 1), "GadGet=") << g.program.toStdString();
+    }
+    // Nothing of a write was left behind.
+    EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
+              (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
+}
+
+TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
+        SCOPED_TRACE(sig);
+        auto p = start("Zembra");
+        waitFor([&] { return handlesTermination(p->processId()); }, 3000);
+        QTest::qWait(300);
+        expectCleanEnd(*p, sig, "Zembra");
+    }
+}
