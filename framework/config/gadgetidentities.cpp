@@ -18,7 +18,7 @@ const QList<GadgetIdentity>& gadgetIdentities()
         {"Sablin", "GSC", "GadGetSaldoDispCirc", "NOME_GGT_SALDO_DISPCIRC", NOME_GGT_SALDO_DISPCIRC,
          "TfrmSaldoDispCirc", "frmSaldoDispCirc", "TSablin", ""},
         {"Ortavi", "GTV", "GadGetVendas", "NOME_GGT_TEND_VENDAS", NOME_GGT_TEND_VENDAS, "TfrmTendVendas",
-         "frmTendVendas", "TTendenciaVendas", ""},
+         "frmTendVendas", "TTendenciaVendas", "GTV"},
         {"Kelbrun", "GCC", "GadGetContaCaixa", "NOME_GGT_CONTAS_CAIXA", NOME_GGT_CONTAS_CAIXA, "TfrmContasCaixa",
          "frmContasCaixa", "TContasCaixa", ""},
         {"Dunmora", "GII", "GadGetIndiceInadiplecia", "NOME_GGT_INDICE_INADIM", NOME_GGT_INDICE_INADIM,

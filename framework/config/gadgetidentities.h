@@ -34,7 +34,8 @@ struct GadgetIdentity {
     QString hostFormClass;       // "TfrmQuillet"
     QString hostFormName;        // component name of the host form, also the single-instance name
     QString gadgetClass;         // "TQuillet"
-    QString startupCode;         // what the host form passes to InstanciaVariaveis (may be empty)
+    QString startupCode;         // what the host form passes to InstanciaVariaveis (may be empty;
+                                 // Ortavi passes its code so that its section gets its defaults)
 };
 
 // The thirteen gadgets in the table's order (Marbone first, Harvolt last).

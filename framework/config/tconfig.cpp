@@ -135,4 +135,16 @@ void TConfig::InstanciaVariaveis(const QString& SiglaGadget)
         fill(FListar, "0");
         fill(FTipoDeLucro, "1");
     }
+    // The sales target: the settings dialog's own design values. Without them a fresh section
+    // could neither refresh (Pedidos and Meta are read as numbers) nor open its dialog, the one
+    // place that writes them. The order types stay empty: every type counts.
+    if (SiglaGadget == QLatin1String("GTV")) {
+        fill(FPedidos, "2");
+        fill(FMeta, "0,00");
+        fill(FHoraIniExp, "00:00");
+        fill(FHoraFimExp, "23:59");
+        fill(FDevolucoes, "1");
+        fill(FTrocas, "1");
+        fill(FModo, "G");
+    }
 }

@@ -674,9 +674,12 @@ void TFrmConfiguracao::salva(quint64 pedido)
         return;
     FPedidoSalvar = 0;
     ui::guarded([this] {
+        if (!ConfereConfiguracao())
+            return;
         TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
         TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
         GravaConfiguracao(*conf);
+        GravaConfiguracaoPropria(*conf);
         conf->SalvarIni();
         if (conexao)
             conexao->conectarBanco();
@@ -699,14 +702,14 @@ void TFrmConfiguracao::reject()
 
 namespace confdetalhe {
 
-bool criaConfiguracao(TGadget* Gadget)
+bool criaConfiguracao(TGadget* Gadget, const std::function<TFrmConfiguracao*()>& cria)
 {
     if (FrmConfiguracao)
         return true;
-    return ui::guarded([Gadget] {
+    return ui::guarded([Gadget, &cria] {
                if (Gadget)
                    Gadget->LiberarConexao();
-               FrmConfiguracao = new TFrmConfiguracao();
+               FrmConfiguracao = cria ? cria() : new TFrmConfiguracao();
            }) &&
            FrmConfiguracao;
 }

@@ -42,6 +42,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -159,6 +160,14 @@ public:
     // The control of one of the variant's settings by its component name ("ppbListar").
     QWidget* controle(const QString& nome) const;
 
+protected:
+    // For a program whose dialog adds controls of its own (a subclass): the check before a
+    // save stores anything (false: nothing is stored and the dialog stays open; the subclass
+    // has told the user why), and its own settings, put into the configuration after the
+    // frame's and the variant's.
+    virtual bool ConfereConfiguracao() { return true; }
+    virtual void GravaConfiguracaoPropria(TConfig& Conf) const { (void)Conf; }
+
 private:
     struct Filial {
         QString codigo;
@@ -189,22 +198,24 @@ private:
 extern QPointer<TFrmConfiguracao> FrmConfiguracao;
 
 // Slot 6's protocol for `Gadget`, its dialog placed over the panel `rtgComp`. An error while
-// the dialog is made is shown as one message and leaves FrmConfiguracao unset.
-template <class G>
+// the dialog is made is shown as one message and leaves FrmConfiguracao unset. A program whose
+// dialog is a subclass names it: AbreConfiguracao<TFrmConfTendVendas>(this, rtgPrincipal).
+template <class TDialogo = TFrmConfiguracao, class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp);
 
 namespace confdetalhe {
 // The dialog made once (its branch list read on the program's connection, which a running
-// refresh of `Gadget` first gives up); false when it could not be made.
-bool criaConfiguracao(TGadget* Gadget);
+// refresh of `Gadget` first gives up); false when it could not be made. `cria` makes the
+// program's dialog (empty: a TFrmConfiguracao).
+bool criaConfiguracao(TGadget* Gadget, const std::function<TFrmConfiguracao*()>& cria = {});
 // The steps after the dialog exists and has its gadget.
 void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
 } // namespace confdetalhe
 
-template <class G>
+template <class TDialogo, class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
 {
-    if (!confdetalhe::criaConfiguracao(Gadget))
+    if (!confdetalhe::criaConfiguracao(Gadget, []() -> TFrmConfiguracao* { return new TDialogo(); }))
         return;
     FrmConfiguracao->AdicionaGadget(Gadget);
     confdetalhe::mostraConfiguracao(Gadget, rtgComp);

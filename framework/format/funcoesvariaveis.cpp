@@ -53,6 +53,21 @@ double FRound(int VFCasasDecimais, double VFNumero)
 {
     if (!std::isfinite(VFNumero))
         return VFNumero;
+    // Fast path for cents and coarser below a billion: there the 15-digit decimal form lies
+    // within 5e-5 of the value in units of the last decimal kept, so away from a half both
+    // round the same way, and k / 10^d is the double the text k,dd reads back as.
+    if (VFCasasDecimais >= 0 && VFCasasDecimais <= 2 && std::abs(VFNumero) < 1e9) {
+        const double escala = VFCasasDecimais == 0 ? 1 : VFCasasDecimais == 1 ? 10 : 100;
+        const double y = std::abs(VFNumero) * escala;
+        const double k = std::floor(y);
+        const double resto = y - k;
+        if (std::abs(resto - 0.5) > 1e-4) {
+            const double inteiro = resto > 0.5 ? k + 1 : k;
+            if (inteiro == 0)
+                return 0.0;
+            return (VFNumero < 0 ? -inteiro : inteiro) / escala;
+        }
+    }
     const QString pattern = QStringLiteral("########0.") + QString(qMax(0, VFCasasDecimais), u'0');
     return brfmt::strToFloat(brfmt::formatFloat(pattern, VFNumero));
 }

@@ -1,6 +1,6 @@
 #include "programs/Dunmora/tfrmindinad.h"
 
-#include "programs/Dunmora/tindiceinadimplencia.h"
+#include "gadgets/finance/indiceinadimplencia/tindiceinadimplencia.h"
 
 TfrmIndInad* frmIndInad = nullptr;
 

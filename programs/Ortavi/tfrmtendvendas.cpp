@@ -1,6 +1,6 @@
 #include "programs/Ortavi/tfrmtendvendas.h"
 
-#include "programs/Ortavi/ttendenciavendas.h"
+#include "gadgets/sales/tendenciavendas/ttendenciavendas.h"
 
 TfrmTendVendas* frmTendVendas = nullptr;
 

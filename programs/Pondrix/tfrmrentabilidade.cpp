@@ -1,6 +1,6 @@
 #include "programs/Pondrix/tfrmrentabilidade.h"
 
-#include "programs/Pondrix/trentabilidade.h"
+#include "gadgets/sales/rentabilidade/trentabilidade.h"
 
 TfrmRentabilidade* frmRentabilidade = nullptr;
 

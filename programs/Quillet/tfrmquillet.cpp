@@ -1,6 +1,6 @@
 #include "programs/Quillet/tfrmquillet.h"
 
-#include "programs/Quillet/tquillet.h"
+#include "gadgets/sales/quillet/tquillet.h"
 
 TfrmQuillet* frmQuillet = nullptr;
 

@@ -1,6 +1,6 @@
 #include "programs/Wendura/tfrmabcgrupos.h"
 
-#include "programs/Wendura/tabcgrupos.h"
+#include "gadgets/sales/abcgrupos/tabcgrupos.h"
 
 TfrmABCGrupos* frmABCGrupos = nullptr;
 

@@ -141,6 +141,7 @@ TEST(TConfig, FreshSectionDefaultsPerGadgetCode)
         const char* code;
         const char* empresa;
         QStringList optional; // the lines between IniWindows and Modo
+        const char* modo = "";
     } cases[] = {
         {"GadGetVendHora", "GVH", "", {}},
         {"GadGetABCVendedores", "GCV", "", {"TipoDeLucro=1", "Listar=0"}},
@@ -148,6 +149,11 @@ TEST(TConfig, FreshSectionDefaultsPerGadgetCode)
         {"GadGetGrupMaisVend", "GCG", "", {"TipoDeLucro=1", "Listar=0"}},
         {"GadGetRent", "GRT", "00", {}},
         {"GadGetProdsCritico", "GPP", "", {"Margem=20"}},
+        // The sales target's section is usable at once: no target, business hours all day, all
+        // orders, returns and exchanges counted, the speedometer; every order type.
+        {"GadGetVendas", "GTV", "",
+         {"Meta=0,00", "HoraIniExp=00:00", "HoraFimExp=23:59", "Devolucoes=1", "Trocas=1", "Pedidos=2"}, "G"},
+        {"GadGetVendas", "gtv", "", {}},
         {"GadGetVendHora", "gvh", "", {}},
         {"GadGetABCVendedores", "gcv", "", {}},
         {"GadGetRent", "Grt", "", {}},
@@ -165,6 +171,7 @@ TEST(TConfig, FreshSectionDefaultsPerGadgetCode)
         expected[2] = QStringLiteral("Empresa=") + c.empresa;
         expected += c.optional;
         expected += kCommonTail;
+        expected[expected.size() - 2] = QStringLiteral("Modo=") + c.modo;
         EXPECT_EQ(sectionLines(xdg.readIni(), c.section), expected) << c.code;
         EXPECT_EQ(cfg.HoraIni(), QString(c.code == QByteArray("GVH") ? "8" : "")) << c.code;
         EXPECT_EQ(cfg.HoraFim(), QString(c.code == QByteArray("GVH") ? "18" : "")) << c.code;
@@ -268,7 +275,7 @@ TEST(GadgetIdentities, ThirteenDistinctGadgets)
     }
     for (const auto* set : {&programs, &codes, &sections, &forms, &names})
         EXPECT_EQ(set->size(), 13);
-    EXPECT_EQ(startupCodes, QStringList({"Quillet", "Tessaly", "Pondrix", "Corvale", "Wendura", "Fennick"}));
+    EXPECT_EQ(startupCodes, QStringList({"Quillet", "Tessaly", "Pondrix", "Corvale", "Wendura", "Ortavi", "Fennick"}));
 
     const GadgetIdentity* kelbrun = findGadgetByProgram("Kelbrun");
     ASSERT_NE(kelbrun, nullptr);

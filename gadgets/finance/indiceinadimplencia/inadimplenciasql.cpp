@@ -1,0 +1,48 @@
+#include "gadgets/finance/indiceinadimplencia/inadimplenciasql.h"
+
+namespace inadimplencia {
+
+namespace {
+
+// The last settlement of the document of the outer query.
+const QString UltimaBaixa = QStringLiteral(
+    "(Select Max(MoviRec.Dt_Movimento) "
+    "From Movirec "
+    "Where MoviRec.CodEmpresa = DocuRec.CodEmpresa "
+    "And MoviRec.TipoDocto = DocuRec.TipoDocto "
+    "And MoviRec.CodDocto = DocuRec.CodDocto "
+    "And MoviRec.CodCliente = DocuRec.CodCliente "
+    "And MoviRec.TipoMov = \"04\" "
+    "And (MoviRec.Estornado = \"N\" or MoviRec.Estornado Is Null)");
+
+const QString PorEmpresaLinha = QStringLiteral("And DocuRec.CodEmpresa = :CodEmpresa");
+
+} // namespace
+
+QStringList LinhasSqlReceber(bool PorEmpresa)
+{
+    QStringList sql;
+    sql << QStringLiteral("Select "
+                          "(Select Sum(Docurec.ValorDocto - DocuRec.ValorDesc) "
+                          "From Docurec "
+                          "Where DocuRec.Situacao <> \"4\" "
+                          "And DocuRec.Dt_Emissao >= :PDataIni");
+    if (PorEmpresa)
+        sql << PorEmpresaLinha;
+    sql << QStringLiteral("And ((DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento < :PDataFim) "
+                          "Or (DocuRec.Situacao = \"2\" And (DocuRec.Dt_Vencimento < ")
+                   + UltimaBaixa
+                   + QStringLiteral("))))) As TotalEmAtraso, "
+                                    "(Select Sum(DocuRec.ValorDocto - DocuRec.ValorDesc) "
+                                    "From DocuRec "
+                                    "Where DocuRec.Situacao <> \"4\" "
+                                    "And DocuRec.Dt_Emissao >= :PDataIni");
+    if (PorEmpresa)
+        sql << PorEmpresaLinha;
+    sql << QStringLiteral("And ((DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento >= :PDataFim) "
+                          "Or (DocuRec.Situacao = \"2\" And DocuRec.Dt_Vencimento >= ")
+                   + UltimaBaixa + QStringLiteral(")))) As TotalEmDia From RDB$DataBase");
+    return sql;
+}
+
+} // namespace inadimplencia

@@ -1,0 +1,18 @@
+#pragma once
+// The statement of the default index: one row with two sums of the receivables issued since
+// the period's start (ValorDocto - ValorDesc, cancelled documents left out), TotalEmAtraso and
+// TotalEmDia.
+//   in arrears: open documents due before the period's end, and settled ones (situation "2")
+//               that fell due before their last settlement movement (type "04", not reversed)
+//   on time:    open documents due on or after the period's end, and settled ones due on or
+//               after that last settlement
+// A settled document without such a movement counts in neither. Parameters: PDataIni and
+// PDataFim (dates), and CodEmpresa (text) when a branch is chosen; each stands in both sums.
+
+#include <QStringList>
+
+namespace inadimplencia {
+
+QStringList LinhasSqlReceber(bool PorEmpresa);
+
+} // namespace inadimplencia

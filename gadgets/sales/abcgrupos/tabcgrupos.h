@@ -1,0 +1,68 @@
+#pragma once
+// TABCGrupos, the gadget of Wendura: the product groups that sold most in a period. The
+// detail panel shows the first seven groups of the chosen order (Listar: 0 by group code,
+// measure profit; 1 by sales value; 2 by quantity) with their total cost, the measure, the
+// markup and the share of the company total, and three totals; the summary shows the names of
+// the first five. TipoDeLucro picks the unit cost (0 average price, 1 cost price, 2 last
+// entry price, 3 management cost); Faturados "1" counts invoiced orders only.
+//
+// Labels by component name: lblDescRes1..5 on rtgResumo; lblDesc, lblPriValor, lblSegValor,
+// lblTerValor and lblQuaValor 1..7 on rtgDetalhe.
+//
+// A refresh: the layout's head and the period; off the controls, the branch name, then the
+// ranking statement, whose first seven rows go into the table CdsTemp, and for today's prices
+// the returns statement, subtracted from the ranked groups only (neither the company totals
+// nor the order change); last the rows and totals written from CdsTemp.
+
+#include "framework/layouts/tgadgetabc.h"
+#include "platform/data/memtable.h"
+#include "platform/ui/textcontrols.h"
+
+#include <QString>
+
+#include <memory>
+
+class TConexao;
+class TConfig;
+
+class TABCGrupos : public TGadgetABC {
+public:
+    explicit TABCGrupos(ui::HostForm* AOwner);
+
+    void RConfClick(QObject* Sender) override;
+    void RAboutClick(QObject* Sender) override;
+
+    // What the statements of a refresh found: the ranked rows and the company totals.
+    struct Ranking {
+        std::unique_ptr<data::MemTable> Tabela;
+        double TotQuantidade = 0;
+        double TotVendas = 0;
+        double TotLucro = 0;
+    };
+    // The ranking of the settings in `Conf` (its dates set), on `Conexao`: the statements of
+    // TipoDeLucro 0 to 3, none for any other number (an empty table, zero totals).
+    static Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLucro, int Listar);
+
+    // Takes the characters R $ % . / ' out of a shown value: "R$ 1.234,56" gives "1234,56".
+    static QString RemoveCaracter(QString Valor);
+
+protected:
+    void AtualizarGadget(QObject* Sender) override;
+
+    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
+    double Vendas = 0;            // the ranking's sums, of the values shown
+    double Lucro = 0;
+    double Quantidade = 0;
+    double TotVendas = 0;         // the company's, before returns
+    double TotLucro = 0;
+    double TotQuantidade = 0;
+    std::unique_ptr<data::MemTable> CdsTemp;
+
+private:
+    static std::unique_ptr<data::MemTable> CriarClientDataSet();
+    void LimpaValores(int Listar);
+    void MostraRanking(int Listar);
+    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
+    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
+    QString Texto(ui::Control* Painel, const QString& Nome);
+};

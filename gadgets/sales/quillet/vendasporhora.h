@@ -1,0 +1,41 @@
+#pragma once
+// The statement of the sales per hour and the hour table its rows go into.
+//
+// The statement counts one day's invoiced orders ("S") of the order types 51, 55 and 56 whose
+// operation counts for the sales map or is a return, leaving out imported orders, grouped by
+// the first two characters of the order's time. Columns: DataPedido, Hora, TotalPedido (the
+// sum of the orders' totals) and TotalDevolvido (over the same orders, the total of the order
+// each names as the one it returns, minus its own total; orders naming none add nothing).
+// Parameters: PDataIni (the day, a date) and, with a branch, CodEmpresa (text).
+
+#include "platform/data/memtable.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class TConexao;
+class QDate;
+
+namespace quillet {
+
+QStringList ValorDasVendas(bool ComEmpresa);
+
+// The hour key ("08") of a result row's Hora: the text with "0" put in front until it has two
+// characters. A row without a time, or whose time does not begin with an hour of the day (two
+// digits, 00 to 23), belongs to no hour.
+std::optional<QString> ChaveDaHora(const QString& Hora);
+
+// The hour table: HORA (text, the hour as two digits) and VALOR (a number), one row per hour
+// from HoraIni to HoraFim with VALOR 0; empty when HoraFim is below HoraIni.
+std::unique_ptr<data::MemTable> CriarClientDataSet(int HoraIni, int HoraFim);
+
+// Runs the statement for `Dia` (and the branch `Empresa` when not empty) on the program's
+// connection and returns the hour table with each hour's net sales, TotalPedido minus
+// TotalDevolvido, rounded to cents. Rows of hours outside the table change nothing.
+std::unique_ptr<data::MemTable> VendasDoDia(const TConexao& Conexao, const QDate& Dia, const QString& Empresa,
+                                            int HoraIni, int HoraFim);
+
+} // namespace quillet
