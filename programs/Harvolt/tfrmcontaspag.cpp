@@ -1,6 +1,6 @@
 #include "programs/Harvolt/tfrmcontaspag.h"
 
-#include "programs/Harvolt/tcontaspag.h"
+#include "gadgets/finance/contaspag/tcontaspag.h"
 
 TfrmContasPag* frmContasPag = nullptr;
 

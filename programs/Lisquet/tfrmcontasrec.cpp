@@ -1,6 +1,6 @@
 #include "programs/Lisquet/tfrmcontasrec.h"
 
-#include "programs/Lisquet/tcontasrec.h"
+#include "gadgets/finance/contasrec/tcontasrec.h"
 
 TfrmContasRec* frmContasRec = nullptr;
 

@@ -1,6 +1,6 @@
 #include "programs/Marbone/tfrmfluxocaixa.h"
 
-#include "programs/Marbone/tfluxocaixa.h"
+#include "gadgets/finance/fluxocaixa/tfluxocaixa.h"
 
 TfrmFluxoCaixa* frmFluxoCaixa = nullptr;
 

@@ -1,0 +1,298 @@
+#include "gadgets/finance/calendario/tcalendario.h"
+
+#include "framework/branch/nomefilial.h"
+#include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/format/clock.h"
+#include "framework/format/dateformat.h"
+#include "framework/format/numberformat.h"
+#include "framework/icons/timagensicones.h"
+#include "framework/layouts/tgadgetresdet.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/hostform.h"
+
+#include <exception>
+
+namespace {
+
+using ui::FontStyle;
+using ui::TextAlign;
+
+const QString SegoeUI = QStringLiteral("Segoe UI");
+
+QColor cor(QRgb argb)
+{
+    return QColor::fromRgba(argb);
+}
+
+ui::Label* rotulo(ui::Control* pai, const QString& fonte, int tamanho, ui::FontStyles estilo, double x, double y,
+                  double w, double h, TextAlign alin)
+{
+    ui::Label* l = TGadgetResDet::CriarLabel(pai, QString(), fonte, QString(), tamanho, estilo, x, y, w, alin,
+                                             false, false);
+    l->setHeight(h);
+    return l;
+}
+
+// What a refresh reads before it writes anything.
+struct Leitura {
+    bool cabeca = false;
+    bool dia = false;
+    bool marca = false;
+    QDate data;
+    int anoMarca = 0, mesMarca = 0;
+    QString filial;
+    double total = 0, pago = 0;
+    QList<QDate> datas;
+    bool filialLida = false, diaLido = false;
+    std::exception_ptr erro;
+};
+
+} // namespace
+
+TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOwner), CorTema(Tema)
+{
+    FPedido = std::make_unique<QObject>();
+    const QList<ui::GradientStop> gradCartao{{0, cor(0xFFB4B4B4)}, {1, cor(0xFFE5E5E5)}};
+    const QList<ui::GradientStop> gradBarra{{0, cor(0xFF454545)}, {1, cor(0xFF828282)}};
+
+    RDia = new ui::Rectangle(rtgGadget);
+    RDia->setParentControl(rtgGadget);
+    RDia->setBounds(0, 0, 202, 164);
+    RDia->fill().setGradient(gradCartao, PosGradIni, PosGradFim);
+    RDia->stroke().setKind(ui::Stroke::Kind::None);
+    RDia->setRadius(10, 10);
+
+    lblTitulo = rotulo(RDia, SegoeUI, 15, FontStyle::Bold, 10, 0, 180, 24, TextAlign::Leading);
+
+    auto barra = [&](double y) {
+        auto* r = new ui::RoundRect(RDia);
+        r->setParentControl(RDia);
+        r->setBounds(0, y, 100, 17);
+        r->fill().setGradient(gradBarra, PosGradIni, PosGradFim);
+        r->stroke().setKind(ui::Stroke::Kind::None);
+        r->setCorners(ui::Corner::TopRight);
+        return r;
+    };
+    rrtTitulo1 = barra(42);
+    rrtTitulo2 = barra(77);
+
+    rtgTotal = new ui::Rectangle(RDia);
+    rtgTotal->setParentControl(RDia);
+    rtgTotal->setBounds(0, 128, 138, 36);
+    rtgTotal->setFillColor(CorTema);
+    rtgTotal->stroke().setKind(ui::Stroke::Kind::None);
+    rtgTotal->setRadius(10, 10);
+    rtgTotal->setCorners(ui::Corner::TopRight | ui::Corner::BottomLeft);
+
+    LblDia = rotulo(RDia, QStringLiteral("Century Gothic"), 50, FontStyle::Bold, 100, 31, 100, 65, TextAlign::Center);
+    lblMesAno = rotulo(RDia, SegoeUI, 11, FontStyle::Bold, 100, 91, 100, 15, TextAlign::Center);
+    lblTitRect1 = rotulo(rrtTitulo1, SegoeUI, 10, FontStyle::Bold, 5, 0, 90, 17, TextAlign::Leading);
+    lblTitRect2 = rotulo(rrtTitulo2, SegoeUI, 10, FontStyle::Bold, 5, 0, 90, 17, TextAlign::Leading);
+    lblTitTotal = rotulo(rtgTotal, SegoeUI, 10, FontStyle::Bold, 5, 0, 90, 17, TextAlign::Leading);
+    lblValor1 = rotulo(RDia, SegoeUI, 12, {}, 0, 57, 100, 17, TextAlign::Trailing);
+    lblValor2 = rotulo(RDia, SegoeUI, 12, {}, 0, 92, 100, 17, TextAlign::Trailing);
+    lblNomeFilial = rotulo(RDia, SegoeUI, 11, {}, 0, 113, 202, 15, TextAlign::Center);
+    lblTotalFinal = rotulo(rtgTotal, SegoeUI, 15, FontStyle::Bold, 0, 12, 133, 21, TextAlign::Trailing);
+
+    imgLogo = new ui::Image(RDia);
+    imgLogo->setParentControl(RDia);
+    imgLogo->setBounds(145, 141, 53, 17);
+    imgLogo->setBitmap(TImagensIcones::instance().imgLogoQZT());
+
+    RCalendario = new ui::Rectangle(rtgGadget);
+    RCalendario->setParentControl(rtgGadget);
+    RCalendario->setBounds(0, 162, 202, 169);
+    RCalendario->fill().setGradient({{0, cor(0xFFE5E5E5)}, {1, cor(0xFFB4B4B4)}}, PosGradIni, PosGradFim);
+    RCalendario->stroke().setKind(ui::Stroke::Kind::None);
+    RCalendario->setRadius(10, 10);
+    RCalendario->setVisible(false);
+
+    Calendario = new ui::Calendar(RCalendario);
+    Calendario->setParentControl(RCalendario);
+    Calendario->setBounds(5, 3, 190, 164);
+    Calendario->setSelectedDate(brfmt::Clock::today());
+    Calendario->onChange = [this](ui::Calendar* s) { CalendarioChange(s); };
+
+    FMarcador = std::make_unique<MarcadorCalendario>(Calendario, CorTema);
+    FMarcador->Timer().onTimer = [this](ui::Timer* s) { tmrMarcaCanlendarioTimer(s); };
+
+    AjustaGadget(RDia, false);
+    AssociaEventosComuns(RDia);
+    AssociaEventosComuns(RCalendario);
+}
+
+TCalendario::~TCalendario()
+{
+    CancelarAtualizacao();
+}
+
+std::unique_ptr<db::Query> TCalendario::NovaConsulta() const
+{
+    auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
+    q->setTransaction(Conexao()->getTransaction());
+    return q;
+}
+
+void TCalendario::RMaximizarClick(QObject* Sender)
+{
+    TGadget::RMaximizarClick(Sender);
+    RCalendario->setVisible(true);
+}
+
+void TCalendario::RMinimizarClick(QObject* Sender)
+{
+    TGadget::RMinimizarClick(Sender);
+    RCalendario->setVisible(false);
+}
+
+void TCalendario::RAboutClick(QObject*)
+{
+    AbreSobre(RDia);
+}
+
+void TCalendario::MostraDia(const QDate& Data)
+{
+    LblDia->setText(QString::number(Data.day()));
+    lblMesAno->setText(brfmt::formatDateTime(QStringLiteral("mmmm/YYYY"), Data));
+}
+
+void TCalendario::LimpaCalendario()
+{
+    FMarcador->Limpa();
+}
+
+void TCalendario::MarcaCalendario(bool MudaAutomatico)
+{
+    if (!FMarcador->Inicia(MudaAutomatico))
+        return;
+    LimpaCalendario();
+    FPassos |= PassoMarca;
+    IniciarGadget(FPedido.get());
+}
+
+void TCalendario::tmrMarcaCanlendarioTimer(QObject*)
+{
+    MarcaCalendario(false);
+}
+
+void TCalendario::MudaData()
+{
+    const QDate data = Calendario->selectedDate();
+    FMarcador->Decodifica();
+    MostraDia(data);
+    // Restarted before the day's query, so the markers follow a change of month whatever
+    // becomes of that query.
+    FMarcador->Reinicia();
+    FPassos |= PassoDia;
+    IniciarGadget(FPedido.get());
+}
+
+void TCalendario::AtualizarGadget(QObject* Sender)
+{
+    auto lido = std::make_shared<Leitura>();
+    if (Sender && Sender == FPedido.get()) {
+        lido->dia = FPassos & PassoDia;
+        lido->marca = FPassos & PassoMarca;
+    } else {
+        lido->cabeca = lido->dia = true;
+    }
+    FPassos = 0;
+    if (!Config() || !Conexao()) {
+        if (lido->marca)
+            FMarcador->Libera();
+        return;
+    }
+
+    if (lido->cabeca) {
+        try {
+            ArmarTimerPrincipal(Config()->AtualizaDados());
+            const double opacidade = OpacidadeDe(brfmt::strToInt(Config()->Transparencia()));
+            RDia->setOpacity(opacidade);
+            RCalendario->setOpacity(opacidade);
+            frmPrincipal->setStayOnTop(Config()->SempreVisivel() == QLatin1String("1"));
+            DestroiIcone();
+            CriaIcone(frmPrincipal, getTitulo());
+            if (!Inic() || !Inic()->IniciandoGadget())
+                EscondeBarraTarefa();
+        } catch (...) {
+            FMarcador->Libera();
+            throw;
+        }
+        FMarcador->Decodifica();
+        MostraDia(Calendario->selectedDate());
+        // The forced marking of every refresh.
+        lido->marca = FMarcador->Inicia(true);
+        LimpaCalendario();
+    }
+    lido->data = Calendario->selectedDate();
+    lido->anoMarca = FMarcador->AnoAtu;
+    lido->mesMarca = FMarcador->MesAtu;
+    const QString empresa = Config()->Empresa();
+    const QString campoTotal = CampoTotalDoDia();
+
+    Consultar(
+        [this, lido, empresa, campoTotal] {
+            try {
+                // Every refresh and date change connects again before its day query.
+                if (lido->dia && !Conexao()->conectarBanco())
+                    throw db::DatabaseError(Conexao()->ultimoErro());
+                if (lido->cabeca) {
+                    lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
+                    lido->filialLida = true;
+                }
+                if (lido->dia) {
+                    struct Libera {
+                        TCalendario* g;
+                        ~Libera() { g->QryVendas.reset(); }
+                    } libera{this};
+                    ExecQryDia(lido->data);
+                    if (!QryVendas->eof()) {
+                        lido->total = QryVendas->fieldByName(campoTotal).asFloat();
+                        lido->pago = QryVendas->fieldByName(QStringLiteral("VLRPAGO")).asFloat();
+                    }
+                    lido->diaLido = true;
+                }
+                if (lido->marca) {
+                    BuscaDatas(QDate(lido->anoMarca, lido->mesMarca, 1));
+                    for (db::Query& q = *QryBuscaData; !q.eof(); q.next()) {
+                        // An exact match: a due date that carries a time of day is no day.
+                        const QDateTime v = q.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDateTime();
+                        if (v.time() == QTime(0, 0))
+                            lido->datas << v.date();
+                    }
+                }
+            } catch (...) {
+                lido->erro = std::current_exception();
+            }
+        },
+        [this, lido] {
+            // What was read is shown, also when a later step failed.
+            if (lido->filialLida)
+                lblNomeFilial->setText(lido->filial);
+            if (lido->diaLido) {
+                lblValor1->setText(brfmt::money(lido->total));
+                lblValor2->setText(brfmt::money(lido->pago));
+                lblTotalFinal->setText(brfmt::money(lido->total - lido->pago));
+            }
+            if (lido->erro) {
+                if (lido->marca)
+                    FMarcador->Libera();
+                try {
+                    std::rethrow_exception(lido->erro);
+                } catch (const std::exception& e) {
+                    const QString texto = QString::fromUtf8(e.what());
+                    // The same failure at every tick (a server that is down) is told once.
+                    if (texto == FErroMostrado)
+                        return;
+                    FErroMostrado = texto;
+                    throw;
+                }
+            }
+            FErroMostrado.clear();
+            if (lido->marca)
+                FMarcador->Conclui(lido->anoMarca, lido->mesMarca, lido->datas);
+        });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// TContasPag, the gadget of Harvolt: the payables due on the selected day (their total, the
+// part paid, the part still to pay) on the day calendar, in firebrick.
+
+#include "gadgets/finance/calendario/tcalendario.h"
+
+class TContasPag : public TCalendario {
+public:
+    explicit TContasPag(ui::HostForm* AOwner);
+
+    void RConfClick(QObject* Sender) override;
+    void CalendarioChange(QObject* Sender) override;
+
+protected:
+    void BuscaDatas(const QDate& Data) override;
+    void ExecQryDia(const QDate& Data) override { ExecQryPagar(Data); }
+    QString CampoTotalDoDia() const override { return QStringLiteral("APAGAR"); }
+    void ExecQryPagar(const QDate& Data);
+};

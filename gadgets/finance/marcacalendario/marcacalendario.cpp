@@ -1,0 +1,77 @@
+#include "gadgets/finance/marcacalendario/marcacalendario.h"
+
+QSet<int> DiasAMarcar(const QStringList& Celulas, int Ano, int Mes, const QList<QDate>& Vencimentos)
+{
+    QSet<int> dias;
+    bool dentro = false;
+    for (const QString& texto : Celulas) {
+        if (texto == QLatin1String("1"))
+            dentro = !dentro;
+        if (!dentro)
+            continue;
+        bool ok = false;
+        const int dia = texto.toInt(&ok);
+        if (!ok)
+            continue;
+        const QDate data(Ano, Mes, dia);
+        if (data.isValid() && Vencimentos.contains(data))
+            dias.insert(dia);
+    }
+    return dias;
+}
+
+QSet<int> DiasAMarcar(int Ano, int Mes, const QList<QDate>& Vencimentos)
+{
+    return DiasAMarcar(ui::Calendar::cellTexts(Ano, Mes), Ano, Mes, Vencimentos);
+}
+
+MarcadorCalendario::MarcadorCalendario(ui::Calendar* Calendario, const QColor& Cor)
+    : FCalendario(Calendario), FCor(Cor)
+{
+    tmr.setEnabled(false);
+    tmr.setInterval(1000);
+}
+
+void MarcadorCalendario::Decodifica()
+{
+    const QDate d = FCalendario->selectedDate();
+    AnoAtu = d.year();
+    MesAtu = d.month();
+    DiaAtu = d.day();
+}
+
+bool MarcadorCalendario::Inicia(bool MudaAutomatico)
+{
+    tmr.setEnabled(false);
+    FCalendario->setEnabled(false);
+    Decodifica();
+    if (MudaAutomatico || MesAtu != Mes || AnoAtu != Ano)
+        return true;
+    FCalendario->setEnabled(true);
+    return false;
+}
+
+void MarcadorCalendario::Limpa()
+{
+    FCalendario->clearMarkers();
+}
+
+void MarcadorCalendario::Conclui(int AnoDatas, int MesDatas, const QList<QDate>& Datas)
+{
+    FCalendario->setMarkers(AnoDatas, MesDatas, DiasAMarcar(AnoDatas, MesDatas, Datas), FCor);
+    Mes = MesDatas;
+    Ano = AnoDatas;
+    FCalendario->setEnabled(true);
+}
+
+void MarcadorCalendario::Libera()
+{
+    FCalendario->setEnabled(true);
+}
+
+void MarcadorCalendario::Reinicia()
+{
+    if (tmr.isEnabled())
+        tmr.setEnabled(false);
+    tmr.setEnabled(true);
+}
