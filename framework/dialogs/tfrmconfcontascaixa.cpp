@@ -349,28 +349,13 @@ QStringList TFrmConfContasCaixa::ContasMarcadas() const
     return r;
 }
 
-void TFrmConfContasCaixa::btnSalvarConfClick(QObject*)
+void TFrmConfContasCaixa::btnSalvarConfClick(QObject* /*Sender*/)
 {
-    if (FPedidoSalvar != 0)
-        return;
-    const quint64 pedido = ++FUltimoPedido;
-    FPedidoSalvar = pedido;
-    QPointer<TFrmConfContasCaixa> eu = this;
-    auto acao = [eu, pedido] {
-        if (eu)
-            eu->salva(pedido);
-    };
-    if (FGadget)
-        FGadget->QuandoSemAtualizacao(acao);
-    else
-        acao();
+    FGravacao.pede(FGadget, this, &TFrmConfContasCaixa::salva);
 }
 
-void TFrmConfContasCaixa::salva(quint64 pedido)
+void TFrmConfContasCaixa::salva()
 {
-    if (FPedidoSalvar != pedido)
-        return;
-    FPedidoSalvar = 0;
     ui::guarded([this] {
         TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
         TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
@@ -396,7 +381,7 @@ void TFrmConfContasCaixa::BtnCancelarConfClick(QObject*)
 
 void TFrmConfContasCaixa::reject()
 {
-    FPedidoSalvar = 0;
+    FGravacao.cancela();
     QDialog::reject();
 }
 

@@ -14,6 +14,7 @@
 //
 //   void TContasCaixa::RConfClick(QObject*) { AbreConfContasCaixa(this, painel); }
 
+#include "framework/dialogs/gravacaopendente.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 
 #include <QDialog>
@@ -69,7 +70,7 @@ public:
     void btnSalvarConfClick(QObject* Sender);
     void BtnCancelarConfClick(QObject* Sender);
     void reject() override;
-    bool SalvarPendente() const { return FPedidoSalvar != 0; }
+    bool SalvarPendente() const { return FGravacao.pendente(); }
 
     // The ticked accounts' codes, in the order of the list.
     QStringList ContasMarcadas() const;
@@ -106,15 +107,14 @@ private:
     void ExecQryContaCX();
     void CriaContaCX(const QString& ContaCaixa, const QString& Descricao, const QString& DC, bool Seleciona);
     void MostraConfiguracao(const TConfig& Conf);
-    void salva(quint64 pedido);
+    void salva();
 
     TGadget* FGadget = nullptr;
     std::unique_ptr<db::Query> qryBusca;
     std::unique_ptr<db::Query> QryContaCX;
     std::vector<Filial> FFiliais;
     bool PodeVerSelTot = false;
-    quint64 FPedidoSalvar = 0;
-    quint64 FUltimoPedido = 0;
+    GravacaoPendente FGravacao;
 };
 
 // Unset until the first settings click of Kelbrun.

@@ -651,28 +651,11 @@ void TFrmConfiguracao::GravaConfiguracao(TConfig& Conf) const
 
 void TFrmConfiguracao::btnSalvarConfClick(QObject* /*Sender*/)
 {
-    // A save already waits for the running refresh: this click adds nothing.
-    if (FPedidoSalvar != 0)
-        return;
-    const quint64 pedido = ++FUltimoPedido;
-    FPedidoSalvar = pedido;
-    QPointer<TFrmConfiguracao> eu = this;
-    auto acao = [eu, pedido] {
-        if (eu)
-            eu->salva(pedido);
-    };
-    if (FGadget)
-        FGadget->QuandoSemAtualizacao(acao);
-    else
-        acao();
+    FGravacao.pede(FGadget, this, &TFrmConfiguracao::salva);
 }
 
-void TFrmConfiguracao::salva(quint64 pedido)
+void TFrmConfiguracao::salva()
 {
-    // Cancelled while it waited.
-    if (FPedidoSalvar != pedido)
-        return;
-    FPedidoSalvar = 0;
     ui::guarded([this] {
         if (!ConfereConfiguracao())
             return;
@@ -696,7 +679,7 @@ void TFrmConfiguracao::BtnCancelarConfClick(QObject* /*Sender*/)
 
 void TFrmConfiguracao::reject()
 {
-    FPedidoSalvar = 0;
+    FGravacao.cancela();
     QDialog::reject();
 }
 

@@ -36,6 +36,7 @@
 // "Cancelar" (and Esc) only hide the dialog.
 
 #include "framework/dialogs/variantesconfiguracao.h"
+#include "framework/dialogs/gravacaopendente.h"
 #include "framework/gadget/tgadget.h"
 
 #include <QDialog>
@@ -142,7 +143,7 @@ public:
     // Esc and "Cancelar": hidden, and a save that waits for a refresh is dropped.
     void reject() override;
     // A "Salvar" waits for the running refresh to end.
-    bool SalvarPendente() const { return FPedidoSalvar != 0; }
+    bool SalvarPendente() const { return FGravacao.pendente(); }
 
     // The frame. Component names as the variant gives them (lblFilial is "Label2" in some).
     QWidget* RConfig = nullptr;
@@ -180,7 +181,7 @@ private:
     void MostraConfiguracao(const TConfig& Conf);
     void GravaConfiguracao(TConfig& Conf) const;
     QString EmpresaSelecionada() const;
-    void salva(quint64 pedido);
+    void salva();
     void montaTela();
     void montaTelaDesenhada(const LayoutConf& desenho);
     void montaTelaEmColunas();
@@ -190,8 +191,7 @@ private:
     std::unique_ptr<db::Query> qryBusca;
     std::vector<Filial> FFiliais;
     std::vector<QWidget*> FControles;  // in the variant's order
-    quint64 FPedidoSalvar = 0;         // the save waiting for a refresh to end; 0: none
-    quint64 FUltimoPedido = 0;
+    GravacaoPendente FGravacao;
 };
 
 // Unset until the first settings click; reset by itself should the dialog ever be deleted.
