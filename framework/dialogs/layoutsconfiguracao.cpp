@@ -1,5 +1,7 @@
 #include "framework/dialogs/layoutsconfiguracao.h"
 
+#include <algorithm>
+
 namespace {
 
 struct Fonte {
@@ -9,9 +11,9 @@ struct Fonte {
 };
 
 const Fonte Padrao{};
-const Fonte Negrito{0, true};
-const Fonte Negrito10{10, true};
-const Fonte Normal10{10, false};
+const Fonte Negrito{0, true, {}};
+const Fonte Negrito10{10, true, {}};
+const Fonte Normal10{10, false, {}};
 
 Fonte titulo(int tamanho)
 {
@@ -36,16 +38,22 @@ PecaLayout peca(TipoPeca tipo, const char* nome, const char* pai, int x, int y, 
     return p;
 }
 
-PecaLayout moldura(int x, int y, int w, int h)
+PecaLayout moldura(int x, int y, int w, int h, const char* nome = "RConfig")
 {
-    return peca(TipoPeca::Retangulo, "RConfig", "", x, y, w, h);
+    return peca(TipoPeca::Retangulo, nome, "", x, y, w, h);
 }
 
+// The style book's title text: dark grey on the frame's light picture, white on a title bar.
+constexpr quint32 TituloNoQuadro = 0xFF404040;
+constexpr quint32 TituloNaFaixa = 0xFFFFFFFF;
+
 // Label1: the dialog's title, in the title style.
-PecaLayout cabecalho(int x, int y, int w, int h, const char* texto, int tamanho)
+PecaLayout cabecalho(int x, int y, int w, int h, const char* texto, int tamanho, const char* pai = "RConfig",
+                     quint32 cor = TituloNoQuadro)
 {
-    PecaLayout p = peca(TipoPeca::Rotulo, "Label1", "RConfig", x, y, w, h, texto, titulo(tamanho));
+    PecaLayout p = peca(TipoPeca::Rotulo, "Label1", pai, x, y, w, h, texto, titulo(tamanho));
     p.estilo = QStringLiteral("Label1Style1");
+    p.cor = cor;
     return p;
 }
 
@@ -77,9 +85,20 @@ PecaLayout linha(int x, int y, int w, int h, quint32 cor)
     return p;
 }
 
-PecaLayout abas(const char* nome, int x, int y, int w, int h)
+PecaLayout abas(const char* nome, int x, int y, int w, int h, const char* pai = "RConfig")
 {
-    return peca(TipoPeca::Abas, nome, "RConfig", x, y, w, h);
+    return peca(TipoPeca::Abas, nome, pai, x, y, w, h);
+}
+
+PecaLayout campo(const char* nome, const char* pai, int x, int y, int w, int h, const char* texto)
+{
+    return peca(TipoPeca::Campo, nome, pai, x, y, w, h, texto);
+}
+
+PecaLayout grupo(const char* nome, const char* pai, int x, int y, int w, int h, const char* texto,
+                 const Fonte& f = Negrito)
+{
+    return peca(TipoPeca::Grupo, nome, pai, x, y, w, h, texto, f);
 }
 
 PecaLayout aba(const char* nome, const char* pai, const char* texto)
@@ -88,10 +107,10 @@ PecaLayout aba(const char* nome, const char* pai, const char* texto)
 }
 
 // "Salvar" and "Cancelar", 80 x 22 on the frame.
-QList<PecaLayout> botoes(int xSalvar, int xCancelar, int y, const Fonte& f = Padrao)
+QList<PecaLayout> botoes(int xSalvar, int xCancelar, int y, const Fonte& f = Padrao, const char* pai = "RConfig")
 {
-    return {peca(TipoPeca::Botao, "btnSalvarConf", "RConfig", xSalvar, y, 80, 22, "Salvar", f),
-            peca(TipoPeca::Botao, "BtnCancelarConf", "RConfig", xCancelar, y, 80, 22, "Cancelar", f)};
+    return {peca(TipoPeca::Botao, "btnSalvarConf", pai, xSalvar, y, 80, 22, "Salvar", f),
+            peca(TipoPeca::Botao, "BtnCancelarConf", pai, xCancelar, y, 80, 22, "Cancelar", f)};
 }
 
 constexpr quint32 CinzaEscuro = 0xFFA9A9A9;
@@ -100,6 +119,66 @@ constexpr quint32 CinzaFosco = 0xFF696969;
 LayoutConf layout(const char* programa, int largura, int altura, QList<PecaLayout> pecas)
 {
     return LayoutConf{QString::fromLatin1(programa), largura, altura, std::move(pecas)};
+}
+
+// Ortavi's dialog: the frame is RConf, its title on a grey bar with rounded top corners, the
+// sales target's settings on the first tab and the display mode under the frame's on the second.
+LayoutConf layoutOrtavi()
+{
+    PecaLayout quadro = moldura(1, 0, 249, 363, "RConf");
+    quadro.raio = 10;
+
+    PecaLayout de = rotulo("Label4", "tbiConfig", 86, 74, 0, 0, "De", Padrao);
+    PecaLayout inicio = campo("edtHoraIniExp", "tbiConfig", 108, 71, 45, 22, "00:00");
+    PecaLayout fim = campo("edtHoraFimExp", "tbiConfig", 183, 71, 45, 22, "23:59");
+    for (PecaLayout* hora : {&inicio, &fim}) {
+        hora->centralizado = true;
+        hora->habilitado = false;
+    }
+    PecaLayout meta = campo("EditMeta", "tbiConfig", 12, 111, 216, 22, "0,00");
+    meta.botaoLimpar = true;
+    PecaLayout tipo51 = marca("ckb51", "grbTipoPedido", 7, 13, 176, 19, "51 - Digitação/Emissão de NF");
+    tipo51.estilo = QStringLiteral("ckb51Style1");
+
+    PecaLayout barra = peca(TipoPeca::Faixa, "rtgTitulo", "RConf", 0, 0, 249, 28);
+    barra.cor = 0xFF787878;
+    barra.raio = 10;
+
+    return layout("Ortavi", 251, 364,
+                  QList<PecaLayout>{
+                      quadro,
+                      abas("tbcConfiguracao", 4, 27, 240, 304, "RConf"),
+                      aba("tbiConfig", "tbcConfiguracao", "Configuração"),
+                      rotulo("lblFilial", "tbiConfig", 12, 0, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "tbiConfig", 12, 13, 216, 21),
+                      rotulo("Label18", "tbiConfig", 12, 33, 200, 17, "Período"),
+                      lista("PbPeriodo", "tbiConfig", 12, 47, 216, 21),
+                      rotulo("Label3", "tbiConfig", 12, 74, 0, 0, "Expediente:"),
+                      de,
+                      inicio,
+                      rotulo("Label2", "tbiConfig", 160, 75, 16, 15, "as", Padrao),
+                      fim,
+                      rotulo("Label13", "tbiConfig", 12, 96, 200, 17, "Meta de vendas (R$)"),
+                      meta,
+                      grupo("grbTipoPedido", "tbiConfig", 12, 134, 219, 81, "Tipo de Pedido"),
+                      tipo51,
+                      marca("ckb55", "grbTipoPedido", 7, 28, 120, 19, "55 - PDV"),
+                      marca("ckb56", "grbTipoPedido", 7, 43, 120, 19, "56 - ECF"),
+                      marca("ckb65", "grbTipoPedido", 7, 58, 120, 19, "65 - O.S."),
+                      rotulo("lblFaturados", "tbiConfig", 12, 213, 120, 15, "Pedidos"),
+                      lista("ppbFaturados", "tbiConfig", 12, 226, 215, 21),
+                      marca("ckbDevolucoes", "tbiConfig", 12, 248, 141, 19, "Considerar Devoluções"),
+                      marca("ckbTrocas", "tbiConfig", 12, 264, 141, 19, "Considerar Trocas"),
+                      aba("tbiGeral", "tbcConfiguracao", "Geral"),
+                      rotulo("lblOpacidade", "tbiGeral", 12, 1, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "tbiGeral", 12, 14, 216, 21),
+                      marca("ckbSempreVisivel", "tbiGeral", 12, 43, 120, 19, "Sempre Visível"),
+                      rotulo("lblModo", "tbiGeral", 12, 72, 133, 15, "Visualizar no modo..."),
+                      lista("ppbModo", "tbiGeral", 12, 88, 216, 21),
+                      // The title bar lies over the tab control's top edge: made after it.
+                      barra,
+                      cabecalho(16, -2, 216, 31, "Termometro de Vendas", 18, "rtgTitulo", TituloNaFaixa),
+                  } + botoes(39, 122, 335, Padrao, "RConf"));
 }
 
 QList<LayoutConf> montaLayouts()
@@ -279,10 +358,28 @@ QList<LayoutConf> montaLayouts()
                     lista("ppbOpacidade", "RConfig", 12, 90, 168, 21),
                     marca("ckbSempreVisivel", "RConfig", 12, 112, 120, 19, "Sempre Visível"),
                 } + botoes(13, 101, 139));
+
+    l << layoutOrtavi();
     return l;
 }
 
 } // namespace
+
+QRect lugarDaPeca(const PecaLayout& p, QSize pedido)
+{
+    if (p.largura <= 0 || p.altura <= 0)
+        return QRect(QPoint(p.x, p.y), pedido);
+    QRect r(p.x, p.y, p.largura, p.altura);
+    const bool texto = p.tipo == TipoPeca::Rotulo || p.tipo == TipoPeca::Marca;
+    if (texto && pedido.width() > p.largura) {
+        const int falta = pedido.width() - p.largura;
+        r.setWidth(pedido.width());
+        // Centred: on the same centre, though never out past its parent's left edge.
+        if (p.centralizado)
+            r.moveLeft(std::max(std::min(p.x, 0), p.x - falta / 2));
+    }
+    return r;
+}
 
 const QList<LayoutConf>& layoutsConfiguracao()
 {

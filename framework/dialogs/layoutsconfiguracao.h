@@ -1,10 +1,12 @@
 #pragma once
-// The designed layout of the settings dialog of each program whose dialog is the shared one:
-// every control with its kind, parent, place, size, text and font, in the order they are made.
-// What a control stores, its items and its design value come from the program's variant
-// (variantesconfiguracao.h); TFrmConfiguracao builds the dialog from both.
+// The designed layout of the settings dialog of each program whose dialog is the shared one or
+// built on it (Ortavi's): every control with its kind, parent, place, size, text and font, in
+// the order they are made (a later control lies over an earlier one). What a control stores,
+// its items and its design value come from the program's variant (variantesconfiguracao.h), or
+// for Ortavi's own controls from TFrmConfTendVendas; TFrmConfiguracao builds the dialog.
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 enum class TipoPeca {
@@ -17,6 +19,9 @@ enum class TipoPeca {
     Botao,
     Abas,       // tab control
     Aba,        // one tab of the tab control named as its parent; its place is its order
+    Faixa,      // a solid rectangle with only its two top corners rounded (a title bar)
+    Campo,      // one-line edit
+    Grupo,      // group box with its title
 };
 
 struct PecaLayout {
@@ -30,8 +35,11 @@ struct PecaLayout {
     int tamanho = 0;              // pixels; 0: the default size
     bool negrito = false;
     bool centralizado = false;
-    quint32 cor = 0;    // Linha: its ARGB colour
+    quint32 cor = 0;    // Linha: its ARGB colour; Faixa: its fill
     QString estilo;     // the style looked up for the control ("Label1Style1"); empty: none
+    int raio = 0;       // Retangulo, Faixa: the corners' radius; 0: the frame's usual one
+    bool habilitado = true;
+    bool botaoLimpar = false;  // Campo: a clear button inside the edit
 };
 
 struct LayoutConf {
@@ -40,6 +48,12 @@ struct LayoutConf {
     int altura = 0;
     QList<PecaLayout> pecas;
 };
+
+// Where a control goes, given the size its text asks for: a label of width 0 takes that size;
+// a label or check box whose text the installed font draws wider than its designed box is
+// widened to it (a centred label on the same centre, kept inside its parent's left edge), so no
+// text is cut; the rest keep their box.
+QRect lugarDaPeca(const PecaLayout& p, QSize pedido);
 
 // The layout of a program's dialog; nullptr for a program whose dialog has no designed layout.
 const LayoutConf* layoutDoPrograma(const QString& programa);

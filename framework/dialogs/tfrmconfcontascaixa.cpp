@@ -4,6 +4,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/dialogs/layoutsconfiguracao.h"
+#include "framework/dialogs/painelconfig.h"
 #include "framework/dialogs/variantesconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "framework/gadget/tgadget.h"
@@ -20,36 +21,13 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QListWidget>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPushButton>
 #include <QTabWidget>
 
 QPointer<TFrmConfContasCaixa> FrmConfContasCaixa;
 
 namespace {
-
-// The frame's body: a soft grey picture stretched over it, no stroke.
-class PainelConfig : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient fundo(0, 0, 0, height());
-        fundo.setColorAt(0, QColor::fromRgba(0xFFF7F7F7));
-        fundo.setColorAt(0.5, QColor::fromRgba(0xFFE9E9E9));
-        fundo.setColorAt(1, QColor::fromRgba(0xFFD2D2D2));
-        QPainterPath forma;
-        forma.addRoundedRect(QRectF(rect()), 6, 6);
-        p.fillPath(forma, fundo);
-    }
-};
 
 const QStringList ItensPeriodo{QStringLiteral("Mês Corrente"), QStringLiteral("Bimestral"),
                                QStringLiteral("Trimestral"), QStringLiteral("Semestral"), QStringLiteral("Anual")};
@@ -136,7 +114,8 @@ void TFrmConfContasCaixa::montaTela()
     ui::loadFonts();
     setFont(ui::makeFont(QStringLiteral("Segoe UI"), 12));
 
-    RConfig = poe(new PainelConfig(this), "RConfig", -7, -7, 430, 306);
+    auto* painel = poe(new PainelConfig(this), "RConfig", -7, -7, 430, 306);
+    RConfig = painel;
 
     Label1 = rotulo(RConfig, "Label1", QStringLiteral("Kelbrun"), 8, 10, 217, 31, false);
     Label1->setFont(ui::makeFont(QStringLiteral("Segoe UI Semibold"), 18, ui::FontStyle::Bold));
@@ -179,6 +158,7 @@ void TFrmConfContasCaixa::montaTela()
 
     btnSalvarConf = botao(RConfig, "btnSalvarConf", QStringLiteral("Salvar"), 131, 269);
     BtnCancelarConf = botao(RConfig, "BtnCancelarConf", QStringLiteral("Cancelar"), 219, 269);
+    recortaPeloPainel(this, painel);
 
     connect(btnSalvarConf, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { btnSalvarConfClick(btnSalvarConf); }); });

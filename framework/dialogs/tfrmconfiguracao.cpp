@@ -4,6 +4,7 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/layoutsconfiguracao.h"
+#include "framework/dialogs/painelconfig.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
@@ -16,11 +17,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPainterPath>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
@@ -43,43 +43,6 @@ TContasPag* ggtContasPag = nullptr;
 QPointer<TFrmConfiguracao> FrmConfiguracao;
 
 namespace {
-
-// The frame's body: a soft grey picture stretched over it, no stroke.
-class PainelConfig : public QWidget {
-public:
-    using QWidget::QWidget;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        QLinearGradient fundo(0, 0, 0, height());
-        fundo.setColorAt(0, QColor::fromRgba(0xFFF7F7F7));
-        fundo.setColorAt(0.5, QColor::fromRgba(0xFFE9E9E9));
-        fundo.setColorAt(1, QColor::fromRgba(0xFFD2D2D2));
-        QPainterPath forma;
-        forma.addRoundedRect(QRectF(rect()), 6, 6);
-        p.fillPath(forma, fundo);
-    }
-};
-
-// A line drawn along the top edge of its box only.
-class LinhaTopo : public QWidget {
-public:
-    LinhaTopo(QWidget* parent, QColor cor) : QWidget(parent), cor_(cor) {}
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setPen(QPen(cor_, 1));
-        p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
-    }
-
-private:
-    QColor cor_;
-};
 
 const QString FamiliaTitulo = QStringLiteral("Segoe UI Semibold");
 const QString FamiliaPadrao = QStringLiteral("Segoe UI");
@@ -213,12 +176,27 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
     // Controls without a font of their own use the platform's default, Segoe UI at 12 pixels.
     ui::loadFonts();
     setFont(ui::makeFont(FamiliaPadrao, 12));
+    PainelConfig* painel = nullptr;
     for (const PecaLayout& p : desenho.pecas) {
         QWidget* dono = pai(p.pai);
         QWidget* w = nullptr;
         switch (p.tipo) {
         case TipoPeca::Retangulo:
-            w = RConfig = new PainelConfig(dono);
+            w = RConfig = painel = p.raio > 0 ? new PainelConfig(dono, p.raio) : new PainelConfig(dono);
+            break;
+        case TipoPeca::Faixa:
+            w = new FaixaTitulo(dono, QColor::fromRgba(p.cor), p.raio);
+            break;
+        case TipoPeca::Campo: {
+            auto* campo = new QLineEdit(p.texto, dono);
+            if (p.centralizado)
+                campo->setAlignment(Qt::AlignCenter);
+            campo->setClearButtonEnabled(p.botaoLimpar);
+            w = campo;
+            break;
+        }
+        case TipoPeca::Grupo:
+            w = new QGroupBox(p.texto, dono);
             break;
         case TipoPeca::Rotulo: {
             auto* l = new QLabel(dono);
@@ -228,7 +206,7 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
                 l->setAlignment(Qt::AlignCenter);
             if (p.estilo == QLatin1String("Label1Style1")) {
                 QPalette pal = l->palette();
-                pal.setColor(QPalette::WindowText, CorTitulo);
+                pal.setColor(QPalette::WindowText, p.cor != 0 ? QColor::fromRgba(p.cor) : CorTitulo);
                 l->setPalette(pal);
             }
             w = l;
@@ -299,22 +277,17 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
         }
         }
         w->setObjectName(p.nome);
-        if (p.tamanho > 0 || p.negrito || !p.familia.isEmpty()) {
-            QFont f = p.familia.isEmpty() ? w->font()
-                                          : ui::makeFont(p.familia, p.tamanho > 0 ? p.tamanho : 12,
-                                                         p.negrito ? ui::FontStyle::Bold : ui::FontStyles{});
-            if (p.tamanho > 0)
-                f.setPixelSize(p.tamanho);
-            f.setBold(p.negrito);
-            w->setFont(f);
-        }
-        if (p.largura > 0 && p.altura > 0) {
-            w->setGeometry(p.x, p.y, p.largura, p.altura);
-        } else {
-            // Auto-size: the text's own size.
-            w->move(p.x, p.y);
-            w->adjustSize();
-        }
+        w->setEnabled(p.habilitado);
+        // A control's font is its own or the dialog's, never its parent control's: the boxes
+        // in a bold group box are not bold.
+        QFont f = p.familia.isEmpty() ? font()
+                                      : ui::makeFont(p.familia, p.tamanho > 0 ? p.tamanho : 12,
+                                                     p.negrito ? ui::FontStyle::Bold : ui::FontStyles{});
+        if (p.tamanho > 0)
+            f.setPixelSize(p.tamanho);
+        f.setBold(p.negrito);
+        w->setFont(f);
+        w->setGeometry(lugarDaPeca(p, w->sizeHint()));
     }
 
     auto exige = [this](const QString& nome) {
@@ -334,6 +307,7 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
     Line1 = findChild<QWidget*>(QStringLiteral("Line1"));
     for (const ControleConf& c : v.controles)
         FControles.push_back(exige(c.nome));
+    recortaPeloPainel(this, painel);
 }
 
 void TFrmConfiguracao::montaTelaEmColunas()
@@ -342,7 +316,8 @@ void TFrmConfiguracao::montaTelaEmColunas()
 
     auto* externo = new QVBoxLayout(this);
     externo->setContentsMargins(0, 0, 0, 0);
-    RConfig = new PainelConfig(this);
+    auto* painel = new PainelConfig(this);
+    RConfig = painel;
     RConfig->setObjectName(QStringLiteral("RConfig"));
     externo->addWidget(RConfig);
 
@@ -487,6 +462,8 @@ void TFrmConfiguracao::montaTelaEmColunas()
     // The gadget places the dialog by its width, so the size is settled before any showing.
     adjustSize();
     setFixedSize(size());
+    externo->activate();
+    recortaPeloPainel(this, painel);
 }
 
 QWidget* TFrmConfiguracao::controle(const QString& nome) const

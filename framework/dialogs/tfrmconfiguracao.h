@@ -184,6 +184,8 @@ private:
     void salva();
     void montaTela();
     void montaTelaDesenhada(const LayoutConf& desenho);
+    // A program without a designed layout of this dialog (Kelbrun, whose program runs a dialog
+    // of its own): the frame's controls in a column.
     void montaTelaEmColunas();
 
     const VarianteConf* FVariante = nullptr;

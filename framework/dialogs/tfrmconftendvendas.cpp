@@ -13,12 +13,9 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QTabWidget>
-#include <QVBoxLayout>
 
 #include <algorithm>
 
@@ -34,61 +31,15 @@ const QStringList ItensPedidos = {QStringLiteral("Faturados"), QStringLiteral("N
                                   QStringLiteral("Todos")};
 const QStringList ItensModo = {QStringLiteral("Velocímetro"), QStringLiteral("Termômetro")};
 
-QLabel* rotulo(QWidget* parent, const char* nome, const QString& texto, bool negrito)
+// The controls of this variant that the shared dialog made from its layout, by name.
+template <class T>
+T* daTela(const QWidget* dialogo, const char* nome)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(QLatin1String(nome));
-    l->setTextFormat(Qt::PlainText);
-    l->setText(texto);
-    QFont f = l->font();
-    f.setBold(negrito);
-    l->setFont(f);
-    return l;
-}
-
-QComboBox* lista(QWidget* parent, const char* nome, const QStringList& itens, int inicial)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(nome));
-    c->setEditable(false);
-    c->addItems(itens);
-    c->setCurrentIndex(inicial);
-    return c;
-}
-
-QCheckBox* marca(QWidget* parent, const char* nome, const QString& texto, bool marcada)
-{
-    auto* c = new QCheckBox(texto, parent);
-    c->setObjectName(QLatin1String(nome));
-    c->setChecked(marcada);
-    return c;
-}
-
-QLineEdit* campoHora(QWidget* parent, const char* nome, const QString& texto)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QLatin1String(nome));
-    e->setAlignment(Qt::AlignCenter);
-    e->setMaxLength(LimiteHora);
-    e->setText(texto);
-    e->setFixedSize(45, 22);
-    e->setEnabled(false);
-    return e;
-}
-
-// A page's column of controls; the last item is the stretch that keeps them at the top.
-QVBoxLayout* colunaDa(QTabWidget* abas, int pagina)
-{
-    QWidget* w = abas ? abas->widget(pagina) : nullptr;
-    auto* coluna = w ? qobject_cast<QVBoxLayout*>(w->layout()) : nullptr;
-    if (!coluna)
-        throw ui::Error(QStringLiteral("A tela de configurações não tem a aba %1.").arg(pagina + 1));
-    return coluna;
-}
-
-void insereAntesDoFim(QVBoxLayout* coluna, QWidget* w)
-{
-    coluna->insertWidget(coluna->count() - 1, w);
+    auto* w = dialogo->findChild<T*>(QLatin1String(nome));
+    if (!w)
+        throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.")
+                            .arg(QLatin1String(nome)));
+    return w;
 }
 
 // Text that may be longer than the field's typing limit: a completed hour such as "08:300"
@@ -125,73 +76,39 @@ TFrmConfTendVendas::~TFrmConfTendVendas() = default;
 
 void TFrmConfTendVendas::montaControles()
 {
-    QVBoxLayout* config = colunaDa(tabControl, 0);
-    QWidget* pagina = tabControl->widget(0);
+    // Made by the shared dialog from Ortavi's layout; the items and design states are this
+    // variant's.
+    Label18 = daTela<QLabel>(this, "Label18");
+    PbPeriodo = daTela<QComboBox>(this, "PbPeriodo");
+    Label3 = daTela<QLabel>(this, "Label3");
+    Label4 = daTela<QLabel>(this, "Label4");
+    edtHoraIniExp = daTela<QLineEdit>(this, "edtHoraIniExp");
+    Label2 = daTela<QLabel>(this, "Label2");
+    edtHoraFimExp = daTela<QLineEdit>(this, "edtHoraFimExp");
+    Label13 = daTela<QLabel>(this, "Label13");
+    EditMeta = daTela<QLineEdit>(this, "EditMeta");
+    grbTipoPedido = daTela<QGroupBox>(this, "grbTipoPedido");
+    ckb51 = daTela<QCheckBox>(this, "ckb51");
+    ckb55 = daTela<QCheckBox>(this, "ckb55");
+    ckb56 = daTela<QCheckBox>(this, "ckb56");
+    ckb65 = daTela<QCheckBox>(this, "ckb65");
+    lblFaturados = daTela<QLabel>(this, "lblFaturados");
+    ppbFaturados = daTela<QComboBox>(this, "ppbFaturados");
+    ckbDevolucoes = daTela<QCheckBox>(this, "ckbDevolucoes");
+    ckbTrocas = daTela<QCheckBox>(this, "ckbTrocas");
+    lblModo = daTela<QLabel>(this, "lblModo");
+    ppbModo = daTela<QComboBox>(this, "ppbModo");
 
-    Label18 = rotulo(pagina, "Label18", QStringLiteral("Período"), true);
-    insereAntesDoFim(config, Label18);
-    PbPeriodo = lista(pagina, "PbPeriodo", ItensPeriodo, 0);
-    insereAntesDoFim(config, PbPeriodo);
-
-    auto* linhaHoras = new QWidget(pagina);
-    auto* horas = new QHBoxLayout(linhaHoras);
-    horas->setContentsMargins(0, 2, 0, 2);
-    horas->setSpacing(6);
-    Label3 = rotulo(linhaHoras, "Label3", QStringLiteral("Expediente:"), true);
-    Label4 = rotulo(linhaHoras, "Label4", QStringLiteral("De"), false);
-    edtHoraIniExp = campoHora(linhaHoras, "edtHoraIniExp", QStringLiteral("00:00"));
-    Label2 = rotulo(linhaHoras, "Label2", QStringLiteral("as"), false);
-    edtHoraFimExp = campoHora(linhaHoras, "edtHoraFimExp", QStringLiteral("23:59"));
-    horas->addWidget(Label3);
-    horas->addStretch();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label4, edtHoraIniExp, Label2, edtHoraFimExp})
-        horas->addWidget(w);
-    insereAntesDoFim(config, linhaHoras);
-
-    Label13 = rotulo(pagina, "Label13", QStringLiteral("Meta de vendas (R$)"), true);
-    insereAntesDoFim(config, Label13);
-    EditMeta = new QLineEdit(pagina);
-    EditMeta->setObjectName(QStringLiteral("EditMeta"));
-    EditMeta->setClearButtonEnabled(true);
-    EditMeta->setText(QStringLiteral("0,00"));
-    insereAntesDoFim(config, EditMeta);
-
-    grbTipoPedido = new QGroupBox(QStringLiteral("Tipo de Pedido"), pagina);
-    grbTipoPedido->setObjectName(QStringLiteral("grbTipoPedido"));
-    QFont titulo = grbTipoPedido->font();
-    titulo.setBold(true);
-    grbTipoPedido->setFont(titulo);
-    auto* tipos = new QVBoxLayout(grbTipoPedido);
-    tipos->setContentsMargins(7, 2, 7, 4);
-    tipos->setSpacing(0);
-    ckb51 = marca(grbTipoPedido, "ckb51", QStringLiteral("51 - Digitação/Emissão de NF"), false);
-    ckb55 = marca(grbTipoPedido, "ckb55", QStringLiteral("55 - PDV"), false);
-    ckb56 = marca(grbTipoPedido, "ckb56", QStringLiteral("56 - ECF"), false);
-    ckb65 = marca(grbTipoPedido, "ckb65", QStringLiteral("65 - O.S."), false);
-    for (QCheckBox* c : {ckb51, ckb55, ckb56, ckb65}) {
-        // The title alone is bold.
-        QFont f = c->font();
-        f.setBold(false);
-        c->setFont(f);
-        tipos->addWidget(c);
-    }
-    insereAntesDoFim(config, grbTipoPedido);
-
-    lblFaturados = rotulo(pagina, "lblFaturados", QStringLiteral("Pedidos"), true);
-    insereAntesDoFim(config, lblFaturados);
-    ppbFaturados = lista(pagina, "ppbFaturados", ItensPedidos, 2);
-    insereAntesDoFim(config, ppbFaturados);
-    ckbDevolucoes = marca(pagina, "ckbDevolucoes", QStringLiteral("Considerar Devoluções"), true);
-    insereAntesDoFim(config, ckbDevolucoes);
-    ckbTrocas = marca(pagina, "ckbTrocas", QStringLiteral("Considerar Trocas"), true);
-    insereAntesDoFim(config, ckbTrocas);
-
-    QVBoxLayout* geral = colunaDa(tabControl, 1);
-    QWidget* paginaGeral = tabControl->widget(1);
-    lblModo = rotulo(paginaGeral, "lblModo", QStringLiteral("Visualizar no modo..."), true);
-    insereAntesDoFim(geral, lblModo);
-    ppbModo = lista(paginaGeral, "ppbModo", ItensModo, 0);
-    insereAntesDoFim(geral, ppbModo);
+    PbPeriodo->addItems(ItensPeriodo);
+    PbPeriodo->setCurrentIndex(0);
+    ppbFaturados->addItems(ItensPedidos);
+    ppbFaturados->setCurrentIndex(2);
+    ppbModo->addItems(ItensModo);
+    ppbModo->setCurrentIndex(0);
+    for (QLineEdit* e : {edtHoraIniExp, edtHoraFimExp})
+        e->setMaxLength(LimiteHora);
+    ckbDevolucoes->setChecked(true);
+    ckbTrocas->setChecked(true);
 
     // The handlers: set up after the design state, which runs none of them.
     connect(PbPeriodo, &QComboBox::currentIndexChanged, this,
@@ -206,20 +123,6 @@ void TFrmConfTendVendas::montaControles()
                 e->setMaxLength(LimiteHora);
         });
     }
-
-    // The frame fixed the dialog's size before these controls were there: the layouts, from
-    // the pages up, are measured again.
-    setMinimumSize(0, 0);
-    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
-    for (QWidget* w : std::initializer_list<QWidget*>{pagina, paginaGeral, tabControl, RConfig, this}) {
-        if (QLayout* l = w->layout()) {
-            l->invalidate();
-            l->activate();
-        }
-        w->updateGeometry();
-    }
-    adjustSize();
-    setFixedSize(size());
 }
 
 void TFrmConfTendVendas::MostraTendVendas(const TConfig& Conf)

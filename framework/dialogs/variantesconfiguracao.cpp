@@ -197,7 +197,8 @@ QList<VarianteConf> montaVariantes()
         v << c;
     }
     {
-        // The sales-target settings belong on the first tab, beside the branch.
+        // The sales-target settings belong on the first tab, beside the branch; TFrmConfTendVendas
+        // gives them their items and rules.
         VarianteConf c;
         c.programa = QStringLiteral("Ortavi");
         c.titulo = QStringLiteral("Termometro de Vendas");

@@ -7,6 +7,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
+#include "framework/dialogs/tfrmconftendvendas.h"
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
@@ -129,6 +130,14 @@ protected:
     TFrmConfiguracao& dialogoNovo()
     {
         delete FrmConfiguracao.data();
+        return dialogo();
+    }
+    // The same for the dialog `programa`'s settings button makes: Ortavi's is its own variant.
+    TFrmConfiguracao& dialogoDoPrograma(const QString& programa)
+    {
+        delete FrmConfiguracao.data();
+        if (programa == QLatin1String("Ortavi"))
+            FrmConfiguracao = new TFrmConfTendVendas();
         return dialogo();
     }
 

@@ -8,7 +8,11 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QGroupBox>
 #include <QImage>
+#include <QLineEdit>
+
+#include <cstdlib>
 
 namespace {
 
@@ -61,14 +65,33 @@ void confereControle(const TFrmConfiguracao& d, const VarianteConf& v, const Pec
         return;
     }
     EXPECT_EQ(paiDe(w), p.pai);
-    if (p.largura > 0)
-        EXPECT_EQ(w->geometry(), QRect(p.x, p.y, p.largura, p.altura));
-    else
-        EXPECT_EQ(w->geometry(), QRect(QPoint(p.x, p.y), w->sizeHint()));  // auto-size
-    if (p.negrito)
-        EXPECT_TRUE(w->font().bold());
-    if (p.tamanho > 0)
+    const QRect desenho(p.x, p.y, p.largura, p.altura);
+    const QSize texto = w->sizeHint();
+    if (p.largura == 0) {
+        EXPECT_EQ(w->geometry(), QRect(desenho.topLeft(), texto));  // auto-size
+    } else if ((p.tipo == TipoPeca::Rotulo || p.tipo == TipoPeca::Marca) && texto.width() > p.largura) {
+        // A text wider in the installed font than the design's box: widened, never cut.
+        EXPECT_EQ(w->size(), QSize(texto.width(), p.altura));
+        EXPECT_EQ(w->y(), p.y);
+        const int falta = texto.width() - p.largura;
+        if (p.centralizado && p.x - falta / 2 >= 0) {
+            EXPECT_LE(std::abs(2 * w->x() + w->width() - (2 * p.x + p.largura)), 1) << "on the design's centre";
+        } else if (p.centralizado) {
+            EXPECT_EQ(w->x(), 0) << "kept inside its parent";
+        } else {
+            EXPECT_EQ(w->x(), p.x);
+        }
+    } else {
+        EXPECT_EQ(w->geometry(), desenho);
+    }
+    // A font is the control's own or the dialog's, never taken from a bold parent.
+    EXPECT_EQ(w->font().bold(), p.negrito);
+    if (p.tamanho > 0) {
         EXPECT_EQ(w->font().pixelSize(), p.tamanho);
+    } else {
+        EXPECT_EQ(w->font().pointSizeF(), d.font().pointSizeF());  // the dialog's 12 pixels
+    }
+    EXPECT_EQ(w->isEnabled(), p.habilitado);
 
     const ControleConf* conf = nullptr;
     for (const ControleConf& c : v.controles)
@@ -77,6 +100,8 @@ void confereControle(const TFrmConfiguracao& d, const VarianteConf& v, const Pec
     switch (p.tipo) {
     case TipoPeca::Retangulo:
         EXPECT_EQ(w, d.RConfig);
+        break;
+    case TipoPeca::Faixa:
         break;
     case TipoPeca::Rotulo:
         ASSERT_NE(qobject_cast<QLabel*>(w), nullptr);
@@ -116,6 +141,18 @@ void confereControle(const TFrmConfiguracao& d, const VarianteConf& v, const Pec
     case TipoPeca::Abas:
         EXPECT_NE(qobject_cast<QTabWidget*>(w), nullptr);
         break;
+    case TipoPeca::Campo: {
+        auto* campo = qobject_cast<QLineEdit*>(w);
+        ASSERT_NE(campo, nullptr);
+        EXPECT_EQ(campo->text(), p.texto);
+        EXPECT_EQ(campo->alignment() == Qt::AlignCenter, p.centralizado);
+        EXPECT_EQ(campo->isClearButtonEnabled(), p.botaoLimpar);
+        break;
+    }
+    case TipoPeca::Grupo:
+        ASSERT_NE(qobject_cast<QGroupBox*>(w), nullptr);
+        EXPECT_EQ(qobject_cast<QGroupBox*>(w)->title(), p.texto);
+        break;
     case TipoPeca::Linha:
     case TipoPeca::Aba:
         break;
@@ -131,10 +168,9 @@ TEST_F(DialogTest, EachDesignedDialogHoldsItsLayoutControlByControl)
         {q("Marbone"), {209, 211}}, {q("Quillet"), {222, 299}}, {q("Tessaly"), {232, 253}},
         {q("Pondrix"), {223, 272}}, {q("Corvale"), {234, 258}}, {q("Wendura"), {234, 287}},
         {q("Sablin"), {206, 211}},  {q("Dunmora"), {233, 215}}, {q("Fennick"), {226, 251}},
-        {q("Lisquet"), {192, 225}}, {q("Harvolt"), {188, 206}},
+        {q("Lisquet"), {192, 225}}, {q("Harvolt"), {188, 206}}, {q("Ortavi"), {251, 364}},
     };
     EXPECT_EQ(layoutsConfiguracao().size(), areas.size());
-    EXPECT_EQ(layoutDoPrograma(q("Ortavi")), nullptr);
     EXPECT_EQ(layoutDoPrograma(q("Kelbrun")), nullptr);
 
     const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(q("dialogos"));
@@ -144,7 +180,7 @@ TEST_F(DialogTest, EachDesignedDialogHoldsItsLayoutControlByControl)
         inicia(l.programa);
         // Without the settings file the controls keep their design state.
         ASSERT_TRUE(QFile::remove(xdg().iniPath()));
-        TFrmConfiguracao& d = dialogoNovo();
+        TFrmConfiguracao& d = dialogoDoPrograma(l.programa);
         EXPECT_EQ(d.size(), areas.value(l.programa));
         QMap<QString, int> abas;
         for (const PecaLayout& p : l.pecas)
@@ -154,6 +190,38 @@ TEST_F(DialogTest, EachDesignedDialogHoldsItsLayoutControlByControl)
             EXPECT_NE(d.controle(c.nome), nullptr) << c.nome.toStdString();
         EXPECT_TRUE(d.grab().toImage().save(QDir(pasta).filePath(l.programa + q(".png"))));
     }
+}
+
+// Ortavi's dialog is its own variant on the shared one; it is made from the layout too.
+TEST_F(DialogTest, OrtavisDialogShowsItsDesignStateOnItsLayout)
+{
+    inicia(q("Ortavi"));
+    ASSERT_TRUE(QFile::remove(xdg().iniPath()));
+    auto& d = static_cast<TFrmConfTendVendas&>(dialogoDoPrograma(q("Ortavi")));
+    EXPECT_EQ(d.RConfig->objectName(), q("RConf"));
+    EXPECT_EQ(itensDe(d.PbPeriodo), (QStringList{q("Diária"), q("Semanal"), q("Quinzenal"), q("Mensal"),
+                                                 q("Bimestral"), q("Trimestral"), q("Semestral"), q("Anual")}));
+    EXPECT_EQ(itensDe(d.ppbFaturados), (QStringList{q("Faturados"), q("Não Faturados"), q("Todos")}));
+    EXPECT_EQ(d.ppbFaturados->currentIndex(), 2);
+    EXPECT_EQ(itensDe(d.ppbModo), (QStringList{q("Velocímetro"), q("Termômetro")}));
+    EXPECT_EQ(d.ppbModo->currentIndex(), 0);
+    EXPECT_TRUE(d.ckbDevolucoes->isChecked());
+    EXPECT_TRUE(d.ckbTrocas->isChecked());
+    for (QCheckBox* c : {d.ckb51, d.ckb55, d.ckb56, d.ckb65}) {
+        EXPECT_FALSE(c->isChecked());
+        EXPECT_FALSE(c->font().bold()) << c->objectName().toStdString();  // the group's title alone is bold
+    }
+    EXPECT_TRUE(d.grbTipoPedido->font().bold());
+    EXPECT_EQ(d.edtHoraIniExp->maxLength(), 5);
+    // The title lies on its bar, the bar over the tab control's top edge.
+    auto* barra = d.findChild<QWidget*>(q("rtgTitulo"));
+    ASSERT_NE(barra, nullptr);
+    EXPECT_EQ(d.Label1->parentWidget(), barra);
+    const QObjectList irmaos = d.RConfig->children();
+    EXPECT_GT(irmaos.indexOf(barra), irmaos.indexOf(d.tabControl));
+    // The bar's grey beside the title.
+    const QImage imagem = d.grab().toImage();
+    EXPECT_EQ(imagem.pixelColor(d.RConfig->mapTo(&d, QPoint(120, 2))).rgb(), qRgb(0x78, 0x78, 0x78));
 }
 
 // A few places and states read straight from the design, so the table itself is checked too.
@@ -167,15 +235,18 @@ TEST_F(DialogTest, DesignedDialogsPlaceTheirControlsAsDrawn)
     const Caso casos[] = {
         {"Marbone", "RConfig", {-4, -3, 217, 185}},       {"Marbone", "BtnCancelarConf", {113, 140, 80, 22}},
         {"Quillet", "SbHoraFim", {116, 75, 65, 22}},      {"Tessaly", "ppbTpPreco", {12, 133, 200, 21}},
-        {"Corvale", "Label2", {16, 109, 200, 12}},        {"Wendura", "ckbFaturados", {12, 143, 120, 19}},
+        {"Corvale", "pbTpPreco", {16, 122, 200, 21}},     {"Wendura", "PListar", {12, 82, 200, 21}},
         {"Dunmora", "ppbOpacidade", {20, 20, 186, 22}},   {"Fennick", "Line1", {11, 117, 214, 7}},
         {"Lisquet", "lblOpacidade", {12, 84, 145, 17}},   {"Harvolt", "btnSalvarConf", {13, 139, 80, 22}},
         {"Pondrix", "ppbPeriodo", {14, 88, 199, 21}},     {"Sablin", "ppbEmpresas", {14, 48, 184, 21}},
+        {"Ortavi", "RConf", {1, 0, 249, 363}},            {"Ortavi", "rtgTitulo", {0, 0, 249, 28}},
+        {"Ortavi", "edtHoraFimExp", {183, 71, 45, 22}},   {"Ortavi", "ckb65", {7, 58, 120, 19}},
+        {"Ortavi", "ppbFaturados", {12, 226, 215, 21}},   {"Ortavi", "ppbModo", {12, 88, 216, 21}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::string(c.programa) + " " + c.controle);
         inicia(q(c.programa));
-        TFrmConfiguracao& d = dialogoNovo();
+        TFrmConfiguracao& d = dialogoDoPrograma(q(c.programa));
         auto* w = d.findChild<QWidget*>(q(c.controle));
         ASSERT_NE(w, nullptr);
         EXPECT_EQ(w->geometry(), c.geometria);

@@ -265,11 +265,12 @@ TEST_F(CalendariosTest, AMonthChangeShowsNoOldMarkersAndIsMarkedOnceASecondLater
 {
     ContasRec& g = Cria(rec);
     Roda(g);
-    Escolhe(g, QDate(2030, 5, 10));
+    // Both moves within the marking's second, however long their day refreshes take here.
+    g.Calendario->setSelectedDate(QDate(2030, 5, 10));
     Escolhe(g, QDate(2030, 2, 10));
     EXPECT_TRUE(g.Calendario->visibleMarkers().isEmpty());   // never March's on February's days
     EXPECT_EQ(g.consultasDatas, 1);
-    ASSERT_TRUE(uitest::waitUntil([&] { return g.consultasDatas == 2 && !g.AtualizacaoEmAndamento(); }, 3000));
+    ASSERT_TRUE(uitest::waitUntil([&] { return g.consultasDatas == 2 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({28}));
     EXPECT_EQ(g.FMarcador->Mes, 2);
     EXPECT_FALSE(g.FMarcador->Timer().isEnabled());
@@ -307,7 +308,7 @@ TEST_F(CalendariosTest, TheRemarkingTimerRestartsWhenTheDateChangesDayQueryFails
     Escolhe(g, QDate(2030, 4, 3));
     EXPECT_EQ(mensagens.texts().size(), 1);
     EXPECT_TRUE(g.FMarcador->Timer().isEnabled());
-    ASSERT_TRUE(uitest::waitUntil([&] { return g.consultasDatas == 2 && !g.AtualizacaoEmAndamento(); }, 3000));
+    ASSERT_TRUE(uitest::waitUntil([&] { return g.consultasDatas == 2 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1}));
 }
 

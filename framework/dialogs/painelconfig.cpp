@@ -1,0 +1,63 @@
+#include "framework/dialogs/painelconfig.h"
+
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPainterPath>
+#include <QRegion>
+
+#include <algorithm>
+
+PainelConfig::PainelConfig(QWidget* parent, int raio) : QWidget(parent), raio_(raio) {}
+
+void PainelConfig::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient fundo(0, 0, 0, height());
+    fundo.setColorAt(0, QColor::fromRgba(0xFFF7F7F7));
+    fundo.setColorAt(0.5, QColor::fromRgba(0xFFE9E9E9));
+    fundo.setColorAt(1, QColor::fromRgba(0xFFD2D2D2));
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(rect()), raio_, raio_);
+    p.fillPath(forma, fundo);
+}
+
+FaixaTitulo::FaixaTitulo(QWidget* parent, QColor cor, int raio) : QWidget(parent), cor_(cor), raio_(raio) {}
+
+void FaixaTitulo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const qreal w = width();
+    const qreal h = height();
+    const qreal raio = std::min<qreal>(raio_, std::min(w, h) / 2);
+    QPainterPath forma;
+    forma.moveTo(0, h);
+    forma.lineTo(0, raio);
+    forma.arcTo(QRectF(0, 0, 2 * raio, 2 * raio), 180, -90);
+    forma.lineTo(w - raio, 0);
+    forma.arcTo(QRectF(w - 2 * raio, 0, 2 * raio, 2 * raio), 90, -90);
+    forma.lineTo(w, h);
+    forma.closeSubpath();
+    p.fillPath(forma, cor_);
+}
+
+LinhaTopo::LinhaTopo(QWidget* parent, QColor cor) : QWidget(parent), cor_(cor) {}
+
+void LinhaTopo::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setPen(QPen(cor_, 1));
+    p.drawLine(QPointF(0, 0.5), QPointF(width(), 0.5));
+}
+
+void recortaPeloPainel(QWidget* dialogo, const PainelConfig* painel)
+{
+    if (!dialogo || !painel)
+        return;
+    QPainterPath forma;
+    const QRect r(painel->mapTo(dialogo, QPoint(0, 0)), painel->size());
+    forma.addRoundedRect(QRectF(r), painel->raio(), painel->raio());
+    const QRegion corpo = QRegion(forma.toFillPolygon().toPolygon()) & QRegion(dialogo->rect());
+    dialogo->setMask(corpo);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The pieces every settings dialog draws itself with: the frame's body, a title bar, the line
+// along a box's top edge, and the dialog's window cut to the frame's shape.
+
+#include <QColor>
+#include <QWidget>
+
+// The frame's body: a soft grey picture stretched over it, no stroke, rounded corners.
+class PainelConfig : public QWidget {
+public:
+    explicit PainelConfig(QWidget* parent, int raio = 6);
+    int raio() const { return raio_; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    int raio_;
+};
+
+// A title bar: solid, no stroke, only its two top corners rounded.
+class FaixaTitulo : public QWidget {
+public:
+    FaixaTitulo(QWidget* parent, QColor cor, int raio);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor cor_;
+    int raio_;
+};
+
+// A line drawn along the top edge of its box only.
+class LinhaTopo : public QWidget {
+public:
+    LinhaTopo(QWidget* parent, QColor cor);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor cor_;
+};
+
+// The dialog's window is the frame's body and nothing else: what lies outside it (the margins
+// of the client area the frame does not cover, its rounded corners) is cut from the window, so
+// the desktop shows there and takes the clicks even where no compositor draws the translucent
+// background. Run once the frame has its place; the dialogs keep their size.
+void recortaPeloPainel(QWidget* dialogo, const PainelConfig* painel);
