@@ -1,11 +1,34 @@
 #include "framework/dialogs/painelconfig.h"
 
+#include "framework/startup/tgadgethostform.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/ui/uierror.h"
+
+#include <QDialog>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QRegion>
 
 #include <algorithm>
+
+TInicializacao& inicializacaoDaGadget()
+{
+    if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
+        throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
+    return *Inic;
+}
+
+void preparaJanelaDeConfiguracao(QDialog* dialogo)
+{
+    dialogo->setObjectName(QStringLiteral("FrmConfiguracao"));
+    dialogo->setWindowTitle(QStringLiteral("Configurações"));
+    dialogo->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    dialogo->setAttribute(Qt::WA_TranslucentBackground);
+    QPalette pal = dialogo->palette();
+    pal.setColor(QPalette::WindowText, Qt::black);
+    dialogo->setPalette(pal);
+}
 
 PainelConfig::PainelConfig(QWidget* parent, int raio) : QWidget(parent), raio_(raio) {}
 

@@ -1,9 +1,21 @@
 #pragma once
-// The pieces every settings dialog draws itself with: the frame's body, a title bar, the line
-// along a box's top edge, and the dialog's window cut to the frame's shape.
+// What every settings dialog is made of: its window, the frame's body, a title bar, the line
+// along a box's top edge, the window cut to the frame's shape, and the started gadget whose
+// settings it edits.
 
 #include <QColor>
 #include <QWidget>
+
+class QDialog;
+class TInicializacao;
+
+// The program's start-up with its settings and connection; throws ui::Error ("A gadget ainda
+// não foi iniciada.") before the gadget has started.
+TInicializacao& inicializacaoDaGadget();
+
+// The settings dialog's window: named "FrmConfiguracao", captioned "Configurações", frameless
+// and translucent (its frame draws the body), its texts black whatever the desktop's theme.
+void preparaJanelaDeConfiguracao(QDialog* dialogo);
 
 // The frame's body: a soft grey picture stretched over it, no stroke, rounded corners.
 class PainelConfig : public QWidget {

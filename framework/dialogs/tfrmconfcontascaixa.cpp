@@ -32,13 +32,6 @@ namespace {
 const QStringList ItensPeriodo{QStringLiteral("Mês Corrente"), QStringLiteral("Bimestral"),
                                QStringLiteral("Trimestral"), QStringLiteral("Semestral"), QStringLiteral("Anual")};
 
-TInicializacao& inicializacao()
-{
-    if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
-        throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
-    return *Inic;
-}
-
 template <class W>
 W* poe(W* w, const char* nome, int x, int y, int largura, int altura)
 {
@@ -94,13 +87,7 @@ QString TFrmConfContasCaixa::InstrucaoContas()
 
 TFrmConfContasCaixa::TFrmConfContasCaixa() : QDialog(nullptr)
 {
-    setObjectName(QStringLiteral("FrmConfiguracao"));
-    setWindowTitle(QStringLiteral("Configurações"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    preparaJanelaDeConfiguracao(this);
 
     montaTela();
     FormCreate(this);
@@ -180,7 +167,7 @@ void TFrmConfContasCaixa::FormCreate(QObject*)
 {
     CarregaEmpresas();
     if (QFileInfo::exists(desktop::settingsFilePath()))
-        MostraConfiguracao(*inicializacao().Configuracao());
+        MostraConfiguracao(*inicializacaoDaGadget().Configuracao());
     SelecionaPrimeiraAba();
     CarregaContasCaixa();
     VerificaSelecaoTotal();
@@ -189,7 +176,7 @@ void TFrmConfContasCaixa::FormCreate(QObject*)
 
 void TFrmConfContasCaixa::CarregaEmpresas()
 {
-    TConexao* conexao = inicializacao().Conexao();
+    TConexao* conexao = inicializacaoDaGadget().Conexao();
     qryBusca = std::make_unique<db::Query>(conexao->getBancoDados());
     qryBusca->setTransaction(conexao->getTransaction());
     try {
@@ -244,7 +231,7 @@ void TFrmConfContasCaixa::MostraConfiguracao(const TConfig& Conf)
 
 void TFrmConfContasCaixa::ExecQryContaCX()
 {
-    TConexao* conexao = inicializacao().Conexao();
+    TConexao* conexao = inicializacaoDaGadget().Conexao();
     QryContaCX = std::make_unique<db::Query>(conexao->getBancoDados());
     QryContaCX->setTransaction(conexao->getTransaction());
     QryContaCX->close();
@@ -270,13 +257,13 @@ void TFrmConfContasCaixa::CarregaContasCaixa()
     } catch (const db::DatabaseError& e) {
         if (QryContaCX)
             QryContaCX->close();
-        inicializacao().Conexao()->registrarFalha(e);
+        inicializacaoDaGadget().Conexao()->registrarFalha(e);
         throw db::DatabaseError(QStringLiteral("Não foi possível ler as contas caixa do banco de dados.\n")
                                     + e.message(),
                                 e);
     }
     // The ticks come from the codes of the stored list, read as the gadget reads them.
-    const contascaixa::Lista gravada = contascaixa::LeLista(inicializacao().Configuracao()->Contas());
+    const contascaixa::Lista gravada = contascaixa::LeLista(inicializacaoDaGadget().Configuracao()->Contas());
     ltbContas->clear();
     for (const Conta& c : contas) {
         const QString tipo = c.dc == QLatin1String("D") ? QStringLiteral("Débito") : QStringLiteral("Crédito");
@@ -337,8 +324,8 @@ void TFrmConfContasCaixa::btnSalvarConfClick(QObject* /*Sender*/)
 void TFrmConfContasCaixa::salva()
 {
     ui::guarded([this] {
-        TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
-        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
+        TConfig* conf = FGadget ? FGadget->Config() : inicializacaoDaGadget().Configuracao();
+        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacaoDaGadget().Conexao();
         const int i = ppbEmpresas->currentIndex();
         conf->setEmpresa(i < 0 ? QString() : ppbEmpresas->itemData(i).toString());
         conf->setContas(contascaixa::FormataLista(ContasMarcadas()));

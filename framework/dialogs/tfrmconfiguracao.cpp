@@ -115,25 +115,11 @@ const VarianteConf& varianteDe(const QString& programa)
     return *v;
 }
 
-TInicializacao& inicializacao()
-{
-    if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
-        throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
-    return *Inic;
-}
-
 } // namespace
 
 TFrmConfiguracao::TFrmConfiguracao(const QString& Programa) : QDialog(nullptr), FVariante(&varianteDe(Programa))
 {
-    setObjectName(QStringLiteral("FrmConfiguracao"));
-    setWindowTitle(QStringLiteral("Configurações"));
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);
-    // The body is drawn light whatever the desktop's theme.
-    QPalette pal = palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    setPalette(pal);
+    preparaJanelaDeConfiguracao(this);
 
     montaTela();
     FormCreate(this);
@@ -486,12 +472,12 @@ void TFrmConfiguracao::FormCreate(QObject* /*Sender*/)
     CarregaEmpresas();
     // Without the file every control keeps its design state.
     if (QFileInfo::exists(desktop::settingsFilePath()))
-        MostraConfiguracao(*inicializacao().Configuracao());
+        MostraConfiguracao(*inicializacaoDaGadget().Configuracao());
 }
 
 void TFrmConfiguracao::CriaQueryBusca()
 {
-    TConexao* conexao = inicializacao().Conexao();
+    TConexao* conexao = inicializacaoDaGadget().Conexao();
     qryBusca = std::make_unique<db::Query>(conexao->getBancoDados());
     qryBusca->setTransaction(conexao->getTransaction());
     qryBusca->close();
@@ -499,7 +485,7 @@ void TFrmConfiguracao::CriaQueryBusca()
 
 void TFrmConfiguracao::CarregaEmpresas()
 {
-    TConexao* conexao = inicializacao().Conexao();
+    TConexao* conexao = inicializacaoDaGadget().Conexao();
     // A click is answered every time; a loss also counts as told for the refreshes, whose
     // next one connects again.
     try {
@@ -636,8 +622,8 @@ void TFrmConfiguracao::salva()
     ui::guarded([this] {
         if (!ConfereConfiguracao())
             return;
-        TConfig* conf = FGadget ? FGadget->Config() : inicializacao().Configuracao();
-        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacao().Conexao();
+        TConfig* conf = FGadget ? FGadget->Config() : inicializacaoDaGadget().Configuracao();
+        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacaoDaGadget().Conexao();
         GravaConfiguracao(*conf);
         GravaConfiguracaoPropria(*conf);
         conf->SalvarIni();

@@ -1,6 +1,7 @@
 #include "framework/dialogs/tfrmconftendvendas.h"
 
 #include "framework/config/tconfig.h"
+#include "framework/dialogs/painelconfig.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tgadgethostform.h"
@@ -65,11 +66,8 @@ TFrmConfTendVendas::TFrmConfTendVendas() : TFrmConfiguracao(QStringLiteral("Orta
 {
     montaControles();
     // FormCreate of this variant, after the frame's: the sales target's settings.
-    if (QFileInfo::exists(desktop::settingsFilePath())) {
-        if (!Inic || !Inic->Configuracao())
-            throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
-        MostraTendVendas(*Inic->Configuracao());
-    }
+    if (QFileInfo::exists(desktop::settingsFilePath()))
+        MostraTendVendas(*inicializacaoDaGadget().Configuracao());
 }
 
 TFrmConfTendVendas::~TFrmConfTendVendas() = default;

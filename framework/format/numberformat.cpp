@@ -1,5 +1,7 @@
 #include "framework/format/numberformat.h"
 
+#include "platform/data/memtable.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -226,35 +228,8 @@ QString money(double value) { return QStringLiteral("R$ ") + formatFloat(QString
 
 QString floatToStr(double value)
 {
-    if (!std::isfinite(value))
-        return nonFinite(value);
-    if (value == 0.0)
-        return QStringLiteral("0");
-    Digits d = significantDigits(std::fabs(value));
-    std::string digits = d.digits;
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-    const int e = d.exponent;
-
-    std::string out = value < 0 ? "-" : "";
-    if (e >= -5 && e < kSignificant) {
-        if (e >= 0) {
-            const int intLen = e + 1;
-            if (int(digits.size()) <= intLen) {
-                out += digits + std::string(intLen - digits.size(), '0');
-            } else {
-                out += digits.substr(0, intLen) + ',' + digits.substr(intLen);
-            }
-        } else {
-            out += "0," + std::string(-e - 1, '0') + digits;
-        }
-    } else {
-        out += digits.substr(0, 1);
-        if (digits.size() > 1)
-            out += ',' + digits.substr(1);
-        out += 'E' + std::to_string(e);
-    }
-    return QString::fromLatin1(out);
+    // The general text the in-memory tables keep numbers in, at its full 15 digits.
+    return data::MemTable::numberText(value);
 }
 
 QString positionToStr(double value)

@@ -265,3 +265,15 @@ void TGadgetABC::ConcluiConstrucao()
     IniciarComWindows(getTitulo(), true);
     rtgMenu->setX(rtgMenu->x() - 11);
 }
+
+void TGadgetABC::RAboutClick(QObject*)
+{
+    AbreSobre(PainelDosDialogos());
+}
+
+void TGadgetABC::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
+{
+    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
+    if (Campo)
+        Campo->setText(Texto);
+}

@@ -40,6 +40,8 @@ public:
     // so the labels' colour follows the opacity the pointer just set.
     void RFecharMouseEnter(QObject* Sender) override;
     void RFecharMouseLeave(QObject* Sender) override;
+    // The about box beside the shown panel.
+    void RAboutClick(QObject* Sender) override;
 
     // For I from 0 to 7, the label of rtgDetalhe named `Coluna` followed by I gets X `X`,
     // width `Width` (unless -1) and alignment `AlinFonte`. Missing names are skipped; headers
@@ -80,6 +82,10 @@ protected:
     // panels wired, the gadget sized by its detail, the program registered to start with the
     // session, and the menu column drawn 11 pixels into the detail.
     void ConcluiConstrucao();
+    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
+    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
+
+    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
 
     ui::Label* lblTitResumo = nullptr;
     ui::Label* lblTitDesc = nullptr;

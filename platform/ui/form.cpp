@@ -108,10 +108,14 @@ Control* Form::controlAt(const QPointF& pos) const
     return nullptr;
 }
 
-QRegion Form::subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) const
+namespace {
+
+// Visits `top` and its descendants depth first, each with its rectangle `rectOf(item)` in the
+// top item's coordinates cut by the clip of its clipping ancestors (empty rectangles are not
+// visited); an item `enters` refuses is skipped with its children.
+template <class Enters, class RectOf, class Visit>
+void forEachClippedRect(QGraphicsItem* top, Enters enters, RectOf rectOf, Visit visit)
 {
-    QRegion out;
-    // Depth first, carrying the clip of clipping parents in the top item's coordinates.
     struct Frame {
         QGraphicsItem* item;
         std::optional<QRectF> clip;
@@ -120,16 +124,15 @@ QRegion Form::subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) 
     while (!stack.isEmpty()) {
         const Frame f = stack.takeLast();
         QGraphicsItem* it = f.item;
-        if (!it->isVisible() || it->opacity() <= 0)
+        if (!enters(it))
             continue;
         const QTransform toTop = it == top ? QTransform() : it->itemTransform(top);
-        if (counts(it)) {
-            const auto* c = dynamic_cast<Control*>(it);
-            QRectF r = toTop.mapRect(c ? c->inputRect() : it->boundingRect());
+        if (const std::optional<QRectF> own = rectOf(it)) {
+            QRectF r = toTop.mapRect(*own);
             if (f.clip)
                 r &= *f.clip;
             if (!r.isEmpty())
-                out += r.toAlignedRect();
+                visit(r);
         }
         std::optional<QRectF> clip = f.clip;
         if (it->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
@@ -139,6 +142,22 @@ QRegion Form::subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) 
         for (QGraphicsItem* child : it->childItems())
             stack.append({child, clip});
     }
+}
+
+} // namespace
+
+QRegion Form::subtreeRegion(QGraphicsItem* top, bool (*counts)(QGraphicsItem*)) const
+{
+    QRegion out;
+    forEachClippedRect(
+        top, [](QGraphicsItem* it) { return it->isVisible() && it->opacity() > 0; },
+        [counts](QGraphicsItem* it) -> std::optional<QRectF> {
+            if (!counts(it))
+                return std::nullopt;
+            const auto* c = dynamic_cast<Control*>(it);
+            return c ? c->inputRect() : it->boundingRect();
+        },
+        [&out](const QRectF& r) { out += r.toAlignedRect(); });
     return out;
 }
 
@@ -165,29 +184,12 @@ QRegion Form::inputRegion() const
 
 QRectF Form::subtreeBounds(QGraphicsItem* top) const
 {
+    // Hidden descendants count too: a view the gadget can switch to.
     QRectF out;
-    struct Frame {
-        QGraphicsItem* item;
-        std::optional<QRectF> clip;
-    };
-    QList<Frame> stack{{top, std::nullopt}};
-    while (!stack.isEmpty()) {
-        const Frame f = stack.takeLast();
-        QGraphicsItem* it = f.item;
-        const QTransform toTop = it == top ? QTransform() : it->itemTransform(top);
-        QRectF r = toTop.mapRect(it->boundingRect());
-        if (f.clip)
-            r &= *f.clip;
-        if (!r.isEmpty())
-            out |= r;
-        std::optional<QRectF> clip = f.clip;
-        if (it->flags() & QGraphicsItem::ItemClipsChildrenToShape) {
-            const QRectF mine = toTop.mapRect(it->boundingRect());
-            clip = clip ? (*clip & mine) : mine;
-        }
-        for (QGraphicsItem* child : it->childItems())
-            stack.append({child, clip});
-    }
+    forEachClippedRect(
+        top, [](QGraphicsItem*) { return true; },
+        [](QGraphicsItem* it) -> std::optional<QRectF> { return it->boundingRect(); },
+        [&out](const QRectF& r) { out |= r; });
     return out;
 }
 

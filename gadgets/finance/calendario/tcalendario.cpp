@@ -136,6 +136,30 @@ std::unique_ptr<db::Query> TCalendario::NovaConsulta() const
     return q;
 }
 
+void TCalendario::BuscaDatasDe(const QString& Tabela, const QDate& Data)
+{
+    QryBuscaData = NovaConsulta();
+    const QString empresa = Config()->Empresa();
+    QStringList& s = QryBuscaData->sql();
+    s << QStringLiteral("Select %1.dt_vencimento").arg(Tabela)
+      << QStringLiteral("  From %1").arg(Tabela)
+      << QStringLiteral(" Where (%1.Dt_Vencimento >= :ParDataIni)").arg(Tabela)
+      << QStringLiteral("   And (%1.Dt_Vencimento <= :ParDataFim)").arg(Tabela)
+      << QStringLiteral("   And (%1.Situacao = :ParSit1 Or %1.Situacao = :ParSit2 Or %1.Situacao = :ParSit3)").arg(Tabela);
+    if (!empresa.isEmpty())
+        s << QStringLiteral("And (%1.CodEmpresa = :CodEmpresa  )").arg(Tabela);
+    s << QStringLiteral(" Group By %1.dt_vencimento").arg(Tabela);
+    const QDate primeiro(Data.year(), Data.month(), 1);
+    QryBuscaData->paramByName(QStringLiteral("ParDataIni")).setAsDate(primeiro);
+    QryBuscaData->paramByName(QStringLiteral("ParDataFim")).setAsDate(primeiro.addMonths(1).addDays(-1));
+    QryBuscaData->paramByName(QStringLiteral("ParSit1")).setAsString(QStringLiteral("1"));
+    QryBuscaData->paramByName(QStringLiteral("ParSit2")).setAsString(QStringLiteral("3"));
+    QryBuscaData->paramByName(QStringLiteral("ParSit3")).setAsString(QStringLiteral("5"));
+    if (!empresa.isEmpty())
+        QryBuscaData->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
+    QryBuscaData->open();
+}
+
 void TCalendario::RMaximizarClick(QObject* Sender)
 {
     TGadget::RMaximizarClick(Sender);

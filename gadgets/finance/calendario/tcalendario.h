@@ -69,6 +69,10 @@ protected:
     void MudaData();
     // A new statement on the program's database and transaction.
     std::unique_ptr<db::Query> NovaConsulta() const;
+    // BuscaDatas on the documents table `Tabela` (DocuRec or DocuPag, a name fixed in the
+    // gadget's code): QryBuscaData opened for the due dates of `Data`'s month that hold a
+    // document in situation 1, 3 or 5, of the chosen branch only when there is one.
+    void BuscaDatasDe(const QString& Tabela, const QDate& Data);
     // The card's day and month labels for `Data`.
     void MostraDia(const QDate& Data);
 

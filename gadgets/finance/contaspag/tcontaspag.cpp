@@ -53,24 +53,5 @@ void TContasPag::ExecQryPagar(const QDate& Data)
 
 void TContasPag::BuscaDatas(const QDate& Data)
 {
-    QryBuscaData = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryBuscaData->sql();
-    s << QStringLiteral("Select DocuPag.dt_vencimento")
-      << QStringLiteral("  From DocuPag")
-      << QStringLiteral(" Where (DocuPag.Dt_Vencimento >= :ParDataIni)")
-      << QStringLiteral("   And (DocuPag.Dt_Vencimento <= :ParDataFim)")
-      << QStringLiteral("   And (DocuPag.Situacao = :ParSit1 Or DocuPag.Situacao = :ParSit2 Or DocuPag.Situacao = :ParSit3)");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuPag.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group By DocuPag.dt_vencimento");
-    const QDate primeiro(Data.year(), Data.month(), 1);
-    QryBuscaData->paramByName(QStringLiteral("ParDataIni")).setAsDate(primeiro);
-    QryBuscaData->paramByName(QStringLiteral("ParDataFim")).setAsDate(primeiro.addMonths(1).addDays(-1));
-    QryBuscaData->paramByName(QStringLiteral("ParSit1")).setAsString(QStringLiteral("1"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit2")).setAsString(QStringLiteral("3"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit3")).setAsString(QStringLiteral("5"));
-    if (!empresa.isEmpty())
-        QryBuscaData->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryBuscaData->open();
+    BuscaDatasDe(QStringLiteral("DocuPag"), Data);
 }

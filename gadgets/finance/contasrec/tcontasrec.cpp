@@ -55,24 +55,5 @@ void TContasRec::ExecQryReceber(const QDate& Data)
 
 void TContasRec::BuscaDatas(const QDate& Data)
 {
-    QryBuscaData = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryBuscaData->sql();
-    s << QStringLiteral("Select DocuRec.dt_vencimento")
-      << QStringLiteral("  From DocuRec")
-      << QStringLiteral(" Where (DocuRec.Dt_Vencimento >= :ParDataIni)")
-      << QStringLiteral("   And (docurec.Dt_Vencimento <= :ParDataFim)")
-      << QStringLiteral("   And (DocuRec.Situacao = :ParSit1 Or DocuRec.Situacao = :ParSit2 Or DocuRec.Situacao = :ParSit3)");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuRec.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group By DocuRec.dt_vencimento");
-    const QDate primeiro(Data.year(), Data.month(), 1);
-    QryBuscaData->paramByName(QStringLiteral("ParDataIni")).setAsDate(primeiro);
-    QryBuscaData->paramByName(QStringLiteral("ParDataFim")).setAsDate(primeiro.addMonths(1).addDays(-1));
-    QryBuscaData->paramByName(QStringLiteral("ParSit1")).setAsString(QStringLiteral("1"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit2")).setAsString(QStringLiteral("3"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit3")).setAsString(QStringLiteral("5"));
-    if (!empresa.isEmpty())
-        QryBuscaData->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryBuscaData->open();
+    BuscaDatasDe(QStringLiteral("DocuRec"), Data);
 }

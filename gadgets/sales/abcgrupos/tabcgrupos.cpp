@@ -78,18 +78,6 @@ void TABCGrupos::RConfClick(QObject*)
     AbreConfiguracao(this, PainelDosDialogos());
 }
 
-void TABCGrupos::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
-}
-
-void TABCGrupos::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
-{
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    if (Campo)
-        Campo->setText(Texto);
-}
-
 QString TABCGrupos::Texto(ui::Control* Painel, const QString& Nome)
 {
     Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));

@@ -30,7 +30,6 @@ public:
     explicit TABCGrupos(ui::HostForm* AOwner);
 
     void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
 
     // What the statements of a refresh found: the ranked rows and the company totals.
     struct Ranking {
@@ -49,7 +48,6 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
     double Vendas = 0;            // the ranking's sums, of the values shown
     double Lucro = 0;
     double Quantidade = 0;
@@ -62,7 +60,5 @@ private:
     static std::unique_ptr<data::MemTable> CriarClientDataSet();
     void LimpaValores(int Listar);
     void MostraRanking(int Listar);
-    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
-    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
     QString Texto(ui::Control* Painel, const QString& Nome);
 };

@@ -86,18 +86,6 @@ void TABCProdutos::RConfClick(QObject*)
     AbreConfiguracao(this, PainelDosDialogos());
 }
 
-void TABCProdutos::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
-}
-
-void TABCProdutos::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
-{
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    if (Campo)
-        Campo->setText(Texto);
-}
-
 void TABCProdutos::MaisVendidos()
 {
     ranking::MaisVendidos(*Conexao(), *Config(), abcprodutos::Textos(), QryMVd, QryTotMVd);

@@ -23,14 +23,12 @@ public:
     explicit TABCProdutos(ui::HostForm* AOwner);
 
     void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
     ui::Label* lblTitQuiVal = nullptr;
     ui::Line* lnSepar5 = nullptr;
-    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
     double Vendas = 0;
     double Lucro = 0;
     double Quantidade = 0;
@@ -43,5 +41,4 @@ private:
     // without a stock record.
     double pegaEstoque(const QString& CodProd, const QString& CodGrade);
     void MaisVendidos();
-    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
 };

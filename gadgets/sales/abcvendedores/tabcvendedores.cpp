@@ -71,18 +71,6 @@ void TABCVendedores::RConfClick(QObject*)
     AbreConfiguracao(this, PainelDosDialogos());
 }
 
-void TABCVendedores::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
-}
-
-void TABCVendedores::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
-{
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    if (Campo)
-        Campo->setText(Texto);
-}
-
 void TABCVendedores::MaisVendidos()
 {
     ranking::MaisVendidos(*Conexao(), *Config(), abcvendedores::Textos(), QryMVd, QryTotMVd);

@@ -22,14 +22,12 @@ public:
     explicit TABCVendedores(ui::HostForm* AOwner);
 
     void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
     ui::Label* lblTitQuiVal = nullptr;
     ui::Line* lnSepar5 = nullptr;
-    ui::Label* Campo = nullptr;   // the label being written, a reference into its panel
     double Vendas = 0;
     double Lucro = 0;
     double Quantidade = 0;
@@ -39,6 +37,4 @@ protected:
 private:
     void LimpaValores();
     void MaisVendidos();
-    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
-    void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
 };

@@ -10,6 +10,7 @@
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/tgadgetresdet.h"
 #include "platform/db/query.h"
 #include "platform/ui/screen.h"
 
@@ -218,16 +219,8 @@ void TTendenciaVendas::ConfigLabel(ui::Label* ALabel, const QString& Fonte, cons
                                    ui::FontStyles Estilo, double X, double Y, double Width, ui::TextAlign Alinhamento,
                                    bool WordWrap, bool AutoSize)
 {
-    ALabel->setFontFamily(Fonte);
-    ALabel->setFontSize(Tamanho);
-    ALabel->setFontStyle(Estilo);
-    ALabel->setHorzAlign(Alinhamento);
-    ALabel->setText(Texto);
-    ALabel->setWidth(Width);
-    ALabel->setWordWrap(WordWrap);
-    ALabel->setAutoSize(AutoSize);
-    ALabel->setX(X);
-    ALabel->setY(Y);
+    // The detail layout's steps, in its order.
+    TGadgetResDet::ConfigLabel(ALabel, Fonte, Texto, Tamanho, Estilo, X, Y, Width, Alinhamento, WordWrap, AutoSize);
 }
 
 ui::Image* TTendenciaVendas::Figura() const
