@@ -1,7 +1,10 @@
 #include "framework/dialogs/painelconfig.h"
 
+#include "framework/connection/tconexao.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
+#include "platform/db/dberror.h"
+#include "platform/db/query.h"
 #include "platform/ui/uierror.h"
 
 #include <QDialog>
@@ -17,6 +20,39 @@ TInicializacao& inicializacaoDaGadget()
     if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
         throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
     return *Inic;
+}
+
+std::vector<FilialConf> leFiliaisAtivas(TConexao& Conexao, db::Query& Consulta)
+{
+    // A click is answered every time; a loss also counts as told for the refreshes, whose
+    // next one connects again.
+    try {
+        // A connection lost since the last refresh (or found dead now) is made again first, so
+        // the dialog opens once the server is back, without waiting for a refresh.
+        Conexao.reconectarSePerdida();
+    } catch (const db::DatabaseError& e) {
+        Conexao.registrarFalha(e);
+        throw;
+    }
+    std::vector<FilialConf> filiais;
+    try {
+        Consulta.close();
+        Consulta.sql().clear();
+        Consulta.sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
+                       << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
+        Consulta.open();
+        for (; !Consulta.eof(); Consulta.next())
+            filiais.push_back({Consulta.fieldByName(QStringLiteral("CODEMPRESA")).asString(),
+                               Consulta.fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
+        // Each item keeps its branch's code, so nothing needs the cursor later: closed now, it
+        // cannot be caught open by the reconnection of a save.
+        Consulta.close();
+    } catch (const db::DatabaseError& e) {
+        Consulta.close();
+        Conexao.registrarFalha(e);
+        throw db::DatabaseError(QStringLiteral("Não foi possível ler as filiais do banco de dados.\n") + e.message(), e);
+    }
+    return filiais;
 }
 
 void preparaJanelaDeConfiguracao(QDialog* dialogo)

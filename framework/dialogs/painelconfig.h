@@ -1,17 +1,36 @@
 #pragma once
 // What every settings dialog is made of: its window, the frame's body, a title bar, the line
-// along a box's top edge, the window cut to the frame's shape, and the started gadget whose
-// settings it edits.
+// along a box's top edge, the window cut to the frame's shape, the started gadget whose
+// settings it edits and the branches it offers.
 
 #include <QColor>
 #include <QWidget>
 
+#include <vector>
+
 class QDialog;
+class TConexao;
 class TInicializacao;
+
+namespace db {
+class Query;
+}
 
 // The program's start-up with its settings and connection; throws ui::Error ("A gadget ainda
 // não foi iniciada.") before the gadget has started.
 TInicializacao& inicializacaoDaGadget();
+
+// A branch of the branch list: its code, which the setting stores, and its name.
+struct FilialConf {
+    QString codigo;
+    QString nome;
+};
+
+// The active branches, read with `Consulta` (a statement on the program's connection) once a
+// connection lost since the last refresh is made again; the cursor is closed afterwards. A
+// failure also counts as told for the refreshes, and is thrown as db::DatabaseError with "Não
+// foi possível ler as filiais do banco de dados." above the server's reason.
+std::vector<FilialConf> leFiliaisAtivas(TConexao& Conexao, db::Query& Consulta);
 
 // The settings dialog's window: named "FrmConfiguracao", captioned "Configurações", frameless
 // and translucent (its frame draws the body), its texts black whatever the desktop's theme.

@@ -179,32 +179,10 @@ void TFrmConfContasCaixa::CarregaEmpresas()
     TConexao* conexao = inicializacaoDaGadget().Conexao();
     qryBusca = std::make_unique<db::Query>(conexao->getBancoDados());
     qryBusca->setTransaction(conexao->getTransaction());
-    try {
-        conexao->reconectarSePerdida();
-    } catch (const db::DatabaseError& e) {
-        conexao->registrarFalha(e);
-        throw;
-    }
-    try {
-        qryBusca->close();
-        qryBusca->sql().clear();
-        qryBusca->sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
-                        << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
-        qryBusca->open();
-        FFiliais.clear();
-        for (; !qryBusca->eof(); qryBusca->next())
-            FFiliais.push_back({qryBusca->fieldByName(QStringLiteral("CODEMPRESA")).asString(),
-                                qryBusca->fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
-        // Nothing reads the cursor later: closed now, the reconnection of a save cannot catch it open.
-        qryBusca->close();
-    } catch (const db::DatabaseError& e) {
-        qryBusca->close();
-        conexao->registrarFalha(e);
-        throw db::DatabaseError(QStringLiteral("Não foi possível ler as filiais do banco de dados.\n") + e.message(), e);
-    }
+    FFiliais = leFiliaisAtivas(*conexao, *qryBusca);
     ppbEmpresas->clear();
     ppbEmpresas->addItem(TODAS_AS_FILIAIS);
-    for (const Filial& f : FFiliais)
+    for (const FilialConf& f : FFiliais)
         ppbEmpresas->addItem(f.codigo + QStringLiteral(" - ") + f.nome, f.codigo);
     ppbEmpresas->setCurrentIndex(0);
 }

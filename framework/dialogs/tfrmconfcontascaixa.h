@@ -97,11 +97,6 @@ public:
     QPushButton* BtnCancelarConf = nullptr;
 
 private:
-    struct Filial {
-        QString codigo;
-        QString nome;
-    };
-
     void montaTela();
     void CarregaEmpresas();
     void ExecQryContaCX();
@@ -112,7 +107,7 @@ private:
     TGadget* FGadget = nullptr;
     std::unique_ptr<db::Query> qryBusca;
     std::unique_ptr<db::Query> QryContaCX;
-    std::vector<Filial> FFiliais;
+    std::vector<FilialConf> FFiliais;
     bool PodeVerSelTot = false;
     GravacaoPendente FGravacao;
 };

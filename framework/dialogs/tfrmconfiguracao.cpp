@@ -486,43 +486,13 @@ void TFrmConfiguracao::CriaQueryBusca()
 void TFrmConfiguracao::CarregaEmpresas()
 {
     TConexao* conexao = inicializacaoDaGadget().Conexao();
-    // A click is answered every time; a loss also counts as told for the refreshes, whose
-    // next one connects again.
-    try {
-        // A connection lost since the last refresh (or found dead now) is made again first, so
-        // the dialog opens once the server is back, without waiting for a refresh.
-        conexao->reconectarSePerdida();
-    } catch (const db::DatabaseError& e) {
-        conexao->registrarFalha(e);
-        throw;
-    }
-    try {
-        qryBusca->close();
-        qryBusca->sql().clear();
-        qryBusca->sql() << QStringLiteral("SELECT CODEMPRESA, NOMEEMPRESA FROM FILIAIS")
-                        << QStringLiteral("WHERE FILIALATIVA <> 'N'") + QString(17, QLatin1Char(' '));
-        qryBusca->open();
-        FFiliais.clear();
-        while (!qryBusca->eof()) {
-            FFiliais.push_back(
-                {qryBusca->fieldByName(QStringLiteral("CODEMPRESA")).asString(),
-                 qryBusca->fieldByName(QStringLiteral("NOMEEMPRESA")).asString()});
-            qryBusca->next();
-        }
-        // Each item keeps its branch's code, so nothing needs the cursor later: closed now, it
-        // cannot be caught open by the reconnection of a save.
-        qryBusca->close();
-    } catch (const db::DatabaseError& e) {
-        qryBusca->close();
-        conexao->registrarFalha(e);
-        throw db::DatabaseError(QStringLiteral("Não foi possível ler as filiais do banco de dados.\n") + e.message(), e);
-    }
+    FFiliais = leFiliaisAtivas(*conexao, *qryBusca);
 
     const EstiloFiliais estilo = FVariante->filiais;
     ppbEmpresas->clear();
     if (estilo != EstiloFiliais::NomeSemTodas)
         ppbEmpresas->addItem(TODAS_AS_FILIAIS);
-    for (const Filial& f : FFiliais) {
+    for (const FilialConf& f : FFiliais) {
         const QString texto = estilo == EstiloFiliais::Codigo ? f.codigo + QStringLiteral(" - ") + f.nome : f.nome;
         ppbEmpresas->addItem(texto, f.codigo);
     }

@@ -37,6 +37,7 @@
 
 #include "framework/dialogs/variantesconfiguracao.h"
 #include "framework/dialogs/gravacaopendente.h"
+#include "framework/dialogs/painelconfig.h"
 #include "framework/gadget/tgadget.h"
 
 #include <QDialog>
@@ -170,11 +171,6 @@ protected:
     virtual void GravaConfiguracaoPropria(TConfig& Conf) const { (void)Conf; }
 
 private:
-    struct Filial {
-        QString codigo;
-        QString nome;
-    };
-
     void CriaQueryBusca();
     void CarregaEmpresas();
     void MostraEmpresaGravada(const QString& Empresa);
@@ -191,7 +187,7 @@ private:
     const VarianteConf* FVariante = nullptr;
     TGadget* FGadget = nullptr;
     std::unique_ptr<db::Query> qryBusca;
-    std::vector<Filial> FFiliais;
+    std::vector<FilialConf> FFiliais;
     std::vector<QWidget*> FControles;  // in the variant's order
     GravacaoPendente FGravacao;
 };

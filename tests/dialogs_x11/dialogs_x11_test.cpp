@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QScreen>
 
+#include <optional>
+
 namespace {
 
 QString q(const char* s)
