@@ -2,37 +2,22 @@
 // start-up against the fixture database with a fresh settings file, the first refresh, and a
 // change saved in the settings dialog, which refreshes at once.
 
-#include "framework/dialogs/tfrmconfiguracao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
-#include "framework/startup/tgadgethostform.h"
-#include "framework/startup/tinicializacao.h"
 #include "gadgets/sales/abcprodutos/tabcprodutos.h"
 #include "gadgets/sales/abcvendedores/tabcvendedores.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
+#include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 
 #include <QComboBox>
-#include <QPushButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString Texto(const ui::HostForm& host, const char* nome)
-{
-    auto* l = host.findChild<ui::Label*>(nome);
-    return l ? l->text() : QStringLiteral("<sem %1>").arg(nome);
-}
-
 TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
 {
     ZB_REQUIRE_DATABASE();
-    const auto telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
     struct Caso {
         const char* programa;
         TGadgetHostForm::CriadorGadget criador;
@@ -52,42 +37,22 @@ TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.programa);
-        zbtest::TempXdg xdg;
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        ui::MessageCapture mensagens;
         brfmt::FixedClock relogio(QDate(2025, 6, 20));
-        {
-            TGadgetHostForm host(c.programa, {"StyleBook2", "StyleBook1"}, QString(), c.criador);
-            host.FormActivate(&host);
-            ASSERT_NE(Gadget, nullptr);
-            ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
-            EXPECT_EQ(QStringList({Texto(host, c.linha), Texto(host, "lblTerValor1"), Texto(host, "lblQuiValor1")}),
-                      c.antes);
+        zbtest::GadgetProgram programa(c.programa, {"StyleBook2", "StyleBook1"}, QString(), c.criador);
+        ASSERT_NE(Gadget, nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
+        EXPECT_EQ(QStringList({programa.text(c.linha), programa.text("lblTerValor1"), programa.text("lblQuiValor1")}),
+                  c.antes);
 
-            bool aberto = false;
-            QTimer::singleShot(0, [&] {
-                ASSERT_TRUE(FrmConfiguracao);
-                aberto = true;
-                qobject_cast<QComboBox*>(FrmConfiguracao->controle(c.controleListar))->setCurrentIndex(2);
-                FrmConfiguracao->btnSalvarConf->click();
-            });
-            Gadget->RConfClick(nullptr);
-            EXPECT_TRUE(aberto);
-            ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
-            EXPECT_EQ(QStringList({Texto(host, c.linha), Texto(host, "lblTerValor1"), Texto(host, "lblQuiValor1")}),
-                      c.depois);
-            EXPECT_TRUE(xdg.readIni().contains("Listar=2"));
-            EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
-
-            delete FrmConfiguracao.data();
-            delete Gadget;
-            Gadget = nullptr;
-        }
-        delete Inic;
-        Inic = nullptr;
-        DestroiIcone();
+        EXPECT_TRUE(programa.saveSettings([&](TFrmConfiguracao& d) {
+            qobject_cast<QComboBox*>(d.controle(c.controleListar))->setCurrentIndex(2);
+        }));
+        ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
+        EXPECT_EQ(QStringList({programa.text(c.linha), programa.text("lblTerValor1"), programa.text("lblQuiValor1")}),
+                  c.depois);
+        EXPECT_TRUE(programa.xdg.readIni().contains("Listar=2"));
+        EXPECT_TRUE(programa.mensagens.texts().isEmpty()) << programa.mensagens.texts().join('\n').toStdString();
     }
-    ui::setPrimaryScreenSizeProvider(telaAntiga);
 }
 
 } // namespace
