@@ -3,27 +3,20 @@
 // seven groups, their totals and shares in their exact texts for each price type and listing
 // criterion, the returns, the branch, and the failures.
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
+
+using zbtest::Texto;
 
 class Grupos : public TABCGrupos {
 public:
@@ -54,12 +47,6 @@ public:
     using TABCGrupos::txtTotTit3;
 };
 
-QString Texto(ui::Control* painel, const QString& nome)
-{
-    auto* l = qobject_cast<ui::TextControl*>(painel->findComponent(nome));
-    return l ? l->text() : QStringLiteral("<sem %1>").arg(nome);
-}
-
 QStringList Linha(Grupos& g, int n)
 {
     QStringList s;
@@ -82,36 +69,19 @@ QStringList Totais(Grupos& g)
             g.lblTotValor2->text(), g.txtTotTit3->text(), g.lblTotValor3->text()};
 }
 
-class GruposTest : public ::testing::Test {
+class GruposTest : public zbtest::GadgetTest<Grupos> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", zbtest::databaseName(), zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-        config = std::make_unique<TConfig>("GadGetGrupMaisVend");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
+        GadgetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        config = NovaConfig("GadGetGrupMaisVend");
         config->setPeriodo("0");
         config->setListar("1");
         config->setTipoDeLucro("1");
         config->setFaturados("1");
-        host = std::make_unique<ui::HostForm>();
-        g = std::make_unique<Grupos>(host.get());
-        g->setConfig(config.get());
-        g->setConexao(conexao.get());
-    }
-
-    void TearDown() override
-    {
-        g.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
+        g = &Cria();
     }
 
     void Atualiza()
@@ -122,16 +92,8 @@ protected:
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2023, 9, 20)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<Grupos> g;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
+    Grupos* g = nullptr;   // the gadget SetUp made
 };
 
 QStringList Vazia(const char* terceira)

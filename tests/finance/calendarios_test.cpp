@@ -2,22 +2,15 @@
 // calendars (Lisquet, Harvolt) on a real host form against the fixture database, with
 // "today" fixed on Tuesday 05/03/2030 (tests/fixtures/erp/data/60-calendarios.sql).
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/finance/contaspag/tcontaspag.h"
 #include "gadgets/finance/contasrec/tcontasrec.h"
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/calendar.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -140,43 +133,18 @@ QStringList Valores(ui::Label* a, ui::Label* b, ui::Label* c)
     return {a->text(), b->text(), c->text()};
 }
 
-class CalendariosTest : public ::testing::Test {
+class CalendariosTest : public zbtest::FormularioTest {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", zbtest::databaseName(), zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-        host = std::make_unique<ui::HostForm>();
-        config = std::make_unique<TConfig>("GadGetCalendReceber");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
+        FormularioTest::SetUp();
+        config = NovaConfig("GadGetCalendReceber");
     }
     void TearDown() override
     {
         rec.reset();
         pag.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-    template <class G>
-    G& Cria(std::unique_ptr<G>& g)
-    {
-        g = std::make_unique<G>(host.get());
-        g->setConfig(config.get());
-        g->setConexao(conexao.get());
-        return *g;
-    }
-    template <class G>
-    static void Roda(G& g)
-    {
-        g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitForRefresh(g));
+        FormularioTest::TearDown();
     }
     // A date picked as the user would: the change event runs its own refresh.
     template <class G>
@@ -186,17 +154,9 @@ protected:
         EXPECT_TRUE(uitest::waitForRefresh(g));
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2030, 3, 5)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
     std::unique_ptr<ContasRec> rec;
     std::unique_ptr<ContasPag> pag;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 TEST_F(CalendariosTest, EachClassHasItsTextsAndThemeColour)

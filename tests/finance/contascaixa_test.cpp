@@ -6,17 +6,13 @@
 #include "framework/config/contascaixa.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfcontascaixa.h"
 #include "framework/format/clock.h"
-#include "framework/startup/tgadgethostform.h"
-#include "framework/startup/tinicializacao.h"
 #include "gadgets/finance/contascaixa/tcontascaixa.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
+#include "tests/support/gadgettest.h"
+#include "tests/support/programatest.h"
 #include "tests/ui/uitest.h"
 
 #include <QCheckBox>
@@ -115,45 +111,23 @@ public:
 
 const QString Todas = QStringLiteral("Todas as Filiais");
 
-class KelbrunTest : public ::testing::Test {
+class KelbrunTest : public zbtest::ProgramaTest {
 protected:
-    void SetUp() override
-    {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-    }
-
-    void TearDown() override
-    {
-        encerra();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-
     // Kelbrun started with its section holding `secao` ("Key=Value\r\n" lines), its first
     // refresh ended.
     Kelbrun& inicia(const QByteArray& secao = {}, const QString& banco = zbtest::databaseName())
     {
         encerra();
-        xdg = std::make_unique<zbtest::TempXdg>();
-        xdg->writeIni(zbtest::configuracoesFor(banco) + "[GadGetContaCaixa]\r\n" + secao);
-        host = std::make_unique<TGadgetHostForm>(QStringLiteral("Kelbrun"), QStringList{}, QString{},
-                                                 [](ui::HostForm* f) -> TGadget* { return new Kelbrun(f); });
-        host->FormActivate(host.get());
+        iniciaPrograma<Kelbrun>(QStringLiteral("Kelbrun"), "GadGetContaCaixa", secao, {}, banco);
         EXPECT_TRUE(uitest::waitForRefresh(g()));
         return g();
     }
 
-    void encerra()
+    void encerra() override
     {
         delete FrmConfContasCaixa.data();
-        delete Gadget;
-        Gadget = nullptr;
+        ProgramaTest::encerra();
         ggtContasCaixa = nullptr;
-        host.reset();
-        delete Inic;
-        Inic = nullptr;
-        DestroiIcone();
-        xdg.reset();
     }
 
     Kelbrun& g() { return *static_cast<Kelbrun*>(Gadget); }
@@ -194,17 +168,7 @@ protected:
     }
 
     // The four columns of list row n.
-    QStringList linha(int n)
-    {
-        auto* l = qobject_cast<ui::Layout*>(g().ScrollListagem->findComponent("Lay" + QString::number(n)));
-        if (!l)
-            return {QStringLiteral("<sem Lay%1>").arg(n)};
-        QStringList s;
-        for (ui::Component* c : l->components())
-            if (auto* r = qobject_cast<ui::Label*>(c))
-                s << r->text();
-        return s;
-    }
+    QStringList linha(int n) { return zbtest::Linha(g(), n); }
     QList<QStringList> linhas()
     {
         QList<QStringList> r;
@@ -229,13 +193,7 @@ protected:
     }
     static QStringList totais(const char* deb, const char* cred) { return {deb, cred, deb, cred}; }
 
-    std::unique_ptr<zbtest::TempXdg> xdg;
-    std::unique_ptr<TGadgetHostForm> host;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2026, 12, 15)};
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 const QList<QStringList> DezembroTodas{

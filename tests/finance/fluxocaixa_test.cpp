@@ -1,19 +1,12 @@
 // Marbone's cash-flow calendar and the grid binding, on a real host form against the
 // fixture database, "today" fixed on Tuesday 05/03/2030 (60-calendarios.sql).
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "framework/grid/ligastringgrid.h"
 #include "gadgets/finance/fluxocaixa/tfluxocaixa.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QCalendarWidget>
 #include <QDir>
@@ -22,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 
 namespace {
 
@@ -73,44 +65,12 @@ QMap<QString, QStringList> Linhas(QTableView* grade)
     return m;
 }
 
-class FluxoCaixaTest : public ::testing::Test {
+class FluxoCaixaTest : public zbtest::GadgetTest<FluxoCaixa> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        Conecta(zbtest::databaseName());
-        host = std::make_unique<ui::HostForm>();
-        config = std::make_unique<TConfig>("GadGetFluxoCaixa");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
-    }
-    void TearDown() override
-    {
-        gadget.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-    void Conecta(const QString& banco)
-    {
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", banco, zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-    }
-    FluxoCaixa& Cria()
-    {
-        gadget = std::make_unique<FluxoCaixa>(host.get());
-        gadget->setConfig(config.get());
-        gadget->setConexao(conexao.get());
-        return *gadget;
-    }
-    static void Roda(FluxoCaixa& g)
-    {
-        g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitForRefresh(g));
+        GadgetTest::SetUp();
+        config = NovaConfig("GadGetFluxoCaixa");
     }
     static void Maximiza(FluxoCaixa& g)
     {
@@ -128,16 +88,7 @@ protected:
                 g.lblPagar->text(),   g.lblPagar2->text(),   g.lblPagos->text()};
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2030, 3, 5)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<FluxoCaixa> gadget;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 TEST_F(FluxoCaixaTest, IsBuiltWithTheCalendarBesideTheWideDetailPanel)

@@ -2,27 +2,21 @@
 // with "today" fixed on Tuesday 15/12/2026 (tests/fixtures/erp/data/30-finance.sql and
 // 40-saldos.sql hold the accounts, their movements and the cash balances).
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/finance/sablin/tsablin.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
+
+using zbtest::Linha;
+using zbtest::Linhas;
+using zbtest::Texto;
 
 class Sablin : public TSablin {
 public:
@@ -47,44 +41,7 @@ public:
     using TSablin::rtgGadget;
     using TSablin::rtgResumo;
     using TSablin::ScrollListagem;
-
-    // Rows the list box owns, shown or being built.
-    int Layouts() const
-    {
-        int n = 0;
-        for (ui::Component* c : ScrollListagem->components())
-            n += qobject_cast<ui::Layout*>(c) != nullptr;
-        return n;
-    }
 };
-
-QString Texto(ui::Control* painel, const QString& nome)
-{
-    auto* l = qobject_cast<ui::TextControl*>(painel->findComponent(nome));
-    return l ? l->text() : QStringLiteral("<sem %1>").arg(nome);
-}
-
-// The six columns of row n: bank, bank name, agency, agency name, account, balance.
-QStringList Linha(Sablin& g, int n)
-{
-    auto* linha = qobject_cast<ui::Layout*>(g.ScrollListagem->findComponent("Lay" + QString::number(n)));
-    if (!linha)
-        return {QStringLiteral("<sem Lay%1>").arg(n)};
-    QStringList s;
-    for (ui::Component* c : linha->components()) {
-        if (auto* l = qobject_cast<ui::Label*>(c))
-            s << l->text();
-    }
-    return s;
-}
-
-int Linhas(Sablin& g)
-{
-    int n = 0;
-    for (ui::Component* c : g.ScrollListagem->components())
-        n += qobject_cast<ui::Layout*>(c) != nullptr;
-    return n;
-}
 
 // Summary cash, bank, total, then the list's three.
 QStringList Totais(Sablin& g)
@@ -99,6 +56,8 @@ QStringList Tres(const QString& caixa, const QString& bancos, const QString& tot
     return {caixa, bancos, total, caixa, bancos, total};
 }
 
+// The list's rows of all branches, six columns each: bank, bank name, agency, agency name,
+// account, balance.
 const QList<QStringList> TodasAsContas{
     {"001", "Banco do Brasil", "1234-5", "Centro", "12345-6", "R$ 1.000,00"},
     {"001", "Banco do Brasil", "1234-5", "Centro", "12345-7", "R$ 1,00"},
@@ -146,80 +105,23 @@ BEGIN
 END^
 SET TERM ; ^)";
 
-class SablinTest : public ::testing::Test {
+class SablinTest : public zbtest::GadgetTest<Sablin> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        Conecta(zbtest::databaseName());
-        host = std::make_unique<ui::HostForm>();
-        config = std::make_unique<TConfig>("GadGetSaldoDispCirc");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
-    }
-
-    void TearDown() override
-    {
-        gadget.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-
-    void Conecta(const QString& banco)
-    {
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", banco, zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-    }
-
-    Sablin& Cria()
-    {
-        gadget = std::make_unique<Sablin>(host.get());
-        gadget->setConfig(config.get());
-        gadget->setConexao(conexao.get());
-        return *gadget;
+        GadgetTest::SetUp();
+        config = NovaConfig("GadGetSaldoDispCirc");
     }
 
     // One refresh that must show nothing and leave no statement open.
-    // One refresh, to its end.
-    static void Roda(Sablin& g)
-    {
-        g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitForRefresh(g));
-    }
-
-    // One refresh that must show nothing and leave no statement open. While it runs, no
-    // event is let through that could see rows built but not yet shown.
     void Atualiza(Sablin& g)
     {
-        mensagens.clear();
-        bool meioConstruida = false;
-        QTimer sonda;
-        sonda.setInterval(0);
-        QObject::connect(&sonda, &QTimer::timeout, [&] { meioConstruida |= g.Layouts() != g.NumeroDeLinhas(); });
-        sonda.start();
-        Roda(g);
-        sonda.stop();
-        EXPECT_FALSE(meioConstruida);
-        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+        AtualizaLista(g);
         EXPECT_EQ(g.QryConsSaldoBanco, nullptr);
         EXPECT_EQ(g.QryConsSaldoCaixa, nullptr);
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2026, 12, 15)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<Sablin> gadget;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 TEST_F(SablinTest, IsBuiltWithBothPanelsAndItsTexts)

@@ -2,19 +2,12 @@
 // (tests/fixtures/erp/data/40-indiceinadimplencia.sql): its panel, the period dates, the
 // figures of each period, a branch, the 31st, and a period that cannot be read.
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "framework/format/conversionerror.h"
 #include "gadgets/finance/indiceinadimplencia/tindiceinadimplencia.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QDir>
 
@@ -54,30 +47,16 @@ public:
     using TIndiceInadimplencia::TotalGeral;
 };
 
-class IndiceTest : public ::testing::Test {
+class IndiceTest : public zbtest::GadgetTest<Indice> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", zbtest::databaseName(), zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-        host = std::make_unique<ui::HostForm>();
+        GadgetTest::SetUp();
+        if (HasFatalFailure())
+            return;
         config = std::make_unique<TConfig>(q("GadGetIndiceInadiplecia"));
         config->InstanciaVariaveis(QString());
-        gadget = std::make_unique<Indice>(host.get());
-        gadget->setConfig(config.get());
-        gadget->setConexao(conexao.get());
-    }
-
-    void TearDown() override
-    {
-        gadget.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
+        Cria();
     }
 
     void Atualiza(QDate hoje = QDate(2035, 3, 15))
@@ -94,16 +73,7 @@ protected:
                 gadget->lblNomeFilial->text()};
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     std::optional<brfmt::FixedClock> relogio;
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<Indice> gadget;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 } // namespace

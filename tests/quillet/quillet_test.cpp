@@ -2,21 +2,14 @@
 // (tests/fixtures/erp/data/40-quillet.sql), "today" fixed on Tuesday 14/03/2023: the hour
 // table behind the charts, the charts themselves, the day navigation and the failures.
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/sales/quillet/edicaodata.h"
 #include "gadgets/sales/quillet/graficovendas.h"
 #include "gadgets/sales/quillet/tquillet.h"
 #include "gadgets/sales/quillet/vendasporhora.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QCategoryAxis>
 #include <QDir>
@@ -28,8 +21,6 @@
 #include <QValueAxis>
 
 #include <gtest/gtest.h>
-
-#include <memory>
 
 namespace {
 
@@ -109,34 +100,17 @@ double LarguraPorRotulo(GraficoVendas* g, int passo, qsizetype pontos)
 const QList<double> Segunda{150.5, 1500, 200, -60, 0, 0, 120.13, 300, 250, 0, 120.5};   // 13/03, 08h to 18h
 const QList<double> Terca{0, 0, 75, 0, 0, 0, 0, 0, 0, 25, 0};                            // 14/03
 
-class QuilletTest : public ::testing::Test {
+class QuilletTest : public zbtest::GadgetTest<Quillet> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", zbtest::databaseName(), zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-        config = std::make_unique<TConfig>("GadGetVendHora");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
+        GadgetTest::SetUp();
+        if (HasFatalFailure())
+            return;
+        config = NovaConfig("GadGetVendHora");
         config->setHoraIni("8");
         config->setHoraFim("18");
-        host = std::make_unique<ui::HostForm>();
-        g = std::make_unique<Quillet>(host.get());
-        g->setConfig(config.get());
-        g->setConexao(conexao.get());
-    }
-
-    void TearDown() override
-    {
-        g.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
+        g = &Cria();
     }
 
     // Waits for the refreshes a handler started; no message may have come.
@@ -154,16 +128,8 @@ protected:
         Espera();
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2023, 3, 14)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<Quillet> g;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
+    Quillet* g = nullptr;   // the gadget SetUp made
 };
 
 TEST_F(QuilletTest, StartsOnTodayWithItsPanelsAndControls)

@@ -1,19 +1,12 @@
 // Tessaly's and Corvale's gadgets on a real host form against the fixture database, read by
 // component name, with "today" fixed on Friday 20/06/2025 (tests/fixtures/erp/data/20-rankings.sql).
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/sales/abcprodutos/tabcprodutos.h"
 #include "gadgets/sales/abcvendedores/tabcvendedores.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QDir>
 #include <QTimer>
@@ -24,6 +17,8 @@
 #include <memory>
 
 namespace {
+
+using zbtest::Texto;
 
 // The gadget with its protected controls in reach, counting its refreshes and how deeply
 // they nest.
@@ -78,12 +73,6 @@ protected:
 using Vendedores = Exposto<TABCVendedores>;
 using Produtos = Exposto<TABCProdutos>;
 
-QString Texto(ui::Control* painel, const QString& nome)
-{
-    auto* l = qobject_cast<ui::TextControl*>(painel->findComponent(nome));
-    return l ? l->text() : QStringLiteral("<sem %1>").arg(nome);
-}
-
 template <class G>
 QStringList Linha(G& g, int n)
 {
@@ -109,39 +98,20 @@ QStringList Totais(G& g)
             g.lblTotValor2->text(), g.txtTotTit3->text(), g.lblTotValor3->text()};
 }
 
-class GadgetTest : public ::testing::Test {
+class GadgetTest : public zbtest::FormularioTest {
 protected:
-    void SetUp() override
-    {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        Conecta(zbtest::databaseName());
-        host = std::make_unique<ui::HostForm>();
-    }
-
     void TearDown() override
     {
         vendedores.reset();
         produtos.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
+        FormularioTest::TearDown();
     }
 
-    void Conecta(const QString& banco)
+    // The base's settings of `secao`, with the period, the listing criterion and the price
+    // type 0.
+    static std::unique_ptr<TConfig> NovaConfig(const QString& secao)
     {
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", banco, zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-    }
-
-    std::unique_ptr<TConfig> NovaConfig(const QString& secao)
-    {
-        auto c = std::make_unique<TConfig>(secao);
-        c->setAtualizaDados("5");
-        c->setTransparencia("100");
-        c->setSempreVisivel("0");
+        auto c = FormularioTest::NovaConfig(secao);
         c->setPeriodo("0");
         c->setListar("0");
         c->setTipoDeLucro("0");
@@ -151,19 +121,13 @@ protected:
     Vendedores& CriaVendedores()
     {
         configVendedores = NovaConfig("GadGetABCVendedores");
-        vendedores = std::make_unique<Vendedores>(host.get());
-        vendedores->setConfig(configVendedores.get());
-        vendedores->setConexao(conexao.get());
-        return *vendedores;
+        return Cria(vendedores, configVendedores.get());
     }
 
     Produtos& CriaProdutos()
     {
         configProdutos = NovaConfig("GadGetMaisVend");
-        produtos = std::make_unique<Produtos>(host.get());
-        produtos->setConfig(configProdutos.get());
-        produtos->setConexao(conexao.get());
-        return *produtos;
+        return Cria(produtos, configProdutos.get());
     }
 
     template <class G>
@@ -177,18 +141,11 @@ protected:
         EXPECT_EQ(g.QryTotMVd, nullptr);
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     brfmt::FixedClock relogio{QDate(2025, 6, 20)};
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
     std::unique_ptr<TConfig> configVendedores;
     std::unique_ptr<TConfig> configProdutos;
     std::unique_ptr<Vendedores> vendedores;
     std::unique_ptr<Produtos> produtos;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 const QStringList VendedorVazio{" - ", "0000", "0", "R$ 0,00", "R$ 0,00", "0,00%"};

@@ -1,26 +1,19 @@
 // Fennick's gadget on a real host form against the fixture database, read by component name
 // (stock records of tests/fixtures/erp/data/10-base.sql and 40-pontocritico.sql).
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "gadgets/sales/pontocritico/tpontocritico.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/render.h"
-#include "platform/ui/screen.h"
 #include "tests/format/qstringprint.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <QDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
-#include <memory>
-
 namespace {
+
+using zbtest::Linha;
+using zbtest::Linhas;
 
 class PontoCritico : public TPontoCritico {
 public:
@@ -39,39 +32,9 @@ public:
     using TPontoCritico::rtgGadget;
     using TPontoCritico::rtgResumo;
     using TPontoCritico::ScrollListagem;
-
-    // Rows the list box owns, shown or being built.
-    int Layouts() const
-    {
-        int n = 0;
-        for (ui::Component* c : ScrollListagem->components())
-            n += qobject_cast<ui::Layout*>(c) != nullptr;
-        return n;
-    }
 };
 
-// The five columns of list row n: code, name, stock, minimum, stock minus minimum.
-QStringList Linha(PontoCritico& g, int n)
-{
-    auto* linha = qobject_cast<ui::Layout*>(g.ScrollListagem->findComponent("Lay" + QString::number(n)));
-    if (!linha)
-        return {QStringLiteral("<sem Lay%1>").arg(n)};
-    QStringList s;
-    for (ui::Component* c : linha->components()) {
-        if (auto* l = qobject_cast<ui::Label*>(c))
-            s << l->text();
-    }
-    return s;
-}
-
-int Linhas(PontoCritico& g)
-{
-    int n = 0;
-    for (ui::Component* c : g.ScrollListagem->components())
-        n += qobject_cast<ui::Layout*>(c) != nullptr;
-    return n;
-}
-
+// The code (first column) of every list row.
 QStringList Codigos(PontoCritico& g)
 {
     QStringList s;
@@ -91,6 +54,8 @@ QStringList Resumo(PontoCritico& g, int n)
     return s;
 }
 
+// The list's rows at a margin of 20, five columns each: code, name, stock, minimum, stock
+// minus minimum.
 const QList<QStringList> Margem20{
     {"000808", "Cabo flexível 2,5 mm (rolo 100 m)", "-3,00", "10,00", "-13,00"},
     {"000804", "Broca de aço rápido 6 mm", "0,00", "4,00", "-4,00"},
@@ -103,78 +68,21 @@ const QList<QStringList> Margem20{
     {"000102", "Chave de fenda 6 mm", "12,00", "10,00", "2,00"},
 };
 
-class PontoCriticoTest : public ::testing::Test {
+class PontoCriticoTest : public zbtest::GadgetTest<PontoCritico> {
 protected:
     void SetUp() override
     {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        Conecta(zbtest::databaseName());
-        host = std::make_unique<ui::HostForm>();
-        config = std::make_unique<TConfig>("GadGetProdsCritico");
-        config->setAtualizaDados("5");
-        config->setTransparencia("100");
-        config->setSempreVisivel("0");
+        GadgetTest::SetUp();
+        config = NovaConfig("GadGetProdsCritico");
         config->setMargem("20");
     }
 
-    void TearDown() override
-    {
-        gadget.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-
-    void Conecta(const QString& banco)
-    {
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", banco, zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-    }
-
-    PontoCritico& Cria()
-    {
-        gadget = std::make_unique<PontoCritico>(host.get());
-        gadget->setConfig(config.get());
-        gadget->setConexao(conexao.get());
-        return *gadget;
-    }
-
-    // One refresh, to its end.
-    static void Roda(PontoCritico& g)
-    {
-        g.IniciarGadget(nullptr);
-        EXPECT_TRUE(uitest::waitForRefresh(g));
-    }
-
-    // One refresh that must show nothing and leave no statement open. While it runs, no
-    // event is let through that could see rows built but not yet shown.
+    // One refresh that must show nothing and leave no statement open.
     void Atualiza(PontoCritico& g)
     {
-        mensagens.clear();
-        bool meioConstruida = false;
-        QTimer sonda;
-        sonda.setInterval(0);
-        QObject::connect(&sonda, &QTimer::timeout, [&] { meioConstruida |= g.Layouts() != g.NumeroDeLinhas(); });
-        sonda.start();
-        Roda(g);
-        sonda.stop();
-        EXPECT_FALSE(meioConstruida);
-        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+        AtualizaLista(g);
         EXPECT_EQ(g.QryProdsCritico, nullptr);
     }
-
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<PontoCritico> gadget;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 TEST_F(PontoCriticoTest, IsBuiltWithBothPanelsAndItsTexts)

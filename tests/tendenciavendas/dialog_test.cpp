@@ -6,9 +6,8 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/dialogs/tfrmconftendvendas.h"
-#include "framework/startup/tgadgethostform.h"
-#include "framework/startup/tinicializacao.h"
 #include "tests/format/qstringprint.h"
+#include "tests/support/programatest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -27,46 +26,24 @@ QString q(const char* s)
     return QString::fromUtf8(s);
 }
 
-class DialogoTendenciaTest : public ::testing::Test {
+class DialogoTendenciaTest : public zbtest::ProgramaTest {
 protected:
-    void SetUp() override
-    {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-    }
-
-    void TearDown() override
-    {
-        encerra();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-
     // Ortavi started on a section holding `secao` ("Key=Value\r\n" lines), its first refresh
     // run at 10:40 on 09/04/2031, as the program's main block and host form do.
     GadgetTendencia& inicia(const QByteArray& secao = {})
     {
         encerra();
-        xdg = std::make_unique<zbtest::TempXdg>();
-        xdg->writeIni(zbtest::configuracoesFor(zbtest::databaseName()) + "[GadGetVendas]\r\n" + secao);
         relogio.emplace(QDateTime(QDate(2031, 4, 9), QTime(10, 40)));
-        host = std::make_unique<TGadgetHostForm>(q("Ortavi"), QStringList{q("StyleBook1")}, QString(),
-                                                 [](ui::HostForm* f) -> TGadget* { return new GadgetTendencia(f); });
-        host->FormActivate(host.get());
+        iniciaPrograma<GadgetTendencia>(q("Ortavi"), "GadGetVendas", secao, {q("StyleBook1")});
         EXPECT_TRUE(uitest::waitUntil([&] { return !gadget().AtualizacaoEmAndamento(); }));
         return gadget();
     }
 
-    void encerra()
+    void encerra() override
     {
         delete FrmConfiguracao.data();
-        delete Gadget;
-        Gadget = nullptr;
-        host.reset();
-        delete Inic;
-        Inic = nullptr;
-        DestroiIcone();
+        ProgramaTest::encerra();
         relogio.reset();
-        xdg.reset();
     }
 
     GadgetTendencia& gadget() { return *static_cast<GadgetTendencia*>(Gadget); }
@@ -115,13 +92,7 @@ protected:
             QTest::keyClick(e, Qt::Key_Return);
     }
 
-    ui::MessageCapture mensagens;
-    std::unique_ptr<zbtest::TempXdg> xdg;
     std::optional<brfmt::FixedClock> relogio;
-    std::unique_ptr<TGadgetHostForm> host;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };
 
 } // namespace

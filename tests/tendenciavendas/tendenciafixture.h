@@ -3,16 +3,9 @@
 // tests/fixtures/erp/data/40-tendenciavendas.sql), its protected controls in reach, with
 // "today" fixed on Wednesday 09/04/2031 and a 1920 x 1080 screen.
 
-#include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/sales/tendenciavendas/ttendenciavendas.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
-#include "platform/ui/screen.h"
-#include "tests/support/testenv.h"
-#include "tests/ui/uitest.h"
+#include "tests/support/gadgettest.h"
 
 #include <gtest/gtest.h>
 
@@ -64,27 +57,8 @@ protected:
     }
 };
 
-class TendenciaTest : public ::testing::Test {
+class TendenciaTest : public zbtest::GadgetTest<GadgetTendencia> {
 protected:
-    void SetUp() override
-    {
-        ZB_REQUIRE_DATABASE();
-        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
-        xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-        conexao = std::make_unique<TConexao>();
-        conexao->setConfiguracao("L", "", "", zbtest::databaseName(), zbtest::user(), zbtest::password());
-        ASSERT_TRUE(conexao->conectarBanco()) << conexao->ultimoErro().toStdString();
-        host = std::make_unique<ui::HostForm>();
-    }
-
-    void TearDown() override
-    {
-        gadget.reset();
-        host.reset();
-        DestroiIcone();
-        ui::setPrimaryScreenSizeProvider(telaAntiga);
-    }
-
     // The settings a fresh section gets at start-up, and the daily period 08:00 to 18:00.
     GadgetTendencia& Cria()
     {
@@ -92,10 +66,7 @@ protected:
         config->InstanciaVariaveis(QStringLiteral("GTV"));
         config->setHoraIniExp(QStringLiteral("08:00"));
         config->setHoraFimExp(QStringLiteral("18:00"));
-        gadget = std::make_unique<GadgetTendencia>(host.get());
-        gadget->setConfig(config.get());
-        gadget->setConexao(conexao.get());
-        return *gadget;
+        return GadgetTest::Cria();
     }
 
     // One refresh at `hora` of 09/04/2031 (or of `dia`), waited for to its end.
@@ -107,14 +78,5 @@ protected:
         ASSERT_TRUE(uitest::waitUntil([&] { return !g.AtualizacaoEmAndamento(); }));
     }
 
-    zbtest::TempXdg xdg;
-    ui::MessageCapture mensagens;
     std::optional<brfmt::FixedClock> relogio;
-    std::unique_ptr<TConexao> conexao;
-    std::unique_ptr<ui::HostForm> host;
-    std::unique_ptr<TConfig> config;
-    std::unique_ptr<GadgetTendencia> gadget;
-
-private:
-    ui::ScreenSizeProvider telaAntiga;
 };

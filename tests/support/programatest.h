@@ -1,0 +1,73 @@
+#pragma once
+// A gadget program as it runs: its real host form started on a temporary settings file whose
+// gadget section the test writes, against the fixture database, under a 1920 x 1080 screen;
+// what a start made is undone before the next one and at the end of the test.
+
+#include "framework/desktop/funcoesdesktop.h"
+#include "framework/gadget/tgadget.h"
+#include "framework/startup/tgadgethostform.h"
+#include "framework/startup/tinicializacao.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
+#include "tests/support/testenv.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zbtest {
+
+class ProgramaTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ZB_REQUIRE_DATABASE();
+        telaAntiga = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
+    }
+
+    void TearDown() override
+    {
+        encerra();
+        ui::setPrimaryScreenSizeProvider(telaAntiga);
+    }
+
+    // `programa` started with a gadget of class G, its section `secao` holding `conteudo`
+    // ("Key=Value\r\n" lines), connected to `banco`, as the program's main block and host
+    // form do; `livros` are the host form's style books.
+    template <class G>
+    void iniciaPrograma(const QString& programa, const QByteArray& secao, const QByteArray& conteudo,
+                      const QStringList& livros = {}, const QString& banco = databaseName())
+    {
+        xdg = std::make_unique<TempXdg>();
+        xdg->writeIni(configuracoesFor(banco) + "[" + secao + "]\r\n" + conteudo);
+        host = std::make_unique<TGadgetHostForm>(programa, livros, QString(),
+                                                 [](ui::HostForm* f) -> TGadget* { return new G(f); });
+        host->FormActivate(host.get());
+    }
+
+    // Undoes a start: the gadget, the host form, the start-up object, the tray icon and the
+    // settings file. A fixture whose dialogs outlive a start deletes them first.
+    virtual void encerra()
+    {
+        delete Gadget;
+        Gadget = nullptr;
+        host.reset();
+        delete Inic;
+        Inic = nullptr;
+        DestroiIcone();
+        xdg.reset();
+    }
+
+    ui::MessageCapture mensagens;
+    std::unique_ptr<TempXdg> xdg;
+    std::unique_ptr<TGadgetHostForm> host;
+
+private:
+    ui::ScreenSizeProvider telaAntiga;
+};
+
+} // namespace zbtest
