@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
+#include "tests/support/gadgetprogram.h"
 #include "tests/support/testenv.h"
 
 #include <QCheckBox>
@@ -96,20 +97,14 @@ protected:
         identidade_ = findGadgetByProgram(programa);
         EXPECT_NE(identidade_, nullptr) << programa.toStdString();
         xdg_->writeIni(zbtest::configuracoesFor(banco) + "[" + identidade_->section.toLatin1() + "]\r\n" + secao);
-        host_ = std::make_unique<TGadgetHostForm>(programa, QStringList{}, QString{},
-                                                  [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
-        host_->FormActivate(host_.get());
+        host_ = zbtest::iniciaHost(programa, QStringList{}, QString{},
+                                   [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
         return gadget();
     }
 
     void encerra()
     {
-        delete FrmConfiguracao.data();
-        delete Gadget;
-        Gadget = nullptr;
-        host_.reset();
-        delete Inic;
-        Inic = nullptr;
+        zbtest::encerraPrograma(host_);
         xdg_.reset();
     }
 

@@ -35,6 +35,29 @@
 
 namespace zbtest {
 
+// The program's host form made and activated, as its main block does: the start-up, then the
+// gadget with its settings and connection.
+inline std::unique_ptr<TGadgetHostForm> iniciaHost(const QString& programa, const QStringList& estilos,
+                                                   const QString& estiloDoForm, TGadgetHostForm::CriadorGadget criador)
+{
+    auto host = std::make_unique<TGadgetHostForm>(programa, estilos, estiloDoForm, std::move(criador));
+    host->FormActivate(host.get());
+    return host;
+}
+
+// What a program leaves when it ends, taken down in order: the settings dialog, the gadget,
+// the host form, the start-up object and the tray icon.
+inline void encerraPrograma(std::unique_ptr<TGadgetHostForm>& host)
+{
+    delete FrmConfiguracao.data();
+    delete Gadget;
+    Gadget = nullptr;
+    host.reset();
+    delete Inic;
+    Inic = nullptr;
+    DestroiIcone();
+}
+
 class GadgetProgram {
 public:
     // `programa`, `estilos`, `estiloDoForm`, `criador`: as the program passes them to its host
@@ -45,19 +68,12 @@ public:
         : oldScreen_(ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); }))
     {
         xdg.writeIni(configuracoesFor(banco) + iniExtra);
-        host_ = std::make_unique<TGadgetHostForm>(programa, estilos, estiloDoForm, std::move(criador));
-        host_->FormActivate(host_.get());
+        host_ = iniciaHost(programa, estilos, estiloDoForm, std::move(criador));
     }
 
     ~GadgetProgram()
     {
-        delete FrmConfiguracao.data();
-        delete Gadget;
-        Gadget = nullptr;
-        host_.reset();
-        delete Inic;
-        Inic = nullptr;
-        DestroiIcone();
+        encerraPrograma(host_);
         ui::setPrimaryScreenSizeProvider(oldScreen_);
     }
 

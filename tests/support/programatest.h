@@ -9,6 +9,7 @@
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
+#include "tests/support/gadgetprogram.h"
 #include "tests/support/testenv.h"
 
 #include <QByteArray>
@@ -44,21 +45,14 @@ protected:
     {
         xdg = std::make_unique<TempXdg>();
         xdg->writeIni(configuracoesFor(banco) + "[" + secao + "]\r\n" + conteudo);
-        host = std::make_unique<TGadgetHostForm>(programa, livros, QString(),
-                                                 [](ui::HostForm* f) -> TGadget* { return new G(f); });
-        host->FormActivate(host.get());
+        host = iniciaHost(programa, livros, QString(), [](ui::HostForm* f) -> TGadget* { return new G(f); });
     }
 
-    // Undoes a start: the gadget, the host form, the start-up object, the tray icon and the
-    // settings file. A fixture whose dialogs outlive a start deletes them first.
+    // Undoes a start: what the program leaves when it ends (gadgetprogram.h), then the
+    // settings file. A fixture whose own dialogs outlive a start deletes them first.
     virtual void encerra()
     {
-        delete Gadget;
-        Gadget = nullptr;
-        host.reset();
-        delete Inic;
-        Inic = nullptr;
-        DestroiIcone();
+        encerraPrograma(host);
         xdg.reset();
     }
 
