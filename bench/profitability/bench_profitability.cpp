@@ -11,103 +11,28 @@
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/profitability/run.
 
+#include "bench/support/bench.h"
 #include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/format/clock.h"
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
 #include "gadgets/sales/rentabilidade/trentabilidade.h"
 #include "platform/db/query.h"
-#include "platform/desktop/protectedtext.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QSet>
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <vector>
 
 namespace {
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-QString Literal(const db::Value& v)
-{
-    switch (v.kind()) {
-    case db::Value::Kind::Null:
-        return QStringLiteral("NULL");
-    case db::Value::Kind::Text:
-        return QLatin1Char('\'') + QString(v.asString()).replace('\'', QStringLiteral("''")) + QLatin1Char('\'');
-    case db::Value::Kind::Integer:
-        return QString::number(v.asInteger());
-    case db::Value::Kind::Float:
-        return QString::number(v.asFloat(), 'g', 17);
-    case db::Value::Kind::DateTime:
-        return QStringLiteral("CAST('%1' AS DATE)").arg(v.asDateTime().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")));
-    }
-    return {};
-}
-
-// The statement with each parameter written as a constant of its type, for isql.
-QString ComValores(db::Query& q)
-{
-    QString sql = q.text();
-    for (const QString& nome : q.paramNames())
-        sql.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b"),
-                                       QRegularExpression::CaseInsensitiveOption),
-                    Literal(q.paramByName(nome)));
-    return sql;
-}
-
-// What isql reports as the elapsed time of the statements, summed.
-double TempoDoIsql(const QString& banco, const QStringList& comandos)
-{
-    QTemporaryDir dir;
-    QFile script(dir.filePath("bench.sql"));
-    script.open(QIODevice::WriteOnly);
-    QTextStream out(&script);
-    out << "SET STATS ON;\n";
-    for (const QString& c : comandos)
-        out << c << ";\n";
-    out.flush();
-    script.close();
-
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.setStandardOutputFile(dir.filePath("saida.txt"));
-    isql.start("isql-fb", {"-q", "-sql_dialect", "1", "-ch", "UTF8", "-i", script.fileName(), banco});
-    isql.waitForFinished(-1);
-    QFile saidaArq(dir.filePath("saida.txt"));
-    saidaArq.open(QIODevice::ReadOnly);
-    const QString saida = QString::fromUtf8(saidaArq.readAll());
-    static const QRegularExpression tempo(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+) sec"));
-    double soma = 0;
-    int n = 0;
-    for (auto m = tempo.globalMatch(saida); m.hasNext(); ++n)
-        soma += m.next().captured(1).toDouble() * 1000;
-    if (n != comandos.size()) {
-        std::fprintf(stderr, "isql ran %d of %d statements:\n%s\n", n, int(comandos.size()), qPrintable(saida.right(2000)));
-        return -1;
-    }
-    return soma;
-}
 
 void ExecutaNoIsql(const QString& banco, const QString& sql)
 {
@@ -137,13 +62,13 @@ Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registr
     NomeFilial(QStringLiteral("01"));
     TdmRentabilidade modulo;
     if (registrar)
-        modulo.setRegistro([&m](db::Query& q) { m.Textos << ComValores(q); });
+        modulo.setRegistro([&m](db::Query& q) { m.Textos << bench::ComValores(q); });
     modulo.AdicionaGadget({conexao.getBancoDados(), QStringLiteral("01"), d2});
     modulo.AssociaConexoes();
     db::Query itens(conexao.getBancoDados());
     rentabilidade::ConsultaItensPedidos(itens, d1, d2, QStringLiteral("01"));
     if (registrar)
-        m.Textos << QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE FILIAIS.CODEMPRESA = '01'") << ComValores(itens);
+        m.Textos << QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE FILIAIS.CODEMPRESA = '01'") << bench::ComValores(itens);
     const auto linhas = rentabilidade::LeLinhasPedido(itens);
     itens.close();
     rentabilidade::ApuraPeriodo(modulo, linhas);
@@ -161,13 +86,7 @@ Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registr
 
 int main(int argc, char** argv)
 {
-    QTemporaryDir xdg;
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString d = xdg.filePath(v);
-        QDir().mkpath(d);
-        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(v, d.toLocal8Bit());
-    }
+    bench::PastaXdg xdg;
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_profitability DATABASE TODAY [REPEATS [RULES]]\n");
@@ -177,35 +96,19 @@ int main(int argc, char** argv)
     const QDate hoje = QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate);
     const int repeticoes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 3;
     const QStringList regras = (argc > 4 ? QString::fromLatin1(argv[4]) : QStringLiteral("1,2")).split(',');
-    const QString usuario = qEnvironmentVariable("ISC_USER");
-    const QString senha = qEnvironmentVariable("ISC_PASSWORD");
 
-    QDir().mkpath(xdg.filePath("XDG_CONFIG_HOME/TempQZT"));
-    QFile ini(xdg.filePath("XDG_CONFIG_HOME/TempQZT/ConfigGadGet.Ini"));
-    ini.open(QIODevice::WriteOnly);
-    ini.write(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nCaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\n")
-                  .arg(banco, usuario, desktop::protectText(senha))
-                  .toUtf8());
-    ini.close();
-
-    ui::MessageCapture mensagens;
-    brfmt::FixedClock relogio(hoje);
-    TConexao conexao;
-    conexao.setConfiguracao("L", "", "", banco, usuario, senha);
-    if (!conexao.conectarBanco()) {
-        std::fprintf(stderr, "%s\n", qPrintable(conexao.ultimoErro()));
+    bench::Sessao sessao(xdg, banco, hoje);
+    if (!sessao.Conecta())
         return 1;
-    }
-    ui::HostForm host;
     TConfig config("GadGetRent");
     config.setAtualizaDados("5");
     config.setTransparencia("100");
     config.setSempreVisivel("0");
     config.setEmpresa("01");
     config.setPeriodo("2");
-    auto gadget = std::make_unique<TRentabilidade>(&host);
+    auto gadget = std::make_unique<TRentabilidade>(&sessao.host);
     gadget->setConfig(&config);
-    gadget->setConexao(&conexao);
+    gadget->setConexao(&sessao.conexao);
     const auto atualiza = [&] {
         gadget->IniciarGadget(nullptr);
         while (gadget->AtualizacaoEmAndamento()) {
@@ -217,9 +120,7 @@ int main(int argc, char** argv)
     const QDate mes1(hoje.year(), hoje.month(), 1), mes2(hoje.year(), hoje.month(), hoje.daysInMonth());
     const QDate tri1 = hoje.addDays(-89);
     std::printf("Pondrix, branch 01, median of %d runs\n", repeticoes);
-    QFile carga("/proc/loadavg");
-    if (carga.open(QIODevice::ReadOnly))
-        std::printf("load average at the start: %s", carga.readAll().constData());
+    bench::ImprimeCarga();
     std::printf("%-5s %-24s %7s %7s %10s %11s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
                 "refresh ms", "isql ms", "razão");
     for (const QString& regra : regras) {
@@ -234,11 +135,9 @@ int main(int argc, char** argv)
             // The warming run, which also gives the statements.
             if (p.gadget)
                 atualiza();
-            const Medida registro = Calcula(conexao, p.d1, p.d2, true);
-            if (!mensagens.texts().isEmpty()) {
-                std::fprintf(stderr, "refresh failed: %s\n", qPrintable(mensagens.texts().join(" | ")));
+            const Medida registro = Calcula(sessao.conexao, p.d1, p.d2, true);
+            if (sessao.Falhou())
                 return 1;
-            }
             std::vector<double> refresh, isql;
             for (int r = 0; r < repeticoes; ++r) {
                 if (p.gadget) {
@@ -247,13 +146,13 @@ int main(int argc, char** argv)
                     atualiza();
                     refresh.push_back(double(t.nsecsElapsed()) / 1e6);
                 } else {
-                    refresh.push_back(Calcula(conexao, p.d1, p.d2, false).Ms);
+                    refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
                 }
-                isql.push_back(TempoDoIsql(banco, registro.Textos));
+                isql.push_back(bench::TempoDoIsql(banco, registro.Textos));
                 if (isql.back() < 0)
                     return 1;
             }
-            const double a = Mediana(refresh), b = Mediana(isql);
+            const double a = bench::Mediana(refresh), b = bench::Mediana(isql);
             std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %11.1f %8.2fx\n", qPrintable(regra), p.nome, registro.Linhas,
                         registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a, b, b > 0 ? a / b : 0.0);
             std::fflush(stdout);

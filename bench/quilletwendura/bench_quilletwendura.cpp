@@ -10,42 +10,27 @@
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/quilletwendura/run.
 
+#include "bench/support/bench.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/format/clock.h"
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 #include "gadgets/sales/quillet/tquillet.h"
 #include "gadgets/sales/quillet/vendasporhora.h"
-#include "platform/desktop/protectedtext.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
-#include <QProcess>
+#include <QMap>
 #include <QRegularExpression>
-#include <QTemporaryDir>
-#include <QTextStream>
 #include <QThread>
 
 #include <algorithm>
 #include <cstdlib>
 #include <cstdio>
 #include <functional>
-#include <memory>
 #include <vector>
 
 namespace {
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
 
 // The statement with each parameter written as a constant of its type, for isql.
 QString ComValores(const QStringList& linhas, const QMap<QString, QString>& valores)
@@ -56,36 +41,6 @@ QString ComValores(const QStringList& linhas, const QMap<QString, QString>& valo
                     it.key().startsWith("PDATA", Qt::CaseInsensitive) ? "CAST('" + it.value() + "' AS DATE)"
                                                                       : "'" + it.value() + "'");
     return sql;
-}
-
-// What isql reports as the elapsed time of the statements, summed; -1 when one failed.
-double TempoDoIsql(const QString& banco, const QStringList& comandos)
-{
-    QTemporaryDir dir;
-    QFile script(dir.filePath("bench.sql"));
-    script.open(QIODevice::WriteOnly);
-    QTextStream out(&script);
-    out << "SET STATS ON;\n";
-    for (const QString& c : comandos)
-        out << c << ";\n";
-    out.flush();
-    script.close();
-
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.start("isql-fb", {"-q", "-sql_dialect", "1", "-ch", "UTF8", "-i", script.fileName(), banco});
-    isql.waitForFinished(-1);
-    const QString saida = QString::fromUtf8(isql.readAll());
-    static const QRegularExpression tempo(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+) sec"));
-    double soma = 0;
-    int n = 0;
-    for (auto m = tempo.globalMatch(saida); m.hasNext(); ++n)
-        soma += m.next().captured(1).toDouble() * 1000;
-    if (n != comandos.size()) {
-        std::fprintf(stderr, "isql did not run every statement:\n%s\n", qPrintable(saida.right(2000)));
-        return -1;
-    }
-    return soma;
 }
 
 // Wendura's statement in its first join order: the items, the product, the group and the
@@ -136,27 +91,19 @@ Medida Mede(int repeticoes, const QString& banco, const std::function<void()>& r
         t.start();
         refresh();
         r.push_back(double(t.nsecsElapsed()) / 1e6);
-        i.push_back(TempoDoIsql(banco, comandos));
+        i.push_back(bench::TempoDoIsql(banco, comandos));
         if (!originais.isEmpty())
-            o.push_back(TempoDoIsql(banco, originais));
+            o.push_back(bench::TempoDoIsql(banco, originais));
         d.push_back(r.back() - i.back());
     }
-    return {Mediana(r), Mediana(i), Mediana(o), Mediana(d)};
+    return {bench::Mediana(r), bench::Mediana(i), bench::Mediana(o), bench::Mediana(d)};
 }
 
 } // namespace
 
 int main(int argc, char** argv)
 {
-    // A settings folder of its own: the gadgets enter themselves in the session start, and
-    // the branch name is read with the connection of the settings file.
-    QTemporaryDir xdg;
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString d = xdg.filePath(v);
-        QDir().mkpath(d);
-        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(v, d.toLocal8Bit());
-    }
+    bench::PastaXdg xdg;
     QApplication app(argc, argv);
     if (argc < 3) {
         std::fprintf(stderr, "usage: bench_quilletwendura DATABASE DAY [REPEATS]\n");
@@ -165,35 +112,11 @@ int main(int argc, char** argv)
     const QString banco = QString::fromLocal8Bit(argv[1]);
     const QDate hoje = QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate);
     const int repeticoes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
-    const QString usuario = qEnvironmentVariable("ISC_USER");
-    const QString senha = qEnvironmentVariable("ISC_PASSWORD");
 
-    QDir().mkpath(xdg.filePath("XDG_CONFIG_HOME/TempQZT"));
-    QFile ini(xdg.filePath("XDG_CONFIG_HOME/TempQZT/ConfigGadGet.Ini"));
-    ini.open(QIODevice::WriteOnly);
-    ini.write(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nCaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\n")
-                  .arg(banco, usuario, desktop::protectText(senha))
-                  .toUtf8());
-    ini.close();
-
-    ui::MessageCapture mensagens;
-    brfmt::FixedClock relogio(hoje);
-    TConexao conexao;
-    conexao.setConfiguracao("L", "", "", banco, usuario, senha);
-    if (!conexao.conectarBanco()) {
-        std::fprintf(stderr, "%s\n", qPrintable(conexao.ultimoErro()));
+    bench::Sessao sessao(xdg, banco, hoje);
+    if (!sessao.Conecta())
         return 1;
-    }
-    ui::HostForm host;
-    auto falhou = [&] {
-        if (mensagens.texts().isEmpty())
-            return false;
-        std::fprintf(stderr, "refresh failed: %s\n", qPrintable(mensagens.texts().join(" | ")));
-        return true;
-    };
-    QFile carga("/proc/loadavg");
-    if (carga.open(QIODevice::ReadOnly))
-        std::printf("load average at the start: %s", carga.readAll().constData());
+    bench::ImprimeCarga();
 
     // ---- Quillet: the busy day ----------------------------------------------------------------
     std::printf("\nQuillet, sales per hour of %s, median of %d runs\n", qPrintable(hoje.toString("dd/MM/yyyy")),
@@ -212,9 +135,9 @@ int main(int argc, char** argv)
         config.setHoraIni(c.ini);
         config.setHoraFim(c.fim);
         config.setEmpresa(c.empresa);
-        TQuillet gadget(&host);
+        TQuillet gadget(&sessao.host);
         gadget.setConfig(&config);
-        gadget.setConexao(&conexao);
+        gadget.setConexao(&sessao.conexao);
         // The refresh with the charts laid out, as the event loop does it on the screen.
         auto refresh = [&] {
             gadget.IniciarGadget(nullptr);
@@ -224,7 +147,7 @@ int main(int argc, char** argv)
         const QMap<QString, QString> valores{{"PDataIni", hoje.toString(Qt::ISODate)}, {"CodEmpresa", c.empresa}};
         const Medida m = Mede(repeticoes, banco, refresh,
                               {ComValores(quillet::ValorDasVendas(*c.empresa), valores)}, {});
-        if (falhou() || m.isql < 0)
+        if (sessao.Falhou() || m.isql < 0)
             return 1;
         std::printf("%2s-%-4s %-7s %12.1f %12.1f %+10.1f ms\n", c.ini, c.fim, *c.empresa ? c.empresa : "todas",
                     m.refresh, m.isql, m.diferenca);
@@ -254,9 +177,9 @@ int main(int argc, char** argv)
         config.setTipoDeLucro(c.tipo);
         config.setFaturados(c.faturados);
         config.setEmpresa(c.empresa);
-        TABCGrupos gadget(&host);
+        TABCGrupos gadget(&sessao.host);
         gadget.setConfig(&config);
-        gadget.setConexao(&conexao);
+        gadget.setConexao(&sessao.conexao);
         const int tipo = std::atoi(c.tipo);
         const bool faturados = QString(c.faturados) == "1";
         const bool comEmpresa = *c.empresa;
@@ -282,7 +205,7 @@ int main(int argc, char** argv)
                 EsperaAtualizacao(gadget);
             },
             comandos, originais);
-        if (falhou() || m.isql < 0 || m.isqlOriginal < 0)
+        if (sessao.Falhou() || m.isql < 0 || m.isqlOriginal < 0)
             return 1;
         std::printf("%-6s %-9s %-7s %12.1f %12.1f %+10.1f ms %13.1f\n", c.tipo, c.faturados,
                     *c.empresa ? c.empresa : "todas", m.refresh, m.isql, m.diferenca, m.isqlOriginal);

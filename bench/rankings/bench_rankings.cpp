@@ -20,19 +20,15 @@
 // with and without a branch and of every order (Listar) into DIR, one file per case.
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/rankings/run.
 
+#include "bench/support/bench.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/format/clock.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcprodutos/rankingsql.h"
 #include "gadgets/sales/abcprodutos/tabcprodutos.h"
 #include "gadgets/sales/abcvendedores/rankingsql.h"
 #include "gadgets/sales/abcvendedores/tabcvendedores.h"
 #include "platform/db/query.h"
-#include "platform/desktop/protectedtext.h"
-#include "platform/ui/hostform.h"
-#include "platform/ui/messages.h"
 #include "platform/ui/textcontrols.h"
 
 #include <QApplication>
@@ -63,41 +59,6 @@ public:
     using G::lblTotValor2;
     using G::rtgDetalhe;
 };
-
-double Mediana(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v.empty() ? 0 : v[v.size() / 2];
-}
-
-// A bound value written as a constant of its type, for isql.
-QString Constante(const db::Value& v)
-{
-    switch (v.kind()) {
-    case db::Value::Kind::Null:
-        return QStringLiteral("NULL");
-    case db::Value::Kind::Text:
-        return QLatin1Char('\'') + v.asString().replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
-    case db::Value::Kind::Integer:
-        return QString::number(v.asInteger());
-    case db::Value::Kind::Float:
-        return QString::number(v.asFloat(), 'g', 17);
-    case db::Value::Kind::DateTime:
-        return QStringLiteral("CAST('%1' AS DATE)").arg(v.asDate().toString(Qt::ISODate));
-    }
-    return {};
-}
-
-// The statement of a query with each of its parameters written as the value bound to it.
-QString ComValores(db::Query& q)
-{
-    QString sql = q.text();
-    for (const QString& nome : q.paramNames())
-        sql.replace(QRegularExpression(QStringLiteral(":") + nome + QStringLiteral("\\b"),
-                                       QRegularExpression::CaseInsensitiveOption),
-                    Constante(q.paramByName(nome)));
-    return sql;
-}
 
 // One row as isql printed it: column name to text, NULL as no entry.
 using LinhaIsql = std::map<QString, QString>;
@@ -281,15 +242,7 @@ Atualizacao Atualiza(TGadget& g)
 
 int main(int argc, char** argv)
 {
-    // A settings folder of its own: the gadgets enter themselves in the session start, and
-    // the branch name is read with the connection of the settings file.
-    QTemporaryDir xdg;
-    for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
-        const QString d = xdg.filePath(v);
-        QDir().mkpath(d);
-        QFile::setPermissions(d, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv(v, d.toLocal8Bit());
-    }
+    bench::PastaXdg xdg;
     QApplication app(argc, argv);
     QStringList args = app.arguments();
     QString pastaSql;
@@ -304,26 +257,10 @@ int main(int argc, char** argv)
     const QString banco = args[1];
     const QDate hoje = QDate::fromString(args[2], Qt::ISODate);
     const int rodadas = args.size() > 3 ? std::max(1, args[3].toInt()) : 5;
-    const QString usuario = qEnvironmentVariable("ISC_USER");
-    const QString senha = qEnvironmentVariable("ISC_PASSWORD");
 
-    QDir().mkpath(xdg.filePath("XDG_CONFIG_HOME/TempQZT"));
-    QFile ini(xdg.filePath("XDG_CONFIG_HOME/TempQZT/ConfigGadGet.Ini"));
-    ini.open(QIODevice::WriteOnly);
-    ini.write(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nCaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\n")
-                  .arg(banco, usuario, desktop::protectText(senha))
-                  .toUtf8());
-    ini.close();
-
-    ui::MessageCapture mensagens;
-    brfmt::FixedClock relogio(hoje);
-    TConexao conexao;
-    conexao.setConfiguracao("L", "", "", banco, usuario, senha);
-    if (!conexao.conectarBanco()) {
-        std::fprintf(stderr, "%s\n", qPrintable(conexao.ultimoErro()));
+    bench::Sessao sessao(xdg, banco, hoje);
+    if (!sessao.Conecta())
         return 1;
-    }
-    ui::HostForm host;
 
     struct Caso {
         bool Produtos;
@@ -353,9 +290,7 @@ int main(int argc, char** argv)
         std::printf("Ranking refresh, Periodo 4 (%s to %s), %s, median of %d rounds\n",
                     qPrintable(hoje.addDays(-90).toString("dd/MM/yyyy")), qPrintable(hoje.toString("dd/MM/yyyy")),
                     qPrintable(banco), rodadas);
-        QFile carga("/proc/loadavg");
-        if (carga.open(QIODevice::ReadOnly))
-            std::printf("load average at the start: %s", carga.readAll().constData());
+        bench::ImprimeCarga();
         std::printf("%-8s %-5s %-6s %11s %9s %11s %7s %11s  %s\n", "gadget", "preço", "filial", "refresh ms",
                     "stall ms", "isql ms", "ratio", "fetches", "figures");
     }
@@ -382,34 +317,32 @@ int main(int argc, char** argv)
         std::unique_ptr<Aberto<TABCVendedores>> vendedores;
         TGadget* gadget;
         if (c.Produtos)
-            gadget = (produtos = std::make_unique<Aberto<TABCProdutos>>(&host)).get();
+            gadget = (produtos = std::make_unique<Aberto<TABCProdutos>>(&sessao.host)).get();
         else
-            gadget = (vendedores = std::make_unique<Aberto<TABCVendedores>>(&host)).get();
+            gadget = (vendedores = std::make_unique<Aberto<TABCVendedores>>(&sessao.host)).get();
         gadget->setConfig(&config);
-        gadget->setConexao(&conexao);
+        gadget->setConexao(&sessao.conexao);
         const QString filial = c.Empresa.isEmpty() ? QStringLiteral("todas") : c.Empresa;
         const QString nome = QStringLiteral("%1-%2-%3-%4").arg(c.Produtos ? "corvale" : "tessaly", c.TipoDeLucro,
                                                                 filial, c.Listar);
         // The warming refresh; then the statements as a refresh builds and binds them.
         if (pastaSql.isEmpty())
             Atualiza(*gadget);
-        if (!mensagens.texts().isEmpty()) {
-            std::fprintf(stderr, "%s: refresh failed: %s\n", qPrintable(nome), qPrintable(mensagens.texts().join(" | ")));
+        if (sessao.Falhou(nome))
             return 1;
-        }
         std::unique_ptr<db::Query> ranking, total;
-        ranking::MaisVendidos(conexao, config, c.Produtos ? abcprodutos::Textos() : abcvendedores::Textos(), ranking,
-                              total);
-        QStringList comandos{ComValores(*ranking), ComValores(*total)};
+        ranking::MaisVendidos(sessao.conexao, config, c.Produtos ? abcprodutos::Textos() : abcvendedores::Textos(),
+                              ranking, total);
+        QStringList comandos{bench::ComValores(*ranking), bench::ComValores(*total)};
         if (c.Produtos) {
             for (int n = 0; !ranking->eof() && n < 7; ranking->next(), ++n) {
-                db::Query estoque(conexao.getBancoDados());
+                db::Query estoque(sessao.conexao.getBancoDados());
                 estoque.sql() << abcprodutos::Estoque(!c.Empresa.isEmpty());
                 estoque.paramByName("CodProd").setAsString(ranking->fieldByName("CODPROD").asString());
                 estoque.paramByName("CodGrade").setAsString(ranking->fieldByName("CODGRADE").asString());
                 if (!c.Empresa.isEmpty())
                     estoque.paramByName("CodEmpresa").setAsString(c.Empresa);
-                comandos << ComValores(estoque);
+                comandos << bench::ComValores(estoque);
             }
         }
         ranking.reset();
@@ -441,11 +374,8 @@ int main(int argc, char** argv)
                 std::fprintf(stderr, "%s: isql: %s\n", qPrintable(nome), qPrintable(ri.Erro));
                 return 1;
             }
-            if (!mensagens.texts().isEmpty()) {
-                std::fprintf(stderr, "%s: refresh failed: %s\n", qPrintable(nome),
-                             qPrintable(mensagens.texts().join(" | ")));
+            if (sessao.Falhou(nome))
                 return 1;
-            }
             const QString diferencas = c.Produtos ? Confere(*produtos, true, ri) : Confere(*vendedores, false, ri);
             if (!diferencas.isEmpty()) {
                 std::fprintf(stderr, "%s: the gadget does not show what isql printed:\n%s\n", qPrintable(nome),
@@ -457,7 +387,7 @@ int main(int argc, char** argv)
             isql.push_back(ri.ms);
             fetches = ri.Fetches;
         }
-        const double a = Mediana(refresh), b = Mediana(isql);
+        const double a = bench::Mediana(refresh), b = bench::Mediana(isql);
         std::printf("%-8s %-5s %-6s %11.1f %9.1f %11.1f %7.3f %11lld  %s\n", c.Produtos ? "Corvale" : "Tessaly",
                     qPrintable(c.TipoDeLucro), qPrintable(filial), a, *std::max_element(paradas.begin(), paradas.end()),
                     b, b > 0 ? a / b : 0.0, static_cast<long long>(fetches), "equal");

@@ -1,0 +1,68 @@
+# shellcheck shell=bash
+# shellcheck disable=SC2154 # $here and $build are the sourcing script's
+# What the benchmarks' run scripts share; sourced by them after `set -euo pipefail`, with $here
+# the checkout and $build the build folder set:
+#
+#   bench_build TARGET JOBS   configures $build (Release) and builds TARGET with JOBS jobs
+#   bench_server              starts the loopback Firebird server unless it runs (the end stops
+#                             it again then, and removes $workdir unless ZB_BENCH_KEEP is set)
+#                             and exports its administrator login as ISC_USER / ISC_PASSWORD
+#   bench_folder DIR          DIR, made if missing, where the server may write
+#   bench_fill DB [SQL...]    a new ERP database DB holding the ranking benchmark's year of
+#                             sales (bench/rankings/generate.sql), then what SQL... add
+#   bench_db [SQL...]         $db: ZB_BENCH_DB when set, else one filled by bench_fill in a new
+#                             folder $workdir (its name is printed)
+#   bench_quiet               stderr filter: drops isql's warnings on the dialect 1 DATE type
+
+workdir=""
+
+bench_build() {
+  cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" -j "$2" --target "$1"
+}
+
+bench_cleanup() {
+  if [ -n "$workdir" ] && [ -z "${ZB_BENCH_KEEP:-}" ]; then rm -rf "$workdir"; fi
+  if [ "$state" = started ]; then "$here/scripts/fbserver" stop; fi
+}
+
+bench_server() {
+  state=$("$here/scripts/fbserver" start)
+  trap bench_cleanup EXIT
+  # The administrator login Debian generated for this machine's server; it never enters the repo.
+  # shellcheck disable=SC1091
+  . /etc/firebird/3.0/SYSDBA.password
+  export ISC_USER ISC_PASSWORD
+}
+
+bench_quiet() {
+  grep -v -E '^-?DATE data type is now called TIMESTAMP$|^-?SQL warning code = 301$|^-*$' >&2 || true
+}
+
+bench_folder() {
+  mkdir -p "$1"
+  chown firebird:firebird "$1"
+  chmod 0770 "$1"
+}
+
+bench_fill() {
+  local db=$1 sql start
+  shift
+  echo "Filling $db ..."
+  start=$(date +%s)
+  "$here/scripts/make-erp-db" "$db" "$here/tests/fixtures/erp/data/10-base.sql"
+  for sql in "$here/bench/rankings/generate.sql" "$@"; do
+    isql-fb -b -q -sql_dialect 1 -ch UTF8 -i "$sql" "$db" 2> >(bench_quiet)
+  done
+  echo "Filled in $(( $(date +%s) - start )) s"
+}
+
+bench_db() {
+  db=${ZB_BENCH_DB:-}
+  if [ -z "$db" ]; then
+    workdir=$(mktemp -d /tmp/zbbench.XXXXXX)
+    bench_folder "$workdir"
+    db="127.0.0.1:$workdir/bench.fdb"
+    bench_fill "$db" "$@"
+  fi
+}
