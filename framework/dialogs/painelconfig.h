@@ -3,7 +3,11 @@
 // along a box's top edge, the window cut to the frame's shape, the started gadget whose
 // settings it edits and the branches it offers.
 
+#include "framework/gadget/tgadget.h"
+#include "platform/ui/messages.h"
+
 #include <QColor>
+#include <QPointer>
 #include <QWidget>
 
 #include <vector>
@@ -79,3 +83,32 @@ private:
 // the desktop shows there and takes the clicks even where no compositor draws the translucent
 // background. Run once the frame has its place; the dialogs keep their size.
 void recortaPeloPainel(QWidget* dialogo, const PainelConfig* painel);
+
+namespace confdetalhe {
+// The settings button's protocol for a dialog kept in `Global`: made by `cria` at the first
+// click (the branch list is read on the program's connection, which a running refresh of
+// `Gadget` first gives up; an error is one message and leaves `Global` unset), given its
+// gadget, then shown on its first tab beside the panel `rtgComp`, within the screen, modally.
+template <class D, class G, class Cria>
+void abreDialogo(QPointer<D>& Global, G* Gadget, ui::Rectangle* rtgComp, Cria cria)
+{
+    if (!Global) {
+        const bool feito = ui::guarded([&] {
+            if (Gadget)
+                Gadget->LiberarConexao();
+            Global = cria();
+        });
+        if (!feito || !Global)
+            return;
+    }
+    Global->AdicionaGadget(Gadget);
+    ui::guarded([&] {
+        D* dialogo = Global;
+        dialogo->SelecionaPrimeiraAba();
+        Gadget->VerificaPosForm(dialogo, rtgComp);
+        Gadget->VerificaMargens(dialogo);
+        Gadget->MostraModal(dialogo);
+    });
+}
+} // namespace confdetalhe
+

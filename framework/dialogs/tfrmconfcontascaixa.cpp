@@ -329,30 +329,3 @@ void TFrmConfContasCaixa::reject()
     FGravacao.cancela();
     QDialog::reject();
 }
-
-namespace confdetalhe {
-
-bool criaConfContasCaixa(TGadget* Gadget)
-{
-    if (FrmConfContasCaixa)
-        return true;
-    return ui::guarded([Gadget] {
-               if (Gadget)
-                   Gadget->LiberarConexao();
-               FrmConfContasCaixa = new TFrmConfContasCaixa();
-           }) &&
-           FrmConfContasCaixa;
-}
-
-void mostraConfContasCaixa(TGadget* Gadget, ui::Rectangle* rtgComp)
-{
-    ui::guarded([&] {
-        TFrmConfContasCaixa* dialogo = FrmConfContasCaixa;
-        dialogo->SelecionaPrimeiraAba();
-        Gadget->VerificaPosForm(dialogo, rtgComp);
-        Gadget->VerificaMargens(dialogo);
-        Gadget->MostraModal(dialogo);
-    });
-}
-
-} // namespace confdetalhe

@@ -115,19 +115,11 @@ private:
 // Unset until the first settings click of Kelbrun.
 extern QPointer<TFrmConfContasCaixa> FrmConfContasCaixa;
 
-namespace confdetalhe {
-bool criaConfContasCaixa(TGadget* Gadget);
-void mostraConfContasCaixa(TGadget* Gadget, ui::Rectangle* rtgComp);
-} // namespace confdetalhe
-
 // The whole protocol of the settings button for `Gadget`, the dialog over the panel `rtgComp`.
 template <class G>
 void AbreConfContasCaixa(G* Gadget, ui::Rectangle* rtgComp)
 {
-    if (!confdetalhe::criaConfContasCaixa(Gadget))
-        return;
-    FrmConfContasCaixa->AdicionaGadget(Gadget);
-    confdetalhe::mostraConfContasCaixa(Gadget, rtgComp);
+    confdetalhe::abreDialogo(FrmConfContasCaixa, Gadget, rtgComp, [] { return new TFrmConfContasCaixa(); });
 }
 
 // `Texto` followed by blanks up to `Casas` characters (none when it is that long already).

@@ -615,30 +615,3 @@ void TFrmConfiguracao::reject()
     FGravacao.cancela();
     QDialog::reject();
 }
-
-namespace confdetalhe {
-
-bool criaConfiguracao(TGadget* Gadget, const std::function<TFrmConfiguracao*()>& cria)
-{
-    if (FrmConfiguracao)
-        return true;
-    return ui::guarded([Gadget, &cria] {
-               if (Gadget)
-                   Gadget->LiberarConexao();
-               FrmConfiguracao = cria ? cria() : new TFrmConfiguracao();
-           }) &&
-           FrmConfiguracao;
-}
-
-void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
-{
-    ui::guarded([&] {
-        TFrmConfiguracao* dialogo = FrmConfiguracao;
-        dialogo->SelecionaPrimeiraAba();
-        Gadget->VerificaPosForm(dialogo, rtgComp);
-        Gadget->VerificaMargens(dialogo);
-        Gadget->MostraModal(dialogo);
-    });
-}
-
-} // namespace confdetalhe

@@ -199,22 +199,7 @@ extern QPointer<TFrmConfiguracao> FrmConfiguracao;
 // the dialog is made is shown as one message and leaves FrmConfiguracao unset. A program whose
 // dialog is a subclass names it: AbreConfiguracao<TFrmConfTendVendas>(this, rtgPrincipal).
 template <class TDialogo = TFrmConfiguracao, class G>
-void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp);
-
-namespace confdetalhe {
-// The dialog made once (its branch list read on the program's connection, which a running
-// refresh of `Gadget` first gives up); false when it could not be made. `cria` makes the
-// program's dialog (empty: a TFrmConfiguracao).
-bool criaConfiguracao(TGadget* Gadget, const std::function<TFrmConfiguracao*()>& cria = {});
-// The steps after the dialog exists and has its gadget.
-void mostraConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
-} // namespace confdetalhe
-
-template <class TDialogo, class G>
 void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
 {
-    if (!confdetalhe::criaConfiguracao(Gadget, []() -> TFrmConfiguracao* { return new TDialogo(); }))
-        return;
-    FrmConfiguracao->AdicionaGadget(Gadget);
-    confdetalhe::mostraConfiguracao(Gadget, rtgComp);
+    confdetalhe::abreDialogo(FrmConfiguracao, Gadget, rtgComp, []() -> TFrmConfiguracao* { return new TDialogo(); });
 }
