@@ -21,6 +21,7 @@
 #include <sys/stat.h>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -54,7 +55,9 @@ protected:
         }
     }
 
-    // The programs that ran, in the order they were started (process ids grow with each start).
+    // The programs that ran, in the order they were started: process ids grow with each start
+    // and wrap at the system's limit (32768 here), so the order begins after the widest gap
+    // between the ids taken round the circle.
     QStringList ran(int expected) const
     {
         auto read = [&] {
@@ -70,8 +73,23 @@ protected:
             EXPECT_EQ(parts.value(2), "0") << "arguments given to " << parts.value(1).toStdString();
             byPid[parts.value(0).toLongLong()] = parts.value(1);
         }
+        std::vector<std::pair<long long, QString>> started(byPid.begin(), byPid.end());
+        if (started.size() > 1) {
+            QFile limite("/proc/sys/kernel/pid_max");
+            const long long pidMax =
+                limite.open(QIODevice::ReadOnly) ? QString::fromLatin1(limite.readAll()).trimmed().toLongLong() : 32768;
+            size_t first = 0;
+            long long widest = started.front().first + pidMax - started.back().first;
+            for (size_t i = 1; i < started.size(); ++i) {
+                if (started[i].first - started[i - 1].first > widest) {
+                    widest = started[i].first - started[i - 1].first;
+                    first = i;
+                }
+            }
+            std::rotate(started.begin(), started.begin() + long(first), started.end());
+        }
         QStringList names;
-        for (const auto& [pid, name] : byPid)
+        for (const auto& [pid, name] : started)
             names << name;
         return names;
     }
