@@ -5,7 +5,8 @@
 #     Sources are globbed so that adding a file needs no edit here.
 #   zb_program(<name> DEPS <targets...>)
 #     An executable named exactly <name>, put in <build>/bin so that the panel finds the
-#     gadgets beside itself. The target zb-programs builds every one of them and nothing else
+#     gadgets beside itself, and installed for the same reason into one folder of its own,
+#     ZB_INSTALL_PKGLIBDIR. The target zb-programs builds every one of them and nothing else
 #     (the demo's first build waits for no test).
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s])
 #     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
@@ -13,6 +14,12 @@
 #     XVFB runs it under xvfb-run with the xcb platform instead of offscreen.
 
 set(ZB_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
+include(GNUInstallDirs)
+# The programs and the demo tool in one library folder (the panel starts the gadgets from its
+# own folder); the demo's SQL in the data folder; both relative to the install prefix.
+set(ZB_PACKAGE brontel-gadgets)
+set(ZB_INSTALL_PKGLIBDIR ${CMAKE_INSTALL_LIBDIR}/${ZB_PACKAGE})
+set(ZB_INSTALL_PKGDATADIR ${CMAKE_INSTALL_DATADIR}/${ZB_PACKAGE})
 
 function(zb_add_subdirs pattern)
   file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${pattern})
@@ -45,6 +52,7 @@ function(zb_program name)
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
+  install(TARGETS ${name} RUNTIME DESTINATION ${ZB_INSTALL_PKGLIBDIR})
   set_property(GLOBAL APPEND PROPERTY ZB_PROGRAMS ${name})
 endfunction()
 

@@ -1,6 +1,6 @@
 /*
   Demo ERP data, part 2: @DAYS@ days of sales up to today, about @PER_DAY@ orders a day over
-  the three branches, each with one to five items, its stock movement and its cost of the day.
+  the four branches, each with one to five items, its stock movement and its cost of the day.
   RAND() makes each demo database different; the shape stays the same.
 */
 SET TERM ^ ;
@@ -35,7 +35,7 @@ BEGIN
     BEGIN
       ord = ord + 1;
       n = n + 1;
-      branch = '0' || CAST(CAST(1 + FLOOR(RAND() * 3) AS INTEGER) AS VARCHAR(1));
+      branch = '0' || CAST(CAST(FLOOR(RAND() * 4) AS INTEGER) AS VARCHAR(1));
       seller = '000' || CAST(CAST(1 + FLOOR(RAND() * 9) AS INTEGER) AS VARCHAR(1));
       seller2 = NULL;
       IF (RAND() < 0.05) THEN seller2 = '000' || CAST(CAST(1 + FLOOR(RAND() * 9) AS INTEGER) AS VARCHAR(1));
@@ -53,7 +53,9 @@ BEGIN
       WHILE (k < items) DO
       BEGIN
         k = k + 1;
-        SELECT FIRST 1 SKIP (CAST(FLOOR(RAND() * :nprod) AS INTEGER)) CODPROD, PR_ULT_ENT1, PR_ULT_ENT1 * 0.97 FROM PRODUTO
+        /* MOD keeps the row to skip inside the table whatever the rounding of RAND()'s product. */
+        SELECT FIRST 1 SKIP (MOD(CAST(RAND() * 1000000 AS INTEGER), :nprod)) CODPROD, PR_ULT_ENT1, PR_ULT_ENT1 * 0.97
+          FROM PRODUTO ORDER BY CODPROD
           INTO :prod, :cost, :avgcost;
         qty = 1 + FLOOR(RAND() * IIF(cost > 100, 2, 8));
         price = ROUND(cost * (1.35 + RAND() * 0.35), 2);

@@ -1,9 +1,11 @@
 /*
   Demo ERP data, part 1: a small hardware and building-supplies business with three
-  branches, its registers and price lists. Loaded after the fixture schema; orders around
+  branches and its distribution centre (branch "00", which the profitability gadget shows
+  unless told otherwise), its registers and price lists. Loaded after the fixture schema; orders around
   today's date come from orders.sql.
 */
 
+INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('00', 'Centro de Distribuição', 'S');
 INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('01', 'Matriz Centro', 'S');
 INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('02', 'Filial Jardim América', 'S');
 INSERT INTO FILIAIS (CODEMPRESA, NOMEEMPRESA, FILIALATIVA) VALUES ('03', 'Filial São Cristóvão', 'S');
