@@ -4,6 +4,8 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/gadget/tgadget.h"
+#include "gadgets/sales/quillet/graficovendas.h"
+#include "platform/ui/widgethost.h"
 #include "programs/Corvale/tfrmabcprodutos.h"
 #include "programs/Dunmora/tfrmindinad.h"
 #include "programs/Fennick/tfrmpontocritico.h"
@@ -20,20 +22,27 @@
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 
+#include <QLineSeries>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <iostream>
 
 namespace {
 
 struct Programa {
     const char* nome;
     std::function<TGadgetHostForm*()> cria;
-    QStringList figuras;   // labels that must show a figure other than zero
-    const char* filial;    // the branch line
+    // The labels that must show a figure other than zero: by component name, or ">Text" for
+    // the label made right after the first one reading "Text" (figures the gadget leaves
+    // unnamed; the sales-trend gadget makes both titles before both values, so its first
+    // value follows its second title).
+    QStringList figuras;
+    QString filial;   // the branch line's text
 };
 
 // A money, count or percentage text with a digit other than zero in it.
@@ -42,13 +51,47 @@ bool naoZero(const QString& texto)
     return texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
+QString figura(const TGadgetHostForm& host, const QString& qual)
+{
+    const QList<ui::Label*> labels = host.findChildren<ui::Label*>();
+    if (!qual.startsWith(u'>')) {
+        const ui::Label* l = host.findChild<ui::Label*>(qual);
+        return l ? l->text() : QStringLiteral("<sem %1>").arg(qual);
+    }
+    for (qsizetype i = 0; i + 1 < labels.size(); ++i) {
+        if (labels[i]->text() == qual.mid(1))
+            return labels[i + 1]->text();
+    }
+    return QStringLiteral("<sem %1>").arg(qual);
+}
+
+bool mostraTexto(const TGadgetHostForm& host, const QString& texto)
+{
+    for (const ui::Label* l : host.findChildren<ui::Label*>()) {
+        if (l->text() == texto)
+            return true;
+    }
+    return false;
+}
+
+// The largest value of the sales-by-hour chart, from its series (0 without one).
+double maiorPonto(const TGadgetHostForm& host)
+{
+    double maior = 0;
+    auto* caixa = host.findChild<ui::WidgetHost*>("ChGraficoMin");
+    auto* g = caixa ? dynamic_cast<GraficoVendas*>(caixa->graphicsWidget()) : nullptr;
+    if (g && g->serie()) {
+        for (const QPointF& p : g->serie()->points())
+            maior = std::max(maior, p.y());
+    }
+    return maior;
+}
+
 QString rotulos(const TGadgetHostForm& host)
 {
     QStringList s;
-    for (const ui::Label* l : host.findChildren<ui::Label*>()) {
-        if (!l->objectName().isEmpty())
-            s << l->objectName() + "=" + l->text();
-    }
+    for (const ui::Label* l : host.findChildren<ui::Label*>())
+        s << (l->objectName().isEmpty() ? QStringLiteral("-") : l->objectName()) + "=" + l->text();
     return s.join(QStringLiteral(" | "));
 }
 
@@ -65,23 +108,27 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
     // Zembra starts the gadgets from the folder the demo tool runs from.
     EXPECT_TRUE(ini.contains(("DiretorioGadgets=" + zbtest::binDir() + "/").toUtf8())) << ini.toStdString();
 
+    const QString todas = QStringLiteral("Todas as Filiais");
     const QList<Programa> programas = {
-        {"Marbone", [] { return new TfrmFluxoCaixa; }, {}, "lblNomeFilialMin"},
-        {"Quillet", [] { return new TfrmQuillet; }, {}, "lblNomeFilialMin"},
-        {"Tessaly", [] { return new TfrmABCVend; }, {}, ""},
-        {"Pondrix", [] { return new TfrmRentabilidade; }, {"lblValorVendaFat"}, "lblNomeFilial"},
-        {"Corvale", [] { return new TfrmAbcProdutos; }, {}, ""},
-        {"Wendura", [] { return new TfrmABCGrupos; }, {}, ""},
-        {"Sablin", [] { return new TfrmSaldoDispCirc; }, {"lblTotal"}, ""},
-        {"Ortavi", [] { return new TfrmTendVendas; }, {}, ""},
-        {"Kelbrun", [] { return new TfrmContasCaixa; }, {}, "lblNomeFilialMin"},
-        {"Dunmora", [] { return new TfrmIndInad; }, {}, ""},
-        {"Fennick", [] { return new TfrmPontoCritico; }, {}, ""},
-        {"Lisquet", [] { return new TfrmContasRec; }, {}, "lblNomeFilial"},
-        {"Harvolt", [] { return new TfrmContasPag; }, {}, "lblNomeFilial"},
+        {"Marbone", [] { return new TfrmFluxoCaixa; }, {"lblPagos", "lblRecebidos", "lblPagar", "lblReceber"}, todas},
+        {"Quillet", [] { return new TfrmQuillet; }, {}, todas},
+        {"Tessaly", [] { return new TfrmABCVend; }, {"lblTerValor1", "lblQuaValor1", "lblQuiValor1"}, todas},
+        // The profitability gadget starts on the distribution centre, not on every branch.
+        {"Pondrix", [] { return new TfrmRentabilidade; }, {"lblValorVendaFat", "lblValorCustoFat", "lblValorMrgBruta"},
+         QStringLiteral("Centro de Distribuição")},
+        {"Corvale", [] { return new TfrmAbcProdutos; }, {"lblTerValor1", "lblQuiValor1"}, todas},
+        {"Wendura", [] { return new TfrmABCGrupos; }, {"lblPriValor1", "lblSegValor1"}, todas},
+        {"Sablin", [] { return new TfrmSaldoDispCirc; }, {"lblSaldoCaixa", "lblSaldoBanco", "lblTotal"}, todas},
+        {"Ortavi", [] { return new TfrmTendVendas; }, {">Tendência de venda:"}, todas},
+        {"Kelbrun", [] { return new TfrmContasCaixa; }, {"lblValor1", "lblValor2"}, todas},
+        {"Dunmora", [] { return new TfrmIndInad; }, {">Indice Inadimplência", ">Percentual:"}, todas},
+        {"Fennick", [] { return new TfrmPontoCritico; }, {"lblQtdProdMin", "lblEstRes2"}, todas},
+        {"Lisquet", [] { return new TfrmContasRec; }, {">A Receber"}, todas},
+        {"Harvolt", [] { return new TfrmContasPag; }, {">A Pagar"}, todas},
     };
     ASSERT_EQ(programas.size(), gadgetIdentities().size());
     const ui::ScreenSizeProvider antes = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
+    bool jaFalhou = false;   // the labels are shown for the first gadget that fails
     for (const Programa& p : programas) {
         SCOPED_TRACE(p.nome);
         ui::MessageCapture mensagens;
@@ -89,18 +136,18 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
         host->FormActivate(host.get());
         ASSERT_NE(Gadget, nullptr);
         EXPECT_TRUE(uitest::waitForRefresh(*Gadget, 120000));
-        std::cout << p.nome << ": " << rotulos(*host).toStdString() << "\n";
-        for (const QString& nome : p.figuras) {
-            const ui::Label* l = host->findChild<ui::Label*>(nome);
-            ASSERT_NE(l, nullptr) << nome.toStdString();
-            EXPECT_TRUE(naoZero(l->text())) << nome.toStdString() << " = " << l->text().toStdString();
+        for (const QString& qual : p.figuras) {
+            const QString texto = figura(*host, qual);
+            EXPECT_TRUE(naoZero(texto)) << qual.toStdString() << " = " << texto.toStdString();
         }
-        if (*p.filial) {
-            const ui::Label* l = host->findChild<ui::Label*>(p.filial);
-            ASSERT_NE(l, nullptr) << p.filial;
-            EXPECT_FALSE(l->text().trimmed().isEmpty()) << p.filial;
-        }
+        if (QString::fromLatin1(p.nome) == QLatin1String("Quillet"))
+            EXPECT_GT(maiorPonto(*host), 0.0);
+        EXPECT_TRUE(mostraTexto(*host, p.filial)) << p.filial.toStdString();
+        const bool falhou = ::testing::Test::HasFailure();
+        if (falhou && !jaFalhou)
+            std::cout << p.nome << ": " << rotulos(*host).toStdString() << '\n';
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+        jaFalhou = falhou;
         zbtest::encerraPrograma(host);
     }
     ui::setPrimaryScreenSizeProvider(antes);
