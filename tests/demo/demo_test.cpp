@@ -51,18 +51,19 @@ bool naoZero(const QString& texto)
     return texto.contains(QRegularExpression(QStringLiteral("[1-9]")));
 }
 
+// The text of that label; empty when there is none.
 QString figura(const TGadgetHostForm& host, const QString& qual)
 {
     const QList<ui::Label*> labels = host.findChildren<ui::Label*>();
     if (!qual.startsWith(u'>')) {
         const ui::Label* l = host.findChild<ui::Label*>(qual);
-        return l ? l->text() : QStringLiteral("<sem %1>").arg(qual);
+        return l ? l->text() : QString();
     }
     for (qsizetype i = 0; i + 1 < labels.size(); ++i) {
         if (labels[i]->text() == qual.mid(1))
             return labels[i + 1]->text();
     }
-    return QStringLiteral("<sem %1>").arg(qual);
+    return {};
 }
 
 bool mostraTexto(const TGadgetHostForm& host, const QString& texto)
