@@ -1,6 +1,6 @@
-// Marbone and Sablin as their main blocks run them: its own host form and style book, the start-up against the
-// fixture database with a fresh settings file, the first refresh, and a branch saved in the
-// settings dialog, which refreshes at once.
+// Marbone and Sablin as their main blocks run them: each its own host form and style book,
+// the start-up against the fixture database with a fresh settings file and the first
+// refresh; Sablin then a branch saved in the settings dialog, which refreshes at once.
 
 #include "framework/format/clock.h"
 #include "gadgets/finance/fluxocaixa/tfluxocaixa.h"
