@@ -34,6 +34,8 @@ constexpr EstiloDeLabel kEstilosDeLabel[] = {
     {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
     {"Sablin", "StyleBook1", "lblTituloStyle1", 0xFFB22222}, {"Sablin", "StyleBook1", "lblCaixaStyle1", 0xFFFFFFFF},
     {"Fennick", "StyleBook1", "lblNomeFilialMinStyle1", 0xFFDC143C}, {"Fennick", "StyleBook1", "labelstyle", 0xFFFFFFFF},
+    {"Marbone", "StyleBook1", "Label3Style1", 0xFF8B0000}, {"Marbone", "StyleBook1", "Label4Style1", 0xFF00008B},
+    {"Marbone", "StyleBook1", "lblPagarStyle1", 0xFFA9A9A9},
     // The dial's percentage asks for it; the host form keeps the book but does not use it.
     {"Ortavi", "StyleBook1", "lblPorcGaugeStyle1", 0xFFA9A9A9},
 };

@@ -290,17 +290,45 @@ TEST_F(GruposTest, NotOnlyInvoicedABranchAPeriodAndAPriceTypeWithoutStatement)
     EXPECT_EQ(g->CdsTemp->recordCount(), 0);
 }
 
-TEST_F(GruposTest, ACompanyTotalOfZeroGivesNoShare)
+TEST_F(GruposTest, TheRankingsShareNeedsAProfitInTheRankingAndACompanyTotalOtherThanZero)
 {
-    // November: sold at cost, returned below it. The ranked group shows a profit of 6,00 while
-    // the company's is 0: the ranking's share of it is none, not a division by zero.
-    brfmt::FixedClock novembro(QDate(2023, 11, 20));
+    // Returns lower or raise the ranked groups only, so the ranking's profit and the company's
+    // part ways: the third total needs a ranking profit above 0, takes a negative company
+    // total as it is and only a company total of 0 gives no share. The rows' shares need a
+    // company total above 0.
     config->setListar("0");
-    Atualiza();
-    EXPECT_EQ(Linha(*g, 1), (QStringList{"Jardim", "R$ 81,00", "R$ 6,00", "7,41%", "0,00%"}));
-    EXPECT_EQ(Linha(*g, 2), Vazia("R$ 0,00"));
-    EXPECT_EQ(Totais(*g), (QStringList{"Total Lucro (Empresa)", "R$ 0,00", "Total Lucro (Ranking)", "R$ 6,00",
-                                       "% Total (Ranking)", "0,00%"}));
+    struct Caso {
+        QDate hoje;
+        std::vector<QStringList> linhas;
+        QStringList totais;
+    };
+    const Caso casos[] = {
+        // November: sold at cost, returned below it; the ranked group's 6,00 in a company 0.
+        {QDate(2023, 11, 20),
+         {{"Jardim", "R$ 81,00", "R$ 6,00", "7,41%", "0,00%"}, Vazia("R$ 0,00")},
+         {"Total Lucro (Empresa)", "R$ 0,00", "Total Lucro (Ranking)", "R$ 6,00", "% Total (Ranking)", "0,00%"}},
+        // October: a loss ranked, a profitable sale returned in full.
+        {QDate(2023, 10, 20),
+         {{"Segurança", "R$ 20,00", "R$ -13,00", "-65,00%", "-15,95%"},
+          {"Limpeza", "R$ 0,00", "R$ 0,00", "0,00%", "0,00%"},
+          Vazia("R$ 0,00")},
+         {"Total Lucro (Empresa)", "R$ 81,50", "Total Lucro (Ranking)", "R$ -13,00", "% Total (Ranking)", "0,00%"}},
+        // December: a clearance sale at a loss returned in full, a profit ranked.
+        {QDate(2023, 12, 20),
+         {{"Ferramentas elétrica", "R$ 0,00", "R$ 0,00", "0,00%", "0,00%"},
+          {"Segurança", "R$ 10,00", "R$ 102,00", "1020,00%", "0,00%"},
+          Vazia("R$ 0,00")},
+         {"Total Lucro (Empresa)", "R$ -359,50", "Total Lucro (Ranking)", "R$ 102,00", "% Total (Ranking)",
+          "-28,37%"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.hoje.toString(Qt::ISODate).toStdString());
+        brfmt::FixedClock hoje(c.hoje);
+        Atualiza();
+        for (size_t n = 0; n < c.linhas.size(); ++n)
+            EXPECT_EQ(Linha(*g, int(n) + 1), c.linhas[n]) << n + 1;
+        EXPECT_EQ(Totais(*g), c.totais);
+    }
 }
 
 TEST_F(GruposTest, ASettingThatIsNoNumberOrAServerErrorStopsTheRefreshWithOneMessage)

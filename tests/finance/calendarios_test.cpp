@@ -260,6 +260,35 @@ TEST_F(CalendariosTest, AFailingDatesQueryLeavesTheCalendarEnabledAndTheNextTryM
     EXPECT_TRUE(g.Calendario->isEnabled());
 }
 
+TEST_F(CalendariosTest, ARefreshWhoseConnectionOrDayQueryFailsKeepsTheMarkersAndAmounts)
+{
+    ContasRec& g = Cria(rec);
+    Roda(g);
+    const QList<int> marcas{1, 5, 20, 31};
+    ASSERT_EQ(Ordenados(g.Calendario->visibleMarkers()), marcas);
+    const QStringList valores{"R$ 140,00", "R$ 40,00", "R$ 100,00"};
+
+    // The day query fails: the refresh stops before its marking.
+    g.falhaDia = true;
+    Roda(g);
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), marcas);
+    EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), valores);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+    g.falhaDia = false;
+
+    // The database cannot be reached, at two ticks in a row.
+    mensagens.clear();
+    conexao->setConfiguracao("L", "", "", zbtest::databaseName() + ".nada", zbtest::user(), zbtest::password());
+    Roda(g);
+    Roda(g);
+    EXPECT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join('\n').toStdString();
+    EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), marcas);
+    EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), valores);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+    EXPECT_EQ(g.consultasDatas, 1);
+}
+
 TEST_F(CalendariosTest, TheRemarkingTimerRestartsWhenTheDateChangesDayQueryFails)
 {
     ContasRec& g = Cria(rec);

@@ -295,14 +295,20 @@ TEST_F(PondrixTest, LinhasDoPeriodo)
 // value labels keep what they showed and the next refresh recovers.
 TEST_F(PondrixTest, ErrosParamARefresh)
 {
-    Cria();
+    Exposto& g = Cria();
     ASSERT_EQ(Atualiza(QDate(2013, 10, 9)), QStringList());
     const QStringList antes = Painel();
 
+    // The branch line comes before the period: it shows the new branch, the period line and
+    // the values stay.
     config->setPeriodo("x");
+    config->setEmpresa("08");
     EXPECT_EQ(Atualiza(QDate(2013, 10, 10)), QStringList{"'x' não é um valor inteiro válido"});
     EXPECT_EQ(Painel(), antes);
+    EXPECT_EQ(g.lblNomeFilial->text(), "Loja Sul");
+    EXPECT_EQ(g.lblPeriodo->text(), "Período: Diário (09/10/2013)");
     config->setPeriodo("0");
+    config->setEmpresa("07");
 
     config->setTransparencia("muito");
     EXPECT_EQ(Atualiza(QDate(2013, 10, 10)).size(), 1);

@@ -47,6 +47,7 @@ struct Leitura {
     double total = 0, pago = 0;
     QList<QDate> datas;
     bool filialLida = false, diaLido = false;
+    bool marcando = false;   // the marking's dates query was reached
     std::exception_ptr erro;
 };
 
@@ -247,9 +248,9 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         }
         FMarcador->Decodifica();
         MostraDia(Calendario->selectedDate());
-        // The forced marking of every refresh.
+        // The forced marking of every refresh. Its markers go only once the connection and
+        // the day query have succeeded: a refresh that fails before keeps them.
         lido->marca = FMarcador->Inicia(true);
-        LimpaCalendario();
     }
     lido->data = Calendario->selectedDate();
     lido->anoMarca = FMarcador->AnoAtu;
@@ -280,6 +281,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                     lido->diaLido = true;
                 }
                 if (lido->marca) {
+                    lido->marcando = true;
                     BuscaDatas(QDate(lido->anoMarca, lido->mesMarca, 1));
                     for (db::Query& q = *QryBuscaData; !q.eof(); q.next()) {
                         // An exact match: a due date that carries a time of day is no day.
@@ -301,6 +303,8 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                 lblValor2->setText(brfmt::money(lido->pago));
                 lblTotalFinal->setText(brfmt::money(lido->total - lido->pago));
             }
+            if (lido->cabeca && lido->marcando)
+                LimpaCalendario();
             if (lido->erro) {
                 if (lido->marca)
                     FMarcador->Libera();

@@ -240,8 +240,10 @@ void TABCGrupos::MostraRanking(int Listar)
             break;
         }
     }
-    ranking::EscreveTotais(ranking::TotaisDe(criterio, empresa, {Quantidade, Vendas, Lucro}),
-                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+    // The third total asks for a ranking sum above 0 and takes any company total but 0.
+    const auto totais =
+        ranking::TotaisDe(criterio, empresa, {Quantidade, Vendas, Lucro}, ranking::Guarda::SomaDoRanking);
+    ranking::EscreveTotais(totais, {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
 }
 
 void TABCGrupos::AtualizarGadget(QObject* Sender)

@@ -19,6 +19,15 @@ QString Percentual(const QString& Formato, double Parte, double Todo)
     return QStringLiteral("0,00%");
 }
 
+QString PercentualDoRanking(Guarda g, const QString& Formato, double Ranking, double Empresa)
+{
+    if (g == Guarda::TotalDaEmpresa)
+        return Percentual(Formato, Ranking, Empresa);
+    if (Ranking > 0 && Empresa != 0)
+        return brfmt::formatFloat(Formato, Ranking * 100 / Empresa) + QLatin1Char('%');
+    return QStringLiteral("0,00%");
+}
+
 } // namespace
 
 std::optional<QString> Participacao(int Listar, const Somas& Linha, const Somas& Empresa)
@@ -29,7 +38,7 @@ std::optional<QString> Participacao(int Listar, const Somas& Linha, const Somas&
     return Percentual(Formato, Medida(Listar, Linha), Medida(Listar, Empresa));
 }
 
-std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking)
+std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking, Guarda g)
 {
     Totais t;
     switch (Listar) {
@@ -37,20 +46,20 @@ std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ra
         t.Titulo = {QStringLiteral("Total Lucro (Empresa)"), QStringLiteral("Total Lucro (Ranking)"),
                     QStringLiteral("% Total (Ranking)")};
         t.Valor = {brfmt::money(Empresa.Lucro), brfmt::money(Ranking.Lucro),
-                   Percentual(QStringLiteral("#0.00"), Ranking.Lucro, Empresa.Lucro)};
+                   PercentualDoRanking(g, QStringLiteral("#0.00"), Ranking.Lucro, Empresa.Lucro)};
         return t;
     case 1:
         t.Titulo = {QStringLiteral("Quantidade Total (Empresa)"), QStringLiteral("Quantidade Total (Ranking)"),
                     QStringLiteral("% Total (Ranking)")};
         t.Valor = {brfmt::formatFloat(QStringLiteral("#,###0.00"), Empresa.Quantidade),
                    brfmt::formatFloat(QStringLiteral("#,###0.00"), Ranking.Quantidade),
-                   Percentual(QStringLiteral("#,###0.00"), Ranking.Quantidade, Empresa.Quantidade)};
+                   PercentualDoRanking(g, QStringLiteral("#,###0.00"), Ranking.Quantidade, Empresa.Quantidade)};
         return t;
     case 2:
         t.Titulo = {QStringLiteral("Venda Bruta Total (Empresa)"), QStringLiteral("Venda Bruta Total (Ranking)"),
                     QStringLiteral("% Total (Ranking)")};
         t.Valor = {brfmt::money(Empresa.Vendas), brfmt::money(Ranking.Vendas),
-                   Percentual(QStringLiteral("#,###0.00"), Ranking.Vendas, Empresa.Vendas)};
+                   PercentualDoRanking(g, QStringLiteral("#,###0.00"), Ranking.Vendas, Empresa.Vendas)};
         return t;
     default:
         return std::nullopt;

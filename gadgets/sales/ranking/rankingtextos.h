@@ -31,7 +31,12 @@ struct Totais {
     std::array<QString, 3> Titulo;
     std::array<QString, 3> Valor;
 };
-std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking);
+// What the ranking's share needs to be shown: the salesperson and the product rankings want a
+// company total above 0; the group ranking wants a ranking sum above 0 and shows the share
+// of any company total but 0 (a negative one gives a negative share).
+enum class Guarda { TotalDaEmpresa, SomaDoRanking };
+std::optional<Totais> TotaisDe(int Listar, const Somas& Empresa, const Somas& Ranking,
+                               Guarda g = Guarda::TotalDaEmpresa);
 // Writes them into the captions and the values; nothing without totals.
 void EscreveTotais(const std::optional<Totais>& t, const std::array<ui::Text*, 3>& Titulos,
                    const std::array<ui::Text*, 3>& Valores);

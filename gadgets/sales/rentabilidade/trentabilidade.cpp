@@ -251,38 +251,43 @@ void TRentabilidade::AtualizarGadget(QObject* Sender)
     auto c = std::make_shared<Consulta>();
     c->Hoje = brfmt::Clock::today();
     c->Empresa = Config()->Empresa();
-    lblPeriodo->setText(AtualizaDatas(c->Hoje));
-    c->DataInicial = brfmt::strToDate(Config()->DataInicial());
-    c->DataFinal = brfmt::strToDate(Config()->DataFinal());
-    db::Database* banco = Conexao()->getBancoDados();
 
+    // The branch line is written before the period is read, so a Periodo that is no number
+    // stops the refresh with the new branch already shown.
     Consultar(
-        [c, banco] {
-            c->NomeFilial = c->Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(c->Empresa);
-            // The module and the item query belong to this half of the refresh: freed at its
-            // end, however it ends.
-            auto dmRentabilidade = std::make_unique<TdmRentabilidade>();
-            dmRentabilidade->AdicionaGadget({banco, c->Empresa, c->Hoje});
-            dmRentabilidade->AssociaConexoes();
-            auto QryItensPedidos = std::make_unique<db::Query>(banco);
-            rentabilidade::ConsultaItensPedidos(*QryItensPedidos, c->DataInicial, c->DataFinal, c->Empresa);
-            const std::vector<rentabilidade::LinhaPedido> linhas = rentabilidade::LeLinhasPedido(*QryItensPedidos);
-            QryItensPedidos.reset();
-            c->Apuracao = rentabilidade::ApuraPeriodo(*dmRentabilidade, linhas);
-        },
+        [c] { c->NomeFilial = c->Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(c->Empresa); },
         [this, c] {
             lblNomeFilial->setText(c->NomeFilial);
-            Resultado = c->Apuracao.Ultimo;
-            Totais = c->Apuracao.Tot;
-            LimpaCampos();
-            const rentabilidade::Indicadores i = rentabilidade::IndicadoresDe(Totais);
-            lblValorVendaFat->setText(i.Venda);
-            lblValorCustoFat->setText(i.Custo);
-            lblValorAquisCusto->setText(i.AquisicaoPerc);
-            lblValorVendaCusto->setText(i.VendaPerc);
-            lblValorMrgBruta->setText(i.MargemBruta);
-            lblValorMrgOper->setText(i.MargemOper);
-            lblValorRtbBruta->setText(i.RentBruta);
-            lblValorRtbOper->setText(i.RentOper);
+            lblPeriodo->setText(AtualizaDatas(c->Hoje));
+            c->DataInicial = brfmt::strToDate(Config()->DataInicial());
+            c->DataFinal = brfmt::strToDate(Config()->DataFinal());
+            db::Database* banco = Conexao()->getBancoDados();
+            Consultar(
+                [c, banco] {
+                    // The module and the item query belong to this step of the refresh: freed
+                    // at its end, however it ends.
+                    auto dmRentabilidade = std::make_unique<TdmRentabilidade>();
+                    dmRentabilidade->AdicionaGadget({banco, c->Empresa, c->Hoje});
+                    dmRentabilidade->AssociaConexoes();
+                    auto QryItensPedidos = std::make_unique<db::Query>(banco);
+                    rentabilidade::ConsultaItensPedidos(*QryItensPedidos, c->DataInicial, c->DataFinal, c->Empresa);
+                    const std::vector<rentabilidade::LinhaPedido> linhas = rentabilidade::LeLinhasPedido(*QryItensPedidos);
+                    QryItensPedidos.reset();
+                    c->Apuracao = rentabilidade::ApuraPeriodo(*dmRentabilidade, linhas);
+                },
+                [this, c] {
+                    Resultado = c->Apuracao.Ultimo;
+                    Totais = c->Apuracao.Tot;
+                    LimpaCampos();
+                    const rentabilidade::Indicadores i = rentabilidade::IndicadoresDe(Totais);
+                    lblValorVendaFat->setText(i.Venda);
+                    lblValorCustoFat->setText(i.Custo);
+                    lblValorAquisCusto->setText(i.AquisicaoPerc);
+                    lblValorVendaCusto->setText(i.VendaPerc);
+                    lblValorMrgBruta->setText(i.MargemBruta);
+                    lblValorMrgOper->setText(i.MargemOper);
+                    lblValorRtbBruta->setText(i.RentBruta);
+                    lblValorRtbOper->setText(i.RentOper);
+                });
         });
 }
