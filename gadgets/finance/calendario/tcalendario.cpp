@@ -126,7 +126,9 @@ TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOw
 
 TCalendario::~TCalendario()
 {
-    CancelarAtualizacao();
+    // The program's end has joined the worker already; a gadget freed without it has it
+    // joined here, before the queries the refresh reads go.
+    EncerrarAtualizacoes();
 }
 
 std::unique_ptr<db::Query> TCalendario::NovaConsulta() const

@@ -176,7 +176,9 @@ TFluxoCaixa::TFluxoCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TFluxoCaixa::~TFluxoCaixa()
 {
-    CancelarAtualizacao();
+    // The program's end has joined the worker already; a gadget freed without it has it
+    // joined here, before the queries the refresh reads go.
+    EncerrarAtualizacoes();
 }
 
 std::unique_ptr<db::Query> TFluxoCaixa::NovaConsulta() const
