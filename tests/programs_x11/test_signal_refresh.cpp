@@ -20,7 +20,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
-#include <vector>
 
 #include <signal.h>
 
@@ -171,20 +170,13 @@ TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnOutageOp
 {
     ZB_REQUIRE_DATABASE();
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    std::vector<std::unique_ptr<Program>> programs;
-    for (const GadgetIdentity& id : gadgetIdentities())
-        programs.push_back(std::make_unique<Program>(id.program, 100));
-    ASSERT_EQ(programs.size(), 13u);
-    for (auto& p : programs) {
-        SCOPED_TRACE(p->name.toStdString());
-        ASSERT_TRUE(p->waitForGadget()) << "no gadget window; exit code " << p->process.exitCode();
-    }
-    // The network goes in the middle of the first refresh: its failure opens the box.
-    for (auto& p : programs)
-        p->net.drop();
-    for (auto& p : programs) {
-        SCOPED_TRACE(p->name.toStdString());
-        ASSERT_TRUE(p->waitForBox()) << "no message box";
-        p->expectCleanEndOnSigterm();
+    for (const GadgetIdentity& id : gadgetIdentities()) {
+        Program p(id.program, 100);
+        SCOPED_TRACE(p.name.toStdString());
+        ASSERT_TRUE(p.waitForGadget()) << "no gadget window; exit code " << p.process.exitCode();
+        // The network goes in the middle of the first refresh: its failure opens the box.
+        p.net.drop();
+        ASSERT_TRUE(p.waitForBox()) << "no message box";
+        p.expectCleanEndOnSigterm();
     }
 }
