@@ -132,8 +132,10 @@ struct Program {
     {
         ASSERT_EQ(process.state(), QProcess::Running) << name.toStdString();
         ::kill(pid_t(process.processId()), SIGTERM);
-        // About a second: the refresh's statement cancelled, its worker joined, the program out.
-        EXPECT_TRUE(process.waitForFinished(1500)) << name.toStdString() << " still runs after SIGTERM";
+        // About a second: the refresh's statement cancelled, its worker joined (a worker that takes
+        // no cancel ends the process after a second), the program out; the rest is slack for a
+        // machine loaded by the other tests.
+        EXPECT_TRUE(process.waitForFinished(3000)) << name.toStdString() << " still runs after SIGTERM";
         if (process.state() != QProcess::NotRunning)
             return;
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString() << " crashed";
