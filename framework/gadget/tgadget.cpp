@@ -18,18 +18,11 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QThread>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <atomic>
-#include <chrono>
 #include <cmath>
-#include <condition_variable>
-#include <cstdlib>
 #include <exception>
-#include <mutex>
-#include <thread>
 #include <typeinfo>
 #include <utility>
 
@@ -50,29 +43,6 @@ void tornaTransparente(ui::Rectangle* r)
     r->setStrokeColor(Transparente);
 }
 
-} // namespace
-
-// One refresh's database work. The worker only reads `consulta`'s result into the state its
-// lambdas share; the UI thread owns everything else.
-struct TGadget::Trabalho {
-    std::thread thread;
-    std::function<void()> aplica;
-    std::exception_ptr erro;
-    std::atomic<bool> cancelado{false};
-    bool reconectado = false;
-    std::mutex mutex;
-    std::condition_variable fim;
-    bool terminado = false;
-
-    bool estaTerminado()
-    {
-        std::lock_guard<std::mutex> lock(mutex);
-        return terminado;
-    }
-};
-
-namespace {
-constexpr int IntervaloCancelamento = 50; // ms between two cancels of one refresh
 } // namespace
 
 TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
@@ -121,22 +91,19 @@ TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
     tmrPrincipal = std::make_unique<ui::Timer>();
     tmrPrincipal->setInterval(1000);
     tmrPrincipal->onTimer = [this](ui::Timer* t) { IniciarGadget(t); };
+
+    FAtualizador = std::make_unique<TAtualizador>([this] {
+        if (FConexao && FConexao->getBancoDados())
+            FConexao->getBancoDados()->cancelOperation();
+    });
 }
 
 TGadget::~TGadget()
 {
-    paraTimers();
-    // The worker uses the program's connection, which its owner frees after this object.
-    if (FTrabalho) {
-        CancelarAtualizacao();
-        if (!esperaTrabalho(1000)) {
-            // The server takes no cancel (a network gone silent): the program is ending, and
-            // freeing the connection under the worker would crash it on its way out.
-            std::_Exit(0);
-        }
-        FTrabalho->thread.join();
-        FTrabalho.reset();
-    }
+    // The program's end has stopped the worker already; a gadget deleted without that end
+    // (a test) has it stopped here, and the program's connection, which its owner frees after
+    // this object, outlives it either way.
+    EncerrarAtualizacoes();
     // The panel's handlers call into this object; they must not outlive it.
     delete FBase.data();
 }
@@ -205,6 +172,9 @@ void TGadget::PosicionaGadGet()
 
 void TGadget::IniciarGadget(QObject* Sender)
 {
+    // A program on its way out starts nothing more in a gadget about to be freed.
+    if (FAtualizador->Encerrado())
+        return;
     if (FAtualizando) {
         FAtualizacaoPendente = true;
         FSenderPendente = Sender;
@@ -216,15 +186,17 @@ void TGadget::IniciarGadget(QObject* Sender)
 void TGadget::executaAtualizacoes(QObject* Sender)
 {
     QPointer<QObject> sender = Sender;
-    for (;;) {
+    while (!FAtualizador->Encerrado()) {
         FAtualizando = true;
         FAtualizacaoPendente = false;
         FPrimeiraConsulta = true;
-        // The error box opens while the refresh still counts as running: ticks meanwhile
-        // wait for it instead of opening boxes of their own.
-        ui::guarded([&] { AtualizarGadget(sender.data()); });
+        try {
+            AtualizarGadget(sender.data());
+        } catch (...) {
+            mostraErroDaAtualizacao(std::current_exception(), false);
+        }
         // A body that handed its statements to the worker ends when their rows are written.
-        if (FTrabalho || !concluiAtualizacao())
+        if (FAtualizador->EmAndamento() || !concluiAtualizacao())
             return;
         sender = FSenderPendente;
     }
@@ -254,137 +226,106 @@ void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
     }
 }
 
-
 void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica)
 {
-    if (FTrabalho)
+    if (FAtualizador->Encerrado())
+        return;
+    if (FAtualizador->EmAndamento())
         throw ui::Error(QStringLiteral("Uma consulta já está em andamento."));
-    if (!FContexto)
-        FContexto = std::make_unique<QObject>();
-    auto t = std::make_shared<Trabalho>();
-    t->aplica = std::move(Aplica);
     FAtualizando = true;
-    FTrabalho = t;
-    QObject* contexto = FContexto.get();
     // A connection lost at an earlier refresh, or found dead now by a round trip, is made
     // again before the first statements of this refresh.
     TConexao* reconecta = std::exchange(FPrimeiraConsulta, false) ? FConexao : nullptr;
-    // The context lives until the worker has been joined (~TGadget), so posting to it is safe.
-    t->thread = std::thread([this, t, contexto, reconecta, consulta = std::move(Consulta)] {
-        try {
+    FAtualizador->Iniciar(
+        [reconecta, consulta = std::move(Consulta)] {
             if (reconecta)
                 reconecta->reconectarSePerdida();
             if (consulta)
                 consulta();
-        } catch (...) {
-            t->erro = std::current_exception();
-        }
-        {
-            std::lock_guard<std::mutex> lock(t->mutex);
-            t->terminado = true;
-        }
-        t->fim.notify_all();
-        QMetaObject::invokeMethod(contexto, [this, t] { terminaConsulta(t); }, Qt::QueuedConnection);
-    });
+        },
+        [this, aplica = std::move(Aplica)](const TAtualizador::Fim& fim) { terminaConsulta(fim, aplica); });
 }
 
-void TGadget::terminaConsulta(const std::shared_ptr<Trabalho>& t)
+void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica)
 {
-    if (FTrabalho != t)
-        return;
-    if (t->thread.joinable())
-        t->thread.join();
-    FTrabalho.reset();
-    if (t->cancelado) {
+    if (fim.cancelado) {
         // A cancel that came between two calls may still be pending on the attachment: the
         // next refresh opens it again on its worker before its statements.
-        if (!t->reconectado && FConexao)
+        if (!fim.conexaoRefeita && FConexao)
             FConexao->reabrirAntesDaProximaConsulta();
-    } else if (t->erro) {
-        mostraFalhaDaConsulta(t->erro);
-    } else if (t->aplica) {
-        ui::guarded(t->aplica);
+    } else if (fim.erro) {
+        mostraErroDaAtualizacao(fim.erro, true);
+    } else {
+        try {
+            if (aplica)
+                aplica();
+            // The figures are read again: the box of the outage has nothing left to say.
+            if (!FConexao || !FConexao->conexaoPerdida())
+                ui::closeMessage(std::exchange(FAvisoDeQueda, 0));
+        } catch (...) {
+            mostraErroDaAtualizacao(std::current_exception(), false);
+        }
     }
     // An Aplica that started the next step keeps the refresh running.
-    if (FTrabalho)
+    if (FAtualizador->EmAndamento())
         return;
     if (concluiAtualizacao())
         executaAtualizacoes(FSenderPendente);
 }
 
-void TGadget::mostraFalhaDaConsulta(const std::exception_ptr& erro)
+void TGadget::mostraErroDaAtualizacao(const std::exception_ptr& erro, bool daConsulta)
 {
-    ui::guarded([&] {
-        try {
-            std::rethrow_exception(erro);
-        } catch (const db::DatabaseError& e) {
-            // One message per outage: while the server stays away, the following refreshes
-            // try to connect again without a word, and show the figures once it is back.
-            if (FConexao && !FConexao->registrarFalha(e))
-                return;
-            if (e.saysWhatFailed())
-                throw;
-            throw db::DatabaseError(QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message(), e);
-        }
-    });
+    QString texto;
+    bool queda = false;
+    try {
+        std::rethrow_exception(erro);
+    } catch (const db::DatabaseError& e) {
+        // One message per outage: while the server stays away, the following refreshes
+        // try to connect again without a word, and show the figures once it is back. Any
+        // other failure is told each time it happens.
+        if (FConexao && !FConexao->registrarFalha(e))
+            return;
+        queda = e.connectionLost();
+        texto = !daConsulta || e.saysWhatFailed()
+                    ? e.message()
+                    : QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message();
+    } catch (const std::exception& e) {
+        texto = QString::fromUtf8(e.what());
+    } catch (...) {
+        texto = QStringLiteral("Ocorreu um erro inesperado.");
+    }
+    // The box leaves the event loop running: the refreshes go on behind it, and one that reads
+    // the figures again closes the box of an outage.
+    try {
+        const int aviso = ui::showMessageAndContinue(ui::MessageKind::Error, texto);
+        if (queda && aviso != 0)
+            FAvisoDeQueda = aviso;
+    } catch (...) {
+        // Nothing may leave: the message itself failed, there is no one left to tell.
+    }
 }
 
 void TGadget::CancelarAtualizacao()
 {
-    if (!FTrabalho || FTrabalho->cancelado.exchange(true))
-        return;
-    pedeCancelamento();
-    // A cancel that reaches the server between two statements, or before the first has begun,
-    // stops nothing: it is asked again until the worker has given up.
-    auto* repete = new QTimer(FContexto.get());
-    repete->setInterval(IntervaloCancelamento);
-    std::weak_ptr<Trabalho> alvo = FTrabalho;
-    QObject::connect(repete, &QTimer::timeout, repete, [this, repete, alvo] {
-        const std::shared_ptr<Trabalho> t = alvo.lock();
-        if (t && t == FTrabalho && !t->estaTerminado()) {
-            pedeCancelamento();
-            return;
-        }
-        repete->deleteLater();
-    });
-    repete->start();
+    FAtualizador->Cancelar();
 }
 
-void TGadget::pedeCancelamento()
+void TGadget::EncerrarAtualizacoes()
 {
-    if (FConexao && FConexao->getBancoDados())
-        FConexao->getBancoDados()->cancelOperation();
-}
-
-bool TGadget::esperaTrabalho(int ms)
-{
-    if (!FTrabalho)
-        return true;
-    // Waits in short steps, asking again for the cancel at each (see CancelarAtualizacao).
-    for (int esperado = 0;; esperado += IntervaloCancelamento) {
-        {
-            std::unique_lock<std::mutex> lock(FTrabalho->mutex);
-            if (FTrabalho->fim.wait_for(lock, std::chrono::milliseconds(IntervaloCancelamento),
-                                        [this] { return FTrabalho->terminado; }))
-                return true;
-        }
-        if (esperado >= ms)
-            return false;
-        if (FTrabalho->cancelado)
-            pedeCancelamento();
-    }
+    paraTimers();
+    FAtualizador->Encerrar();
 }
 
 void TGadget::LiberarConexao()
 {
-    if (!FTrabalho)
+    if (!FAtualizador->EmAndamento())
         return;
     // The cancelled refresh comes back once the caller is done with the connection.
     FAtualizacaoPendente = true;
     CancelarAtualizacao();
-    if (!esperaTrabalho(3000))
+    if (!FAtualizador->Esperar(3000))
         throw ui::Error(QStringLiteral("A atualização em andamento não pôde ser interrompida. Tente novamente."));
-    FTrabalho->reconectado = true;
+    FAtualizador->MarcarConexaoRefeita();
     if (FConexao)
         FConexao->conectarBanco();
 }
@@ -576,9 +517,9 @@ void TGadget::RFecharClick(QObject*)
 
 void TGadget::Encerrar()
 {
-    paraTimers();
-    // A running statement stops now; the destructor waits for the worker to give up.
-    CancelarAtualizacao();
+    // A running statement stops now and its worker is joined: nothing of the refresh outlives
+    // this call, and no refresh starts after it.
+    EncerrarAtualizacoes();
     // The program's main block ends its event loop when the host window closes.
     frmPrincipal->window()->close();
     QCoreApplication::quit();

@@ -6,10 +6,12 @@
 // Refreshing, one at a time. IniciarGadget is the one entry of a refresh: the host form, the
 // refresh timer, the settings dialog's save and the gadgets' own date handlers all call it.
 // It is not virtual. It runs the virtual body AtualizarGadget, and while that runs (a body that
-// lets pending events run, a modal error box) a further IniciarGadget does not start inside it:
-// it is remembered and runs once when the running one has ended, however many came due.
-// An error of the body is shown by the ui layer's handler while the refresh still counts as
-// running, so ticks that come due behind an error box do not pile up more boxes.
+// lets pending events run, its statements on the worker) a further IniciarGadget does not start
+// inside it: it is remembered and runs once when the running one has ended, however many came due.
+// An error of a refresh is shown in a box that leaves the event loop running (one box at a
+// time): the refreshes go on behind it, so the figures come back as soon as the server does,
+// and one that reads them again closes the box of a lost connection. A lost connection is told
+// once per outage; every other failure each time it happens.
 //
 // How a layout or gadget overrides the refresh:
 //
@@ -30,6 +32,10 @@
 // the panel keeps answering (hover, fade, drag, the menu), and the refresh ends when the
 // controls have been written on the UI thread. Nothing processes events inside a refresh.
 //
+// A refresh's worker belongs to a TAtualizador. The program's end stops it (cancel and join)
+// before anything of the gadget is freed: Encerrar does, and the main block calls
+// EncerrarAtualizacoes before it deletes the gadget; no refresh starts after that.
+//
 // Work that must not run inside a refresh (the settings dialog's save, which reconnects the
 // database the refresh reads from) goes through QuandoSemAtualizacao, which cancels the running
 // refresh's statement so that the work waits a moment, not the whole statement.
@@ -44,10 +50,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include <Qt>
 
+#include "framework/gadget/tatualizador.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
 
@@ -116,6 +124,10 @@ public:
     // waited for and the connection opened again, and that refresh runs again afterwards.
     // Raises ui::Error when the worker does not stop within a few seconds.
     void LiberarConexao();
+    // The end of the refreshes, for the program's end before the gadget is freed: the timers
+    // stopped, a running statement cancelled and its worker joined (a worker that takes no
+    // cancel within a second ends the process with 0), and no refresh started afterwards.
+    void EncerrarAtualizacoes();
 
     // Sizes the base rectangle around `RectBase` (the largest panel) and the menu column
     // beside it; `SemMaxMin` takes the two view buttons away for good.
@@ -183,6 +195,18 @@ protected:
     // Consultar again for a next step of the same refresh. Call it from AtualizarGadget (or
     // from an `Aplica`) only.
     void Consultar(std::function<void()> Consulta, std::function<void()> Aplica);
+    // The same with the result handed back by value: `Consulta` returns what it read and
+    // `Aplica` receives it, so the worker needs no state shared with the gadget.
+    //
+    //   Consultar<Leitura>([conexao, empresa] { return Le(*conexao, empresa); },
+    //                      [this](Leitura lido) { Mostra(lido); });
+    template <class T>
+    void Consultar(std::function<T()> Consulta, std::function<void(T)> Aplica)
+    {
+        auto lido = std::make_shared<std::optional<T>>();
+        Consultar([lido, Consulta = std::move(Consulta)] { lido->emplace(Consulta()); },
+                  [lido, Aplica = std::move(Aplica)] { Aplica(std::move(**lido)); });
+    }
 
     // For the refresh heads: the refresh timer's period becomes `AtualizaDados` minutes (read
     // as a whole number; a text that is none raises brfmt::ConversionError before anything
@@ -216,13 +240,12 @@ private:
     // Where a control's top left is on the screen.
     QPointF naTela(ui::Control* Controle) const;
     ui::Rectangle* criaBotao(int y, const QPixmap& figura);
-    struct Trabalho;
     void executaAtualizacoes(QObject* Sender);
     bool concluiAtualizacao();
-    void terminaConsulta(const std::shared_ptr<Trabalho>& t);
-    void mostraFalhaDaConsulta(const std::exception_ptr& erro);
-    bool esperaTrabalho(int ms);
-    void pedeCancelamento();
+    void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica);
+    // `daConsulta`: the worker's error, put under a sentence saying that the figures could not
+    // be read where its text says nothing of the kind.
+    void mostraErroDaAtualizacao(const std::exception_ptr& erro, bool daConsulta);
     void paraTimers();
 
     QPointer<ui::Rectangle> FBase; // rtgGadget while it lives
@@ -239,9 +262,9 @@ private:
     bool FAtualizacaoPendente = false;
     QPointer<QObject> FSenderPendente;
     std::vector<std::function<void()>> FAcoesPendentes;
-    std::shared_ptr<Trabalho> FTrabalho;  // the database work of the running refresh
     bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
-    std::unique_ptr<QObject> FContexto;   // receives the worker's end on the UI thread
+    std::unique_ptr<TAtualizador> FAtualizador;
+    int FAvisoDeQueda = 0;                // the open box of a lost connection, 0: none
     bool FEsmaecendo = false;    // the fade-out is running
     bool FEsmaecerCancelado = false;
 };

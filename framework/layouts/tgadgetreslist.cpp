@@ -158,25 +158,20 @@ void TGadgetResList::DescartaLinhasNovas()
 
 void TGadgetResList::ConsultarLista(std::function<void()> Consulta, std::function<void()> Aplica)
 {
-    auto erro = std::make_shared<std::optional<QString>>();
+    auto erro = std::make_shared<std::exception_ptr>();
     Consultar(
         [Consulta = std::move(Consulta), erro] {
             try {
                 if (Consulta)
                     Consulta();
-            } catch (const db::DatabaseError& e) {
-                *erro = e.message();
+            } catch (const db::DatabaseError&) {
+                *erro = std::current_exception();
             }
         },
         [this, Aplica = std::move(Aplica), erro] {
-            if (*erro) {
-                // The same failure at every tick (a server that is down) is told once.
-                if (**erro == FErroBancoMostrado)
-                    return;
-                FErroBancoMostrado = **erro;
-                throw db::DatabaseError(**erro);
-            }
-            FErroBancoMostrado.clear();
+            // The error itself, so that a lost connection is told once per outage.
+            if (*erro)
+                std::rethrow_exception(*erro);
             try {
                 if (Aplica)
                     Aplica();

@@ -89,9 +89,9 @@ protected:
     void DescartaLinhasNovas();
 
     // Consultar for a list refresh. A database error of `Consulta` (db::DatabaseError) is shown
-    // once: while the same error comes back at every tick, no new message opens; a refresh
-    // that reads its data clears it. `Aplica` runs only when `Consulta` ended well; rows that a
-    // failing `Aplica` left off-screen are freed. Other errors reach the handler as usual.
+    // with the server's text as it is, at each refresh it happens (a lost connection once per
+    // outage). `Aplica` runs only when `Consulta` ended well; rows that a failing `Aplica` left
+    // off-screen are freed. Other errors reach the handler as usual.
     void ConsultarLista(std::function<void()> Consulta, std::function<void()> Aplica);
 
     ui::Label* lblTitRes = nullptr;
@@ -109,5 +109,4 @@ private:
 
     std::vector<QPointer<ui::Layout>> FLinhas;       // shown, in order
     std::vector<QPointer<ui::Layout>> FLinhasNovas;  // built, not yet shown
-    QString FErroBancoMostrado;                      // the database error last shown
 };

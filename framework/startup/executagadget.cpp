@@ -38,6 +38,10 @@ protected:
 
 void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm)
 {
+    // The refresh's worker reads members of the gadget's class: it is stopped and joined
+    // before the first of them goes.
+    if (Gadget)
+        Gadget->EncerrarAtualizacoes();
     delete Gadget;
     Gadget = nullptr;
     delete form;

@@ -20,6 +20,17 @@ enum class MessageKind { Information, Warning, Error };
 
 void showMessage(MessageKind kind, const QString& text);
 
+// The same box for a program that must go on while it is open (a refresh's failure): it takes
+// the input as showMessage's does, but the call returns at once and the event loop keeps
+// running, so timers, refreshes and a termination signal are served behind it. One at a time:
+// while one is open nothing more is shown. Returns the box's number for closeMessage, 0 when
+// nothing was left open (a sink took the text, a headless run printed it, a box was open).
+int showMessageAndContinue(MessageKind kind, const QString& text);
+// Closes the box of that number when it is still open; nothing otherwise.
+void closeMessage(int id);
+// Whether a box of showMessageAndContinue is open.
+bool continuingMessageOpen();
+
 using MessageSink = std::function<void(MessageKind kind, const QString& text)>;
 // Returns the sink it replaces; an empty sink restores the real message box.
 MessageSink setMessageSink(MessageSink sink);

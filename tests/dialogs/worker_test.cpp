@@ -116,6 +116,34 @@ TEST_F(WorkerTest, ACloseDuringASlowStatementCancelsItAndEndsAtOnce)
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
 }
 
+// The program's end before the gadget is freed: the running statement is stopped and its
+// worker joined by the time the call returns, its rows are never written, and nothing refreshes
+// afterwards, neither the timer nor a call.
+TEST_F(WorkerTest, TheEndOfTheRefreshesJoinsTheWorkerAndStartsNothingMore)
+{
+    GadgetConf& g = inicia(q("Tessaly"));
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    refreshLento(g, 20000);
+    g.IniciarGadget(nullptr);
+    QTest::qWait(300);
+    ASSERT_TRUE(g.AtualizacaoEmAndamento());
+
+    QElapsedTimer relogio;
+    relogio.start();
+    g.EncerrarAtualizacoes();
+    EXPECT_LT(relogio.elapsed(), 1500);
+    // Written by the worker on its way out: it is done.
+    ASSERT_TRUE(ultimoCancelamento->has_value());
+    EXPECT_TRUE(**ultimoCancelamento);
+
+    const int antes = g.atualizacoes;
+    g.IniciarGadget(nullptr);
+    QTest::qWait(200);  // a hand-back that was still queued
+    EXPECT_EQ(g.atualizacoes, antes);
+    EXPECT_EQ(escritas, 0);
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+}
+
 TEST_F(WorkerTest, ACancelledRefreshLeavesTheControlsAndTheNextOneRuns)
 {
     GadgetConf& g = inicia(q("Tessaly"));

@@ -250,8 +250,8 @@ TEST_F(CalendariosTest, AFailingDatesQueryLeavesTheCalendarEnabledAndTheNextTryM
     // The amounts of that refresh are still read before the marking.
     EXPECT_EQ(g.lblValor1->text(), "R$ 140,00");
 
-    Roda(g);   // the same failure again: not told twice
-    EXPECT_EQ(mensagens.texts().size(), 1);
+    Roda(g);   // the same failure again: told again
+    EXPECT_EQ(mensagens.texts().size(), 2);
 
     g.falhaDatas = false;
     g.FMarcador->Timer().onTimer(nullptr);   // MarcaCalendario(False): the month is unmarked

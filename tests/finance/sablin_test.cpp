@@ -283,7 +283,7 @@ TEST_F(SablinTest, TheBalanceOfAnAccountComesFromTheProcedureByName)
     EXPECT_EQ(Totais(outro), Tres("R$ 750,00", "R$ 106.228,53", "R$ 106.978,53"));
 }
 
-TEST_F(SablinTest, ARefreshThatFailsHalfwayKeepsTheLastListAndSaysItOnce)
+TEST_F(SablinTest, ARefreshThatFailsHalfwayKeepsTheLastListAndSaysItEachTime)
 {
     const QString banco = zbtest::freshDatabase("sablin", ProcedimentoReordenado);
     Conecta(banco);
@@ -297,8 +297,9 @@ TEST_F(SablinTest, ARefreshThatFailsHalfwayKeepsTheLastListAndSaysItOnce)
     mensagens.clear();
     for (int tick = 0; tick < 3; ++tick)
         Roda(g);
-    ASSERT_EQ(mensagens.texts().size(), 1);
-    EXPECT_TRUE(mensagens.texts()[0].contains("Conta BLOQ bloqueada para consulta")) << mensagens.texts()[0].toStdString();
+    ASSERT_EQ(mensagens.texts().size(), 3);
+    for (const QString& texto : mensagens.texts())
+        EXPECT_TRUE(texto.contains("Conta BLOQ bloqueada para consulta")) << texto.toStdString();
     EXPECT_EQ(Linhas(g), 12);
     for (int n = 1; n <= 12; ++n)
         EXPECT_EQ(Linha(g, n), TodasAsContas[n - 1]) << n;

@@ -1,5 +1,5 @@
 // The summary-and-list layout: its controls and views, the separators, the list rows (built
-// off-screen, shown in one step, always cleared whole) and the once-per-outage database error.
+// off-screen, shown in one step, always cleared whole) and the database error told at each refresh.
 
 #include "layoutfixture.h"
 
@@ -264,29 +264,28 @@ TEST_F(ResListTest, RowsWiderThanTheirBoxAreWidenedToTheirChildren)
     EXPECT_EQ(r.Linha(1)->height(), 15);
 }
 
-TEST_F(ResListTest, ADatabaseErrorIsShownOnceUntilARefreshReadsAgain)
+TEST_F(ResListTest, ADatabaseErrorIsShownWithTheServersTextAtEachRefreshItHappens)
 {
     ResListTeste& r = cria();
     bool falha = true;
     r.consulta = [&] {
         if (falha)
-            throw db::DatabaseError("Unable to complete network request to host \"127.0.0.1\".");
+            throw db::DatabaseError("Conta BLOQ bloqueada para consulta");
     };
     mensagens.clear();
     for (int tick = 0; tick < 3; ++tick)
         roda(r);
-    EXPECT_EQ(mensagens.texts(), QStringList{"Unable to complete network request to host \"127.0.0.1\"."});
+    EXPECT_EQ(mensagens.texts(), QStringList(3, "Conta BLOQ bloqueada para consulta"));
     EXPECT_EQ(r.aplicadas, 0);
 
     falha = false;
     roda(r);
     EXPECT_EQ(r.aplicadas, 1);
-    // A new outage is told again.
     falha = true;
     roda(r);
-    EXPECT_EQ(mensagens.texts().size(), 2);
+    EXPECT_EQ(mensagens.texts().size(), 4);
 
-    // A setting that is no number is not the database's: each refresh says it.
+    // A setting that is no number is not the database's: each refresh says it too.
     r.consulta = [] { throw brfmt::ConversionError("'x' não é um valor inteiro válido"); };
     mensagens.clear();
     roda(r);

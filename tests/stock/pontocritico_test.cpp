@@ -232,7 +232,7 @@ TEST_F(PontoCriticoTest, ABranchCountsOnlyItsOwnRecords)
     EXPECT_EQ(g.lblNomeFilialMin->text(), "Filial Norte");
 }
 
-TEST_F(PontoCriticoTest, ALostConnectionKeepsTheLastListAndIsToldOnce)
+TEST_F(PontoCriticoTest, AClosedConnectionKeepsTheLastListAndIsToldAtEachRefresh)
 {
     PontoCritico& g = Cria();
     Atualiza(g);
@@ -241,7 +241,8 @@ TEST_F(PontoCriticoTest, ALostConnectionKeepsTheLastListAndIsToldOnce)
     mensagens.clear();
     for (int tick = 0; tick < 3; ++tick)
         Roda(g);
-    EXPECT_EQ(mensagens.texts().size(), 1);
+    // A database closed here is no outage of the network: each refresh says it.
+    EXPECT_EQ(mensagens.texts().size(), 3);
     EXPECT_EQ(Linhas(g), 9);
     EXPECT_EQ(Linha(g, 9), Margem20[8]);
     EXPECT_EQ(g.lblQtdProdMax->text(), "9");

@@ -50,6 +50,8 @@ inline std::unique_ptr<TGadgetHostForm> iniciaHost(const QString& programa, cons
 inline void encerraPrograma(std::unique_ptr<TGadgetHostForm>& host)
 {
     delete FrmConfiguracao.data();
+    if (Gadget)
+        Gadget->EncerrarAtualizacoes();
     delete Gadget;
     Gadget = nullptr;
     host.reset();

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <chrono>
 #include <cerrno>
 #include <stdexcept>
 #include <vector>
@@ -59,6 +60,7 @@ bool writeAll(int fd, const char* data, ssize_t size)
 struct TcpForwarder::State {
     int listenFd = -1;
     bool silent = false;
+    int delayMs = 0;
     std::atomic<int> accepted{0};
     struct Pair {
         int client, upstream;
@@ -124,6 +126,11 @@ void TcpForwarder::command(std::function<void()> fn)
 void TcpForwarder::setSilent(bool silent)
 {
     command([this, silent] { state_->silent = silent; });
+}
+
+void TcpForwarder::setDelay(int ms)
+{
+    command([this, ms] { state_->delayMs = ms; });
 }
 
 void TcpForwarder::drop()
@@ -211,6 +218,8 @@ void TcpForwarder::run()
                 const int from = side == 0 ? p.client : p.upstream;
                 const int to = side == 0 ? p.upstream : p.client;
                 const ssize_t n = ::recv(from, buffer.data(), buffer.size(), 0);
+                if (n > 0 && s.delayMs > 0)
+                    std::this_thread::sleep_for(std::chrono::milliseconds(s.delayMs));
                 open = n > 0 && writeAll(to, buffer.data(), n);
             }
             if (open) {

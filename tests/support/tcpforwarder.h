@@ -8,6 +8,7 @@
 //   net.drop();       // every open connection cut, new ones refused
 //   net.restore();    // listening again on the same port, forwarding
 //   net.setSilent(true);   // new connections are accepted and never answered
+//   net.setDelay(100);     // every piece of traffic held 100 ms: a slow network
 //
 // Its own thread moves the bytes; the calls above return once the change is in effect.
 
@@ -33,6 +34,9 @@ public:
     QString server() const;
     // Connections accepted from now on are held open and never answered nor forwarded.
     void setSilent(bool silent);
+    // Each piece of traffic, either way, is passed on `ms` milliseconds after it came (0: at
+    // once), so every round trip to the server costs at least twice that.
+    void setDelay(int ms);
     // Cuts every connection and stops listening: a connect is refused until restore().
     void drop();
     void restore();

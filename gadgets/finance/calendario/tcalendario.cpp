@@ -127,7 +127,9 @@ TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOw
 
 TCalendario::~TCalendario()
 {
-    CancelarAtualizacao();
+    // The program's end has joined the worker already; a gadget freed without it has it
+    // joined here, before the queries the refresh reads go.
+    EncerrarAtualizacoes();
 }
 
 std::unique_ptr<db::Query> TCalendario::NovaConsulta() const
@@ -308,18 +310,9 @@ void TCalendario::AtualizarGadget(QObject* Sender)
             if (lido->erro) {
                 if (lido->marca)
                     FMarcador->Libera();
-                try {
-                    std::rethrow_exception(lido->erro);
-                } catch (const std::exception& e) {
-                    const QString texto = QString::fromUtf8(e.what());
-                    // The same failure at every tick (a server that is down) is told once.
-                    if (texto == FErroMostrado)
-                        return;
-                    FErroMostrado = texto;
-                    throw;
-                }
+                // Told at each refresh it happens; a lost connection once per outage.
+                std::rethrow_exception(lido->erro);
             }
-            FErroMostrado.clear();
             if (lido->marca)
                 FMarcador->Conclui(lido->anoMarca, lido->mesMarca, lido->datas);
         });

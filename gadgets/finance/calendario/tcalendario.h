@@ -106,5 +106,4 @@ private:
     enum Passo { PassoDia = 1, PassoMarca = 2 };
     std::unique_ptr<QObject> FPedido;   // the sender of this class's own partial refreshes
     int FPassos = 0;
-    QString FErroMostrado;
 };

@@ -176,7 +176,9 @@ TFluxoCaixa::TFluxoCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TFluxoCaixa::~TFluxoCaixa()
 {
-    CancelarAtualizacao();
+    // The program's end has joined the worker already; a gadget freed without it has it
+    // joined here, before the queries the refresh reads go.
+    EncerrarAtualizacoes();
 }
 
 std::unique_ptr<db::Query> TFluxoCaixa::NovaConsulta() const
@@ -480,18 +482,8 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 lblPagar2->setText(brfmt::money(lido->aPagar));
                 lblPagos->setText(brfmt::money(lido->pago));
             }
-            if (lido->erro) {
-                try {
-                    std::rethrow_exception(lido->erro);
-                } catch (const std::exception& e) {
-                    const QString t = QString::fromUtf8(e.what());
-                    // The same failure at every tick (a server that is down) is told once.
-                    if (t == FErroMostrado)
-                        return;
-                    FErroMostrado = t;
-                    throw;
-                }
-            }
-            FErroMostrado.clear();
+            // Told at each refresh it happens; a lost connection once per outage.
+            if (lido->erro)
+                std::rethrow_exception(lido->erro);
         });
 }

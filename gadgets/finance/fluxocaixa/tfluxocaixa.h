@@ -87,5 +87,4 @@ private:
     ui::Rectangle* PainelDosDialogos() const;
     std::unique_ptr<QObject> FPedido;
     int FPassos = 0;
-    QString FErroMostrado;
 };

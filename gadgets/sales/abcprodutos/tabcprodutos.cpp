@@ -4,6 +4,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "framework/branch/nomefilial.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcprodutos/rankingsql.h"
@@ -93,8 +94,13 @@ void TABCProdutos::MaisVendidos()
 
 double TABCProdutos::pegaEstoque(const QString& CodProd, const QString& CodGrade)
 {
-    const QString Empresa = Config()->Empresa();
-    db::Query Qry(Conexao()->getBancoDados());
+    return EstoqueDe(*Conexao(), Config()->Empresa(), CodProd, CodGrade);
+}
+
+double TABCProdutos::EstoqueDe(const TConexao& Conexao, const QString& Empresa, const QString& CodProd,
+                               const QString& CodGrade)
+{
+    db::Query Qry(Conexao.getBancoDados());
     Qry.sql() << abcprodutos::Estoque(!Empresa.isEmpty());
     Qry.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
     Qry.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
@@ -141,57 +147,53 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
         std::vector<double> Estoques;
         ranking::Somas Empresa;
     };
-    auto lido = std::make_shared<Leitura>();
-    Consultar(
-        [this, lido] {
+    // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
+    const TConfig Conf = *Config();
+    TConexao* Conex = Conexao();
+    Consultar<Leitura>(
+        [Conf, Conex] {
+            Leitura lido;
+            lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
             // The queries belong to this refresh: gone at its end, however it ends.
-            struct Libera {
-                TABCProdutos* g;
-                ~Libera()
-                {
-                    g->QryMVd.reset();
-                    g->QryTotMVd.reset();
-                }
-            } libera{this};
-
-            lido->Filial = FilialDoGadget();
-            MaisVendidos();
+            std::unique_ptr<db::Query> QryMVd, QryTotMVd;
+            ranking::MaisVendidos(*Conex, Conf, abcprodutos::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())
-                lido->Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODPROD")).asString(),
+                lido.Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODPROD")).asString(),
                                         QryMVd->fieldByName(QStringLiteral("DESCRICAO")).asString(),
                                         QryMVd->fieldByName(QStringLiteral("CODGRADE")).asString(),
                                         QryMVd->fieldByName(QStringLiteral("TOTCUSTO")).asFloat(),
                                         {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                                         QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                                         QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
-            lido->Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                             QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                             QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
-            for (size_t k = 0; k < lido->Linhas.size() && k < 7; ++k)
-                lido->Estoques.push_back(pegaEstoque(lido->Linhas[k].Codigo, lido->Linhas[k].Grade));
+                                        QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                                        QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
+            lido.Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                            QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                            QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k)
+                lido.Estoques.push_back(EstoqueDe(*Conex, Conf.Empresa(), lido.Linhas[k].Codigo, lido.Linhas[k].Grade));
+            return lido;
         },
-        [this, lido, Listar] {
-            MostraFilial(lido->Filial);
+        [this, Listar](Leitura lido) {
+            MostraFilial(lido.Filial);
             LimpaValores();
             Quantidade = 0;
             Vendas = 0;
             Lucro = 0;
-            for (const LinhaProduto& l : lido->Linhas) {
+            for (const LinhaProduto& l : lido.Linhas) {
                 Quantidade += l.Somas.Quantidade;
                 Vendas += l.Somas.Vendas;
                 Lucro += l.Somas.Lucro;
             }
 
-            const ranking::Somas& empresa = lido->Empresa;
-            for (size_t k = 0; k < lido->Linhas.size() && k < 7; ++k) {
-                const LinhaProduto& l = lido->Linhas[k];
+            const ranking::Somas& empresa = lido.Empresa;
+            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k) {
+                const LinhaProduto& l = lido.Linhas[k];
                 const QString i = QString::number(k + 1);
                 if (k < 5)
                     Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Descricao.left(30));
                 Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Descricao);
                 Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
                 Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i,
-                        brfmt::formatFloat(QStringLiteral("#0.00"), lido->Estoques[k]));
+                        brfmt::formatFloat(QStringLiteral("#0.00"), lido.Estoques[k]));
                 if (Listar >= 0 && Listar <= 2) {
                     Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, ValorTerceira(Listar, l.Somas));
                     lblTitTerVal->setText(TituloTerceira(Listar));

@@ -40,5 +40,8 @@ private:
     // The stock of a product and grade, summed over every branch or in the chosen one; 0
     // without a stock record.
     double pegaEstoque(const QString& CodProd, const QString& CodGrade);
+    // The same on any thread: it reads nothing of the gadget.
+    static double EstoqueDe(const TConexao& Conexao, const QString& Empresa, const QString& CodProd,
+                            const QString& CodGrade);
     void MaisVendidos();
 };

@@ -4,6 +4,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "framework/branch/nomefilial.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcvendedores/rankingsql.h"
@@ -109,46 +110,42 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
         std::vector<LinhaVendedor> Linhas;
         ranking::Somas Empresa;
     };
-    auto lido = std::make_shared<Leitura>();
-    Consultar(
-        [this, lido] {
+    // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
+    const TConfig Conf = *Config();
+    TConexao* Conex = Conexao();
+    Consultar<Leitura>(
+        [Conf, Conex] {
+            Leitura lido;
+            lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
             // The queries belong to this refresh: gone at its end, however it ends.
-            struct Libera {
-                TABCVendedores* g;
-                ~Libera()
-                {
-                    g->QryMVd.reset();
-                    g->QryTotMVd.reset();
-                }
-            } libera{this};
-
-            lido->Filial = FilialDoGadget();
-            MaisVendidos();
+            std::unique_ptr<db::Query> QryMVd, QryTotMVd;
+            ranking::MaisVendidos(*Conex, Conf, abcvendedores::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())
-                lido->Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
-                                        QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
+                lido.Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
+                                       QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
                                         {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                                         QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                                         QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
-            lido->Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                             QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                             QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+                                        QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                                        QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
+            lido.Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
+                            QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
+                            QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+            return lido;
         },
-        [this, lido, Listar] {
-            MostraFilial(lido->Filial);
+        [this, Listar](Leitura lido) {
+            MostraFilial(lido.Filial);
             LimpaValores();
             Quantidade = 0;
             Vendas = 0;
             Lucro = 0;
-            for (const LinhaVendedor& l : lido->Linhas) {
+            for (const LinhaVendedor& l : lido.Linhas) {
                 Quantidade += l.Somas.Quantidade;
                 Vendas += l.Somas.Vendas;
                 Lucro += l.Somas.Lucro;
             }
 
-            const ranking::Somas& empresa = lido->Empresa;
-            for (size_t k = 0; k < lido->Linhas.size() && k < 7; ++k) {
-                const LinhaVendedor& l = lido->Linhas[k];
+            const ranking::Somas& empresa = lido.Empresa;
+            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k) {
+                const LinhaVendedor& l = lido.Linhas[k];
                 const QString i = QString::number(k + 1);
                 if (k < 5)
                     Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));

@@ -1,0 +1,130 @@
+// The box of a refresh's failure on a real X server: the refreshes go on while it is open, the
+// figures come back with the server, the box of a lost connection closes itself once a refresh
+// has read them again, and a failure that comes back after the box was closed is told again.
+
+#include "tests/dialogs/dialogfixture.h"
+#include "tests/support/tcpforwarder.h"
+#include "tests/ui/uitest.h"
+
+#include "platform/db/query.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+QList<QMessageBox*> caixasAbertas()
+{
+    QList<QMessageBox*> abertas;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (auto* caixa = qobject_cast<QMessageBox*>(w); caixa && caixa->isVisible())
+            abertas << caixa;
+    }
+    return abertas;
+}
+
+class ErrorBoxTest : public DialogTest {
+protected:
+    void SetUp() override
+    {
+        DialogTest::SetUp();
+        // Real boxes: nobody takes the messages in their place.
+        semCaptura_ = ui::setMessageSink({});
+    }
+    void TearDown() override
+    {
+        for (QMessageBox* caixa : caixasAbertas())
+            caixa->close();
+        DialogTest::TearDown();
+        ui::setMessageSink(semCaptura_);
+    }
+
+    // Each refresh counts the rows of `tabela` on the program's connection and shows the count.
+    void conta(GadgetConf& g, const QString& tabela)
+    {
+        g.corpo = [this, &g, tabela] {
+            auto n = std::make_shared<int>(-1);
+            g.Consultar(
+                [&g, n, tabela] {
+                    db::Query qry(g.Conexao()->getBancoDados());
+                    qry.setTransaction(g.Conexao()->getTransaction());
+                    qry.sql() << QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela;
+                    qry.open();
+                    *n = qry.fieldByName(QStringLiteral("N")).asInteger();
+                },
+                [this, n] { mostrada = *n; });
+        };
+    }
+
+    // One refresh, as the timer starts it, waited for to its end: it ends with a box open.
+    void tique(GadgetConf& g)
+    {
+        mostrada = -1;
+        g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
+    }
+
+    int mostrada = -1;
+
+private:
+    ui::MessageSink semCaptura_;
+};
+
+} // namespace
+
+TEST_F(ErrorBoxTest, RefreshesGoOnBehindTheOutagesBoxWhichClosesWhenTheFiguresAreBack)
+{
+    zbtest::TcpForwarder net;
+    GadgetConf& g = inicia(QStringLiteral("Tessaly"), {}, net.server() + ":" + zbtest::databasePath());
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    conta(g, QStringLiteral("FILIAIS"));
+    tique(g);
+    const int filiais = mostrada;
+    ASSERT_GT(filiais, 0);
+    ASSERT_TRUE(caixasAbertas().isEmpty());
+
+    net.drop();
+    tique(g);
+    ASSERT_EQ(caixasAbertas().size(), 1);
+    EXPECT_TRUE(caixasAbertas()[0]->text().startsWith(QString::fromUtf8("Não foi possível")))
+        << caixasAbertas()[0]->text().toStdString();
+    // The box waits for its OK; the ticks behind it run, and the outage opens no second box.
+    for (int n = 0; n < 3; ++n) {
+        tique(g);
+        EXPECT_EQ(mostrada, -1);
+    }
+    EXPECT_EQ(caixasAbertas().size(), 1);
+
+    // The server is back: the next tick shows the figures, and the box has nothing left to say.
+    net.restore();
+    tique(g);
+    EXPECT_EQ(mostrada, filiais);
+    EXPECT_TRUE(uitest::waitUntil([] { return caixasAbertas().isEmpty(); }, 5000));
+}
+
+TEST_F(ErrorBoxTest, AFailureThatComesBackAfterItsBoxWasClosedIsToldAgainOneBoxAtATime)
+{
+    GadgetConf& g = inicia(QStringLiteral("Tessaly"));
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    conta(g, QStringLiteral("TABELA_QUE_NAO_EXISTE"));
+    tique(g);
+    ASSERT_EQ(caixasAbertas().size(), 1);
+    EXPECT_TRUE(caixasAbertas()[0]->text().contains("TABELA_QUE_NAO_EXISTE"));
+    // While it is open, the same failure opens no second box, nor does it close the first.
+    tique(g);
+    ASSERT_EQ(caixasAbertas().size(), 1);
+
+    // OK; the next refresh fails the same way and says it again.
+    caixasAbertas()[0]->button(QMessageBox::Ok)->click();
+    ASSERT_TRUE(uitest::waitUntil([] { return caixasAbertas().isEmpty(); }, 5000));
+    tique(g);
+    ASSERT_EQ(caixasAbertas().size(), 1);
+    EXPECT_TRUE(caixasAbertas()[0]->text().contains("TABELA_QUE_NAO_EXISTE"));
+
+    // Readable again: a failure that is no lost connection keeps its box until its OK.
+    conta(g, QStringLiteral("FILIAIS"));
+    tique(g);
+    EXPECT_GT(mostrada, 0);
+    EXPECT_EQ(caixasAbertas().size(), 1);
+}

@@ -1,0 +1,184 @@
+// Every gadget program ends cleanly on SIGTERM (a session's end) whatever its refresh is doing:
+// at the start of a slow refresh (a network that holds every round trip), and while the box of
+// a server outage is open (a real box, on the X server). Cleanly: a normal exit with code 0
+// within about a second.
+
+#include "framework/config/gadgetidentities.h"
+#include "tests/support/tcpforwarder.h"
+#include "tests/support/testenv.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <xcb/xcb.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+
+#include <signal.h>
+
+namespace {
+
+xcb_connection_t* connection()
+{
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    return x11 ? x11->connection() : nullptr;
+}
+
+xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    std::free(r);
+    return a;
+}
+
+// Whether the process shows a window of that title on the X server (Qt names its process on each).
+bool showsWindow(qint64 pid, const QString& title)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t netWmPid = atom("_NET_WM_PID");
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
+    if (!tree)
+        return false;
+    bool found = false;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
+        auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (!viewable)
+            continue;
+        auto* prop = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, children[i], netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
+                          *static_cast<const uint32_t*>(xcb_get_property_value(prop)) == uint32_t(pid);
+        std::free(prop);
+        if (!ours)
+            continue;
+        auto* name = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+        if (name)
+            found = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                      xcb_get_property_value_length(name)) == title;
+        std::free(name);
+    }
+    std::free(tree);
+    return found;
+}
+
+template <typename F> bool waitFor(F ready, int ms)
+{
+    QDeadlineTimer deadline(ms);
+    while (!ready() && !deadline.hasExpired())
+        QTest::qWait(20);
+    return ready();
+}
+
+// One program with a home of its own (settings file, runtime folder) whose connection goes
+// through a forwarder of its own that holds each piece of traffic `delayMs`.
+struct Program {
+    Program(const QString& name, int delayMs) : name(name)
+    {
+        net.setDelay(delayMs);
+        const QString config = home.path() + "/config";
+        QDir().mkpath(config + "/TempQZT");
+        QDir().mkpath(home.path() + "/data");
+        QDir().mkpath(home.path() + "/run");
+        QFile::setPermissions(home.path() + "/run", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                         QFileDevice::ExeOwner);
+        QFile ini(config + "/TempQZT/ConfigGadGet.Ini");
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(zbtest::configuracoesFor(net.server() + ":" + zbtest::databasePath()));
+        ini.close();
+
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("XDG_CONFIG_HOME", config);
+        env.insert("XDG_DATA_HOME", home.path() + "/data");
+        env.insert("XDG_RUNTIME_DIR", home.path() + "/run");
+        process.setProcessEnvironment(env);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.start(zbtest::binDir() + "/" + name, {});
+        EXPECT_TRUE(process.waitForStarted(5000)) << name.toStdString();
+    }
+    ~Program()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    // The host window is on the screen: the first refresh has begun behind it.
+    bool waitForGadget()
+    {
+        return waitFor([&] { return showsWindow(process.processId(), "Form1"); }, 30000);
+    }
+    // The program's message box (titled with the program's name) is on the screen.
+    bool waitForBox()
+    {
+        return waitFor([&] { return showsWindow(process.processId(), name); }, 15000);
+    }
+
+    void expectCleanEndOnSigterm()
+    {
+        ASSERT_EQ(process.state(), QProcess::Running) << name.toStdString();
+        ::kill(pid_t(process.processId()), SIGTERM);
+        // About a second: the refresh's statement cancelled, its worker joined (a worker that takes
+        // no cancel ends the process after a second), the program out; the rest is slack for a
+        // machine loaded by the other tests.
+        EXPECT_TRUE(process.waitForFinished(3000)) << name.toStdString() << " still runs after SIGTERM";
+        if (process.state() != QProcess::NotRunning)
+            return;
+        EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString() << " crashed";
+        EXPECT_EQ(process.exitCode(), 0) << name.toStdString();
+    }
+
+    QString name;
+    QTemporaryDir home;
+    zbtest::TcpForwarder net;
+    QProcess process;
+};
+
+} // namespace
+
+TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermAtTheStartOfASlowRefresh)
+{
+    ZB_REQUIRE_DATABASE();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    // Each round trip costs 200 ms or more: the first refresh takes seconds. One program at a
+    // time, so each is signalled within its first refresh.
+    const QList<GadgetIdentity>& gadgets = gadgetIdentities();
+    ASSERT_EQ(gadgets.size(), 13);
+    for (int i = 0; i < gadgets.size(); ++i) {
+        Program p(gadgets[i].program, 100);
+        SCOPED_TRACE(p.name.toStdString());
+        ASSERT_TRUE(p.waitForGadget()) << "no gadget window; exit code " << p.process.exitCode();
+        // At different moments of the refresh's first statements.
+        QTest::qWait((i % 4) * 150);
+        p.expectCleanEndOnSigterm();
+    }
+}
+
+TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnOutageOpen)
+{
+    ZB_REQUIRE_DATABASE();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    for (const GadgetIdentity& id : gadgetIdentities()) {
+        Program p(id.program, 100);
+        SCOPED_TRACE(p.name.toStdString());
+        ASSERT_TRUE(p.waitForGadget()) << "no gadget window; exit code " << p.process.exitCode();
+        // The network goes in the middle of the first refresh: its failure opens the box.
+        p.net.drop();
+        ASSERT_TRUE(p.waitForBox()) << "no message box";
+        p.expectCleanEndOnSigterm();
+    }
+}
