@@ -40,6 +40,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -168,6 +169,14 @@ public:
     // The opacity of a panel at rest for a Transparencia of `percent`: within 0 to 1.
     static double OpacidadeDe(int percent);
 
+    // The sample run that makes the gadget's picture for the panel's list: there is no
+    // connection, and each Consulta of a refresh takes the gadget's fixed sample figures in
+    // place of its statements, so the gadget's own writers fill its panels as a refresh does.
+    bool Exemplo() const { return FExemplo; }
+    void setExemplo(bool v) { FExemplo = v; }
+    // The box that the shown panels paint, in form coordinates; the menu column is left out.
+    QRectF AreaDosPaineis() const;
+
 protected:
     // The body of slot 8: a layout's refresh head, then the gadget's own part. Call it only
     // through IniciarGadget.
@@ -242,6 +251,7 @@ private:
     std::shared_ptr<Trabalho> FTrabalho;  // the database work of the running refresh
     bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
     std::unique_ptr<QObject> FContexto;   // receives the worker's end on the UI thread
+    bool FExemplo = false;
     bool FEsmaecendo = false;    // the fade-out is running
     bool FEsmaecerCancelado = false;
 };
