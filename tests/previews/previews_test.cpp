@@ -11,7 +11,9 @@
 #include <QLabel>
 #include <QProcess>
 #include <QSet>
+#include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -74,8 +76,10 @@ TEST(Previews, EachEntryShowsThePictureItsGadgetDraws)
         seen << shown;
     }
 
-    // For a look at what the user sees: the panel with the last preview shown.
-    window.grab().save(QDir::current().filePath("zembra_preview.png"));
+    // For a look at what the user sees: the panel on the screen with the last preview shown.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
+    window.screen()->grabWindow(0).save(QDir::current().filePath("zembra_preview.png"));
 }
 
 TEST(Previews, AMissingPictureLeavesItsPreviewEmpty)
