@@ -8,6 +8,10 @@
 #     gadgets beside itself, and installed for the same reason into one folder of its own,
 #     ZB_INSTALL_PKGLIBDIR. The target zb-programs builds every one of them and nothing else
 #     (the demo's first build waits for no test).
+#     A gadget program (one that links the gadget start-up) draws its own preview for the
+#     panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140, made
+#     offscreen on sample figures without a database. The panel loads it from the folder
+#     "previews" beside its own program, so it installs there with the programs.
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s])
 #     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
@@ -54,6 +58,13 @@ function(zb_program name)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
   install(TARGETS ${name} RUNTIME DESTINATION ${ZB_INSTALL_PKGLIBDIR})
   set_property(GLOBAL APPEND PROPERTY ZB_PROGRAMS ${name})
+  if(fw_startup IN_LIST A_DEPS)
+    add_custom_command(TARGET ${name} POST_BUILD
+      COMMAND ${CMAKE_COMMAND} -E env QT_QPA_PLATFORM=offscreen
+              $<TARGET_FILE:${name}> --preview ${ZB_BIN_DIR}/previews/${name}.png
+      COMMENT "Preview of ${name}"
+      VERBATIM)
+  endif()
 endfunction()
 
 function(zb_test name)

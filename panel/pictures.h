@@ -1,6 +1,6 @@
 #pragma once
-// The panel's pictures, drawn by us: the shaped background of the panel window, the logo, the
-// settings icon and the previews of the thirteen gadgets.
+// The panel's pictures, drawn by us: the shaped background of the panel window, the logo and
+// the settings icon.
 
 #include <QPixmap>
 #include <QString>
@@ -12,10 +12,5 @@ QPixmap panelBackground();
 
 QPixmap logoPicture(int width, int height);
 QPixmap settingsIcon(int width, int height);
-
-enum class PreviewKind { Bars, Line, Gauge, Calendar, List, Ratio };
-
-// 219 x 140: a small view of a gadget with its title.
-QPixmap previewPicture(const QString& title, PreviewKind kind);
 
 } // namespace panel

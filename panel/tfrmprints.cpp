@@ -1,7 +1,7 @@
 #include "panel/tfrmprints.h"
 
-#include "panel/pictures.h"
-
+#include <QCoreApplication>
+#include <QDir>
 #include <QLabel>
 
 namespace {
@@ -9,39 +9,39 @@ namespace {
 struct Preview {
     const char* nome;
     int x, y;
-    const char* titulo;
-    panel::PreviewKind tipo;
+    const char* programa; // whose picture it shows
 };
 
-using K = panel::PreviewKind;
 const Preview previews[] = {
-    {"imgAbcProdutos", 1, 1, "Produtos Mais Vendidos", K::Bars},
-    {"imgTendVendas", 1, 143, "Tendência de Vendas", K::Gauge},
-    {"imgVendaHoras", 1, 287, "Vendas por Hora", K::Line},
-    {"imgSablin", 1, 424, "Saldo Disponível/Circulante", K::List},
-    {"imgAbcGrupo", 227, 1, "Ranking de Grupos", K::Bars},
-    {"imgContaCaixa", 227, 143, "Contas Caixa", K::List},
-    {"imgIndiceInadimplencia", 227, 287, "Índice de Inadimplência", K::Ratio},
-    {"imgRentabilidade", 227, 424, "Rentabilidade", K::Ratio},
-    {"imgAbcVendedor", 450, 1, "Ranking de Vendedores", K::Bars},
-    {"imgContasPagar", 450, 143, "Contas a Pagar", K::Calendar},
-    {"imgContasReceber", 450, 287, "Contas a Receber", K::Calendar},
-    {"imgFluxoCaixa", 450, 424, "Fluxo de Caixa", K::Calendar},
-    {"imgPontoCritico", 672, 1, "Produtos em Ponto Crítico", K::List},
+    {"imgAbcProdutos", 1, 1, "Corvale"},         {"imgTendVendas", 1, 143, "Ortavi"},
+    {"imgVendaHoras", 1, 287, "Quillet"},        {"imgSablin", 1, 424, "Sablin"},
+    {"imgAbcGrupo", 227, 1, "Wendura"},          {"imgContaCaixa", 227, 143, "Kelbrun"},
+    {"imgIndiceInadimplencia", 227, 287, "Dunmora"}, {"imgRentabilidade", 227, 424, "Pondrix"},
+    {"imgAbcVendedor", 450, 1, "Tessaly"},       {"imgContasPagar", 450, 143, "Harvolt"},
+    {"imgContasReceber", 450, 287, "Lisquet"},   {"imgFluxoCaixa", 450, 424, "Marbone"},
+    {"imgPontoCritico", 672, 1, "Fennick"},
 };
 
 } // namespace
 
-TfrmPrints::TfrmPrints(QWidget* parent) : QWidget(parent)
+QString TfrmPrints::pastaDasPrevias()
+{
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("previews"));
+}
+
+TfrmPrints::TfrmPrints(const QString& pasta, QWidget* parent) : QWidget(parent)
 {
     frmPrints = this;
     setObjectName(QStringLiteral("frmPrints"));
     resize(896, 575);
+    const QDir dir(pasta);
     for (const Preview& p : previews) {
         auto* img = new QLabel(this);
         img->setObjectName(QString::fromLatin1(p.nome));
         img->setGeometry(p.x, p.y, 219, 140);
-        img->setPixmap(panel::previewPicture(QString::fromUtf8(p.titulo), p.tipo));
+        const QPixmap figura(dir.filePath(QString::fromLatin1(p.programa) + QStringLiteral(".png")), "PNG");
+        if (!figura.isNull())
+            img->setPixmap(figura);
     }
 }
 

@@ -590,3 +590,33 @@ void TGadget::AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget)
     frmAbout->btnOk->setFocus();
     MostraModal(frmAbout);
 }
+
+namespace {
+
+// What the visible part of an item's tree paints, in scene coordinates; children outside a
+// clipping parent do not show.
+QRectF areaVisivel(const QGraphicsItem* item)
+{
+    if (!item->isVisible())
+        return {};
+    QRectF area = item->sceneBoundingRect();
+    if (item->flags() & QGraphicsItem::ItemClipsChildrenToShape)
+        return area;
+    for (const QGraphicsItem* filho : item->childItems())
+        area |= areaVisivel(filho);
+    return area;
+}
+
+} // namespace
+
+QRectF TGadget::AreaDosPaineis() const
+{
+    QRectF area;
+    if (!rtgGadget)
+        return area;
+    for (const QGraphicsItem* painel : rtgGadget->childItems()) {
+        if (painel != rtgMenu)
+            area |= areaVisivel(painel);
+    }
+    return area;
+}

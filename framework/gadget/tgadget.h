@@ -46,6 +46,7 @@
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
+#include <QRectF>
 #include <QString>
 
 #include <functional>
@@ -180,6 +181,14 @@ public:
     // The opacity of a panel at rest for a Transparencia of `percent`: within 0 to 1.
     static double OpacidadeDe(int percent);
 
+    // The sample run that makes the gadget's picture for the panel's list: there is no
+    // connection, and each Consulta of a refresh takes the gadget's fixed sample figures in
+    // place of its statements, so the gadget's own writers fill its panels as a refresh does.
+    bool Exemplo() const { return FExemplo; }
+    void setExemplo(bool v) { FExemplo = v; }
+    // The box that the shown panels paint, in form coordinates; the menu column is left out.
+    QRectF AreaDosPaineis() const;
+
 protected:
     // The body of slot 8: a layout's refresh head, then the gadget's own part. Call it only
     // through IniciarGadget.
@@ -265,6 +274,7 @@ private:
     bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
     std::unique_ptr<TAtualizador> FAtualizador;
     int FAvisoDeQueda = 0;                // the open box of a lost connection, 0: none
+    bool FExemplo = false;
     bool FEsmaecendo = false;    // the fade-out is running
     bool FEsmaecerCancelado = false;
 };

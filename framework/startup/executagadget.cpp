@@ -9,10 +9,19 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/translations.h"
 
+#include "framework/format/clock.h"
+
 #include <QApplication>
+#include <QDir>
 #include <QEvent>
+#include <QFileInfo>
 #include <QPointer>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -51,11 +60,60 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
     Inic = nullptr;
 }
 
+// The picture of the program's gadget for the panel's list, made by the build: the real host
+// form and gadget, offscreen, on sample figures and no database, saved as PNG. The settings
+// folder and the runtime folder are private and thrown away, so the autostart entry the
+// gadget registers and its single-instance lock never reach the user's session. A fixed day
+// keeps the picture the same from build to build.
+int GeraPrevia(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
+               const std::function<void()>& esqueceForm, const QString& arquivo)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QTemporaryDir casa;
+    if (!casa.isValid()) {
+        std::fprintf(stderr, "--preview: sem pasta temporária\n");
+        return 1;
+    }
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
+    QApplication app(argc, argv);
+    ui::installQtTranslations();
+    brfmt::FixedClock dia(QDate(2024, 5, 15), QTime(15, 30));
+
+    QStringList mensagens;
+    const ui::MessageSink anterior =
+        ui::setMessageSink([&mensagens](ui::MessageKind, const QString& texto) { mensagens << texto; });
+    TGadgetHostForm::setModoExemplo(true);
+    TGadgetHostForm* form = nullptr;
+    QImage imagem;
+    const bool ok = ui::guarded([&] {
+        form = criaForm();
+        imagem = form->PreviaDoGadget(219, 140);
+    });
+    liberaTudo(form, esqueceForm);
+    TGadgetHostForm::setModoExemplo(false);
+    ui::setMessageSink(anterior);
+
+    if (!ok || !mensagens.isEmpty() || imagem.isNull()) {
+        std::fprintf(stderr, "--preview: %s\n", qPrintable(mensagens.join(QLatin1Char('\n'))));
+        return 1;
+    }
+    QDir().mkpath(QFileInfo(arquivo).absolutePath());
+    if (!imagem.save(arquivo, "PNG")) {
+        std::fprintf(stderr, "--preview: não foi possível gravar %s\n", qPrintable(arquivo));
+        return 1;
+    }
+    return 0;
+}
+
 } // namespace
 
 int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
                   const std::function<void()>& esqueceForm)
 {
+    // The build's one option, not meant for users: "--preview FILE.png".
+    if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
+        return GeraPrevia(argc, argv, criaForm, esqueceForm, QString::fromLocal8Bit(argv[2]));
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

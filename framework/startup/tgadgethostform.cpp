@@ -8,8 +8,15 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/stylebook.h"
 
-#include <QGuiApplication>
+#include "framework/config/tconfig.h"
+#include "platform/ui/uierror.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QPainter>
+
+#include <cmath>
 #include <stdexcept>
 
 TInicializacao* Inic = nullptr;
@@ -55,7 +62,27 @@ const GadgetIdentity& identityOf(const QString& programa)
         throw std::logic_error("programa fora da tabela das gadgets: " + programa.toStdString());
     return *id;
 }
+bool gModoExemplo = false;
+
+// The settings a sample run gives a program whose section is new: its code's defaults, all
+// branches, the gadget at the origin, and for the sales target and the cash accounts what
+// their dialogs would have saved.
+void preencheConfigExemplo(TConfig& cfg, const GadgetIdentity& id)
+{
+    cfg.InstanciaVariaveis(id.code);
+    cfg.setEmpresa(QString());
+    cfg.setPosX(QStringLiteral("0"));
+    cfg.setPosY(QStringLiteral("0"));
+    if (id.code == QLatin1String("GTV"))
+        cfg.setMeta(QStringLiteral("12000,00"));
+    if (cfg.Contas().isEmpty())
+        cfg.setContas(QStringLiteral("('1.1.01', '1.1.02', '1.1.05')"));
+}
+
 } // namespace
+
+void TGadgetHostForm::setModoExemplo(bool Ligado) { gModoExemplo = Ligado; }
+bool TGadgetHostForm::modoExemplo() { return gModoExemplo; }
 
 TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
                                  CriadorGadget criaGadget)
@@ -86,6 +113,8 @@ TGadgetHostForm::~TGadgetHostForm()
 
 void TGadgetHostForm::FormCreate(QObject* /*Sender*/)
 {
+    if (gModoExemplo)
+        return;
     Inic = new TInicializacao(this, FIdentidade->section, FIdentidade->startupCode);
     // The form's coordinates are already the screen's, as a form covering the screen from
     // its origin would have them; ui::HostForm sizes its window to what the gadget draws.
@@ -104,4 +133,37 @@ void TGadgetHostForm::FormActivate(QObject* /*Sender*/)
     Gadget->PosicionaGadGet();
     // The gadget is no QObject: the first refresh has no sender.
     Gadget->IniciarGadget(nullptr);
+}
+
+QImage TGadgetHostForm::PreviaDoGadget(int Largura, int Altura)
+{
+    FConfigExemplo = std::make_unique<TConfig>(FIdentidade->section);
+    preencheConfigExemplo(*FConfigExemplo, *FIdentidade);
+    Gadget = FCriaGadget(this);
+    Gadget->setExemplo(true);
+    Gadget->setConfig(FConfigExemplo.get());
+    Gadget->PosicionaGadGet();
+    Gadget->IniciarGadget(nullptr);
+    // The figures are written on the UI thread once the sample "statements" have run.
+    const QDeadlineTimer prazo(15000);
+    while (Gadget->AtualizacaoEmAndamento() && !prazo.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
+    if (Gadget->AtualizacaoEmAndamento())
+        throw ui::Error(QStringLiteral("A gadget não terminou de mostrar os valores de exemplo."));
+    // Deferred work (layouts, charts) settles before the picture is taken.
+    QCoreApplication::processEvents();
+
+    const QRectF area = Gadget->AreaDosPaineis();
+    if (area.isEmpty())
+        throw ui::Error(QStringLiteral("A gadget não mostrou nenhum painel."));
+    QImage img(Largura, Altura, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    // Drawn at the smaller size, not shrunk from a bitmap, so the texts stay sharp.
+    const double escala = std::min({1.0, Largura / area.width(), Altura / area.height()});
+    const QSizeF tamanho(area.width() * escala, area.height() * escala);
+    const QRectF alvo(QPointF((Largura - tamanho.width()) / 2, (Altura - tamanho.height()) / 2), tamanho);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+    scene()->render(&p, alvo, area, Qt::KeepAspectRatio);
+    return img;
 }

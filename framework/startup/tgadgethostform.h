@@ -15,11 +15,14 @@
 
 #include "platform/ui/hostform.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class TConfig;
 class TGadget;
 class TInicializacao;
 struct GadgetIdentity;
@@ -43,7 +46,19 @@ public:
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
 
+    // The sample run that makes the program's picture for the panel's list (ExecutaGadget's
+    // "--preview"): forms made while it is on skip the start-up, so no settings file, no
+    // connection and no single-instance guard are needed.
+    static void setModoExemplo(bool Ligado);
+    static bool modoExemplo();
+    // In the sample run: makes the gadget on its section's default settings (all branches,
+    // the target and accounts a sample gives), runs one refresh on the gadget's sample figures
+    // and returns the panels it shows, scaled down to fit `Largura` x `Altura` and centred on
+    // a transparent ground. Raises ui::Error when the refresh fails or does not end.
+    QImage PreviaDoGadget(int Largura, int Altura);
+
 private:
     const GadgetIdentity* FIdentidade;
     CriadorGadget FCriaGadget;
+    std::unique_ptr<TConfig> FConfigExemplo;
 };

@@ -227,7 +227,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         lido->cabeca = lido->dia = true;
     }
     FPassos = 0;
-    if (!Config() || !Conexao()) {
+    if (!Config() || (!Conexao() && !Exemplo())) {
         if (lido->marca)
             FMarcador->Libera();
         return;
@@ -262,6 +262,17 @@ void TCalendario::AtualizarGadget(QObject* Sender)
 
     Consultar(
         [this, lido, empresa, campoTotal] {
+            if (Exemplo()) {
+                // The sample run's day and due days of the month (TGadget::Exemplo).
+                lido->filial = QStringLiteral("Todas as Filiais");
+                lido->filialLida = lido->cabeca;
+                lido->total = 7845.90;
+                lido->pago = 2310.00;
+                lido->diaLido = lido->dia;
+                for (int dia : {3, 8, 10, 15, 20, 22, 28})
+                    lido->datas << QDate(lido->anoMarca, lido->mesMarca, dia);
+                return;
+            }
             try {
                 // Every refresh and date change connects again before its day query.
                 if (lido->dia && !Conexao()->conectarBanco())

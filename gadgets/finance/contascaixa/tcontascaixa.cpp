@@ -299,7 +299,7 @@ void TContasCaixa::CriaDetScroll(const QString& Tipo, const QString& Conta, cons
 void TContasCaixa::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || !Conexao())
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
     const QString empresa = Config()->Empresa();
@@ -319,6 +319,15 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
             } libera{this};
 
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            if (Exemplo()) {
+                // The sample run's movements of the chosen accounts (TGadget::Exemplo).
+                lido->Linhas = {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
+                                {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
+                                {QStringLiteral("1.1.05"), QStringLiteral("FUNDO FIXO"), QStringLiteral("D"), 3410.55},
+                                {QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("D"), 2890.00},
+                                {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("D"), 1120.40}};
+                return;
+            }
             ExecQryContaCXSelecionadas(contas, empresa, inicio, fim);
             for (db::Query& q = *QrySelecContaCX; !q.eof(); q.next()) {
                 lido->Linhas.push_back({q.fieldByName(QStringLiteral("CONTACX")).asString(),

@@ -382,7 +382,7 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
         lido->cabeca = lido->dia = lido->detalhe = true;
     }
     FPassos = 0;
-    if (!Config() || !Conexao()) {
+    if (!Config() || (!Conexao() && !Exemplo())) {
         if (lido->marca)
             FMarcador->Libera();
         return;
@@ -407,6 +407,32 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
 
     Consultar(
         [this, lido, empresa] {
+            if (Exemplo()) {
+                // The sample run's day and due days of the month (TGadget::Exemplo).
+                lido->filial = QStringLiteral("Todas as Filiais");
+                lido->filialLida = lido->cabeca;
+                for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
+                    lido->datas << QDate(lido->anoMarca, lido->mesMarca, dia);
+                lido->datasLidas = lido->marca;
+                if (lido->detalhe) {
+                    const QString vence = brfmt::dateTimeToStr(QDateTime(lido->data, QTime(0, 0)));
+                    lido->linhas = {{QStringLiteral("Receber"), QStringLiteral("00231"), QStringLiteral("MERCADO BOA VISTA LTDA"),
+                                     QStringLiteral("NF 4512/1"), vence, QStringLiteral("R$ 3.250,00"),
+                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"), QStringLiteral("R$ -"),
+                                     QStringLiteral("R$ -"), QStringLiteral("R$ 3.250,00")},
+                                    {QStringLiteral("Pagar"), QStringLiteral("00087"), QStringLiteral("DISTRIBUIDORA SOL NASCENTE"),
+                                     QStringLiteral("DP 889/2"), vence, QStringLiteral("R$ 1.980,00"),
+                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"),
+                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 1.980,00")}};
+                    lido->detalheLido = true;
+                }
+                lido->aReceber = 12480.60;
+                lido->recebido = 4870.00;
+                lido->aPagar = 9315.25;
+                lido->pago = 3120.40;
+                lido->diaLido = lido->dia;
+                return;
+            }
             try {
                 if (lido->cabeca) {
                     lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);

@@ -179,11 +179,13 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
     };
     auto lido = std::make_shared<Leitura>();
     TConexao* conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [lido, conexao, empresa, dataIni, dataFim] {
+        [lido, conexao, exemplo, empresa, dataIni, dataFim] {
             lido->filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
-            lido->totais = ExecQryReceber(*conexao, empresa, dataIni, dataFim);
+            // The sample run's receivables of the period: overdue and on time.
+            lido->totais = exemplo ? Totais{18420.75, 146380.20} : ExecQryReceber(*conexao, empresa, dataIni, dataFim);
         },
         [this, lido, textoPeriodo] {
             lblNomeFilial->setText(lido->filial);

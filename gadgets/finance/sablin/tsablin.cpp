@@ -278,7 +278,7 @@ void TSablin::CriaDetScroll(const QString& CodBan, const QString& NomeBan, const
 void TSablin::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || !Conexao())
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
     const QString empresa = Config()->Empresa();
@@ -298,6 +298,17 @@ void TSablin::AtualizarGadget(QObject* Sender)
             } libera{this};
 
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            if (Exemplo()) {
+                // The sample run's accounts and cash (TGadget::Exemplo).
+                lido->Contas = {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"),
+                                 QStringLiteral("1234"), QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
+                                {QStringLiteral("01"), QStringLiteral("104"), QStringLiteral("CAIXA ECONÔMICA"),
+                                 QStringLiteral("0876"), QStringLiteral("AV. BRASIL"), QStringLiteral("10.332-1"), 21730.85},
+                                {QStringLiteral("01"), QStringLiteral("341"), QStringLiteral("ITAÚ"),
+                                 QStringLiteral("3090"), QStringLiteral("JARDINS"), QStringLiteral("77.018-4"), 9815.40}};
+                lido->Caixa = 4320.75;
+                return;
+            }
             ConsultaSaldoBanco(empresa);
             for (db::Query& q = *QryConsSaldoBanco; !q.eof(); q.next()) {
                 lido->Contas.push_back({q.fieldByName(QStringLiteral("CODEMPRESA")).asString(),

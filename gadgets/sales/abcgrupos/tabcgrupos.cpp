@@ -39,6 +39,39 @@ double Numero(data::MemTable& t, const QString& campo)
     return t.fieldByName(campo).asFloat();
 }
 
+// The sample run's ranking (TGadget::Exemplo): invented product groups, the period's
+// company totals above their sums.
+TABCGrupos::Ranking GruposDeExemplo(std::unique_ptr<data::MemTable> Tabela)
+{
+    struct Grupo {
+        const char* codigo;
+        const char* descricao;
+        double quantidade, custo, venda;
+    };
+    static const Grupo grupos[] = {
+        {"012", "MERCEARIA", 3840, 52310.00, 71980.00},  {"004", "BEBIDAS", 2915, 30240.00, 44520.00},
+        {"019", "LIMPEZA", 1870, 17850.00, 25630.00},     {"007", "HIGIENE PESSOAL", 1420, 13400.00, 19890.00},
+        {"022", "HORTIFRUTI", 2260, 9870.00, 15340.00},   {"015", "PADARIA", 1630, 6120.00, 10450.00},
+        {"031", "UTILIDADES", 410, 4980.00, 7260.00},
+    };
+    TABCGrupos::Ranking r;
+    r.Tabela = std::move(Tabela);
+    for (const Grupo& g : grupos) {
+        r.Tabela->append();
+        r.Tabela->fieldByName(QStringLiteral("CODGRUPO")).setAsString(QString::fromUtf8(g.codigo));
+        r.Tabela->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString::fromUtf8(g.descricao));
+        r.Tabela->fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(g.quantidade);
+        r.Tabela->fieldByName(QStringLiteral("TOTCUSTO")).setAsFloat(g.custo);
+        r.Tabela->fieldByName(QStringLiteral("TOTVENDA")).setAsFloat(g.venda);
+        r.Tabela->fieldByName(QStringLiteral("TOTLUCRO")).setAsFloat(g.venda - g.custo);
+        r.Tabela->post();
+    }
+    r.TotQuantidade = 16480;
+    r.TotVendas = 231540.00;
+    r.TotLucro = 68950.00;
+    return r;
+}
+
 } // namespace
 
 TABCGrupos::TABCGrupos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
@@ -267,7 +300,9 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
         [=, this] {
             MostraFilial(*Filial);
             auto Resultado = std::make_shared<Ranking>();
-            Consultar([=] { *Resultado = MaisVendidos(*Conex, Conf, TipoDeLucro, Listar); },
+            Consultar([=, this] {
+                          *Resultado = Exemplo() ? GruposDeExemplo(CriarClientDataSet()) : MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
+                      },
                       [=, this] {
                           CdsTemp = std::move(Resultado->Tabela);
                           TotQuantidade = Resultado->TotQuantidade;

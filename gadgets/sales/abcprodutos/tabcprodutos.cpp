@@ -56,6 +56,20 @@ QString ValorTerceira(int Listar, const ranking::Somas& s)
     }
 }
 
+// The sample run's ranking (TGadget::Exemplo): invented products with their cost and stock,
+// the period's company totals above their sums.
+std::vector<LinhaProduto> ProdutosDeExemplo()
+{
+    return {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), QString(), 5120.00, {640, 8960.00, 3840.00}},
+            {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), QString(), 9350.00, {425, 11900.00, 2550.00}},
+            {QStringLiteral("10877"), QStringLiteral("AZEITE EXTRA VIRGEM 500ML"), QString(), 6210.00, {230, 8510.00, 2300.00}},
+            {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), QString(), 3040.00, {380, 4560.00, 1520.00}},
+            {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), QString(), 2860.00, {355, 3905.00, 1045.00}},
+            {QStringLiteral("11203"), QStringLiteral("LEITE INTEGRAL 1L"), QString(), 2310.00, {540, 3240.00, 930.00}},
+            {QStringLiteral("40561"), QStringLiteral("PAPEL TOALHA 2 ROLOS"), QString(), 1250.00, {260, 1950.00, 700.00}}};
+}
+const double EstoquesDeExemplo[] = {184, 96, 41, 230, 118, 305, 77};
+
 } // namespace
 
 TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
@@ -150,11 +164,18 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
     TConexao* Conex = Conexao();
+    const bool exemplo = Exemplo();
     Consultar<Leitura>(
-        [Conf, Conex] {
+        [Conf, Conex, exemplo] {
             Leitura lido;
             lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
             // The queries belong to this refresh: gone at its end, however it ends.
+            if (exemplo) {
+                lido.Linhas = ProdutosDeExemplo();
+                lido.Estoques.assign(std::begin(EstoquesDeExemplo), std::end(EstoquesDeExemplo));
+                lido.Empresa = {6480, 96340.00, 27410.00};
+                return lido;
+            }
             std::unique_ptr<db::Query> QryMVd, QryTotMVd;
             ranking::MaisVendidos(*Conex, Conf, abcprodutos::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())

@@ -30,6 +30,19 @@ struct LinhaVendedor {
     ranking::Somas Somas;
 };
 
+// The sample run's ranking (TGadget::Exemplo): invented salespeople, the period's company
+// totals above their sums.
+std::vector<LinhaVendedor> VendedoresDeExemplo()
+{
+    return {{QStringLiteral("0012"), QStringLiteral("ANA PAULA RIBEIRO"), {412, 48230.50, 12890.40}},
+            {QStringLiteral("0007"), QStringLiteral("CARLOS EDUARDO LIMA"), {365, 41785.00, 10977.25}},
+            {QStringLiteral("0021"), QStringLiteral("MARIANA COSTA"), {298, 35410.90, 9215.10}},
+            {QStringLiteral("0003"), QStringLiteral("JOÃO PEDRO ALVES"), {251, 29870.00, 7601.85}},
+            {QStringLiteral("0015"), QStringLiteral("FERNANDA SOUZA"), {204, 23145.60, 6010.00}},
+            {QStringLiteral("0009"), QStringLiteral("RICARDO MENDES"), {167, 18320.75, 4655.30}},
+            {QStringLiteral("0018"), QStringLiteral("LUCIANA FARIAS"), {121, 13990.00, 3420.90}}};
+}
+
 } // namespace
 
 TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
@@ -113,11 +126,17 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
     TConexao* Conex = Conexao();
+    const bool exemplo = Exemplo();
     Consultar<Leitura>(
-        [Conf, Conex] {
+        [Conf, Conex, exemplo] {
             Leitura lido;
             lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
             // The queries belong to this refresh: gone at its end, however it ends.
+            if (exemplo) {
+                lido.Linhas = VendedoresDeExemplo();
+                lido.Empresa = {2105, 241860.35, 62310.80};
+                return lido;
+            }
             std::unique_ptr<db::Query> QryMVd, QryTotMVd;
             ranking::MaisVendidos(*Conex, Conf, abcvendedores::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())

@@ -229,7 +229,7 @@ void TPontoCritico::CriaDetScroll(const QString& CodProd, const QString& DescPro
 void TPontoCritico::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || !Conexao())
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
     // A Margem that is no whole number stops the refresh here, before anything is read.
@@ -245,6 +245,16 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
             } libera{this};
 
             lido->Filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
+            if (Exemplo()) {
+                // The sample run's products at or near their minimum stock (TGadget::Exemplo).
+                lido->Produtos = {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
+                                  {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
+                                  {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), 9, 25},
+                                  {QStringLiteral("11203"), QStringLiteral("LEITE INTEGRAL 1L"), 46, 50},
+                                  {QStringLiteral("40561"), QStringLiteral("PAPEL TOALHA 2 ROLOS"), 7, 20},
+                                  {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), 22, 24}};
+                return;
+            }
             ConsultaProdsCriticos(margem, empresa);
             for (db::Query& q = *QryProdsCritico; !q.eof(); q.next()) {
                 lido->Produtos.push_back({q.fieldByName(QStringLiteral("CODPROD")).asString(),

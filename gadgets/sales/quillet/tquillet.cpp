@@ -25,6 +25,22 @@ using ui::TextAlign;
 
 const QString Tahoma = QStringLiteral("Tahoma");
 
+// The sample run's day (TGadget::Exemplo): the hour table with invented net sales, from
+// the first hour on.
+std::unique_ptr<data::MemTable> VendasDeExemplo(int HoraIni, int HoraFim)
+{
+    static const double valores[] = {1250.40, 2380.00, 3920.50, 4710.30, 5230.00, 3410.80,
+                                     2980.00, 4120.60, 4890.20, 3650.00, 1980.40, 920.00};
+    auto t = quillet::CriarClientDataSet(HoraIni, HoraFim);
+    size_t n = 0;
+    for (t->first(); !t->eof(); t->next(), ++n) {
+        t->edit();
+        t->fieldByName(QStringLiteral("VALOR")).setAsFloat(valores[n % std::size(valores)]);
+        t->post();
+    }
+    return t;
+}
+
 } // namespace
 
 TQuillet::TQuillet(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
@@ -185,9 +201,14 @@ void TQuillet::AtualizarGadget(QObject* Sender)
     const QString Empresa = Config()->Empresa();
     TConexao* Conex = Conexao();
 
+    const bool exemplo = Exemplo();
     auto Filial = std::make_shared<QString>();
     Consultar(
         [=] {
+            if (exemplo) {
+                *Filial = QStringLiteral("Todas as Filiais");
+                return;
+            }
             // The connection is made again at each refresh; a failure shows in the statements.
             Conex->conectarBanco();
             *Filial = Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Empresa);
@@ -196,7 +217,10 @@ void TQuillet::AtualizarGadget(QObject* Sender)
             lblNomeFilialMin->setText(*Filial);
             lblNomeFilialMax->setText(*Filial);
             auto Horas = std::make_shared<std::unique_ptr<data::MemTable>>();
-            Consultar([=] { *Horas = quillet::VendasDoDia(*Conex, Dia, Empresa, HoraIni, HoraFim); },
+            Consultar([=] {
+                          *Horas = exemplo ? VendasDeExemplo(HoraIni, HoraFim)
+                                           : quillet::VendasDoDia(*Conex, Dia, Empresa, HoraIni, HoraFim);
+                      },
                       [=, this] {
                           CdsTemp = std::move(*Horas);
                           DesenhaGraficos(Dia);

@@ -245,25 +245,38 @@ void TRentabilidade::LimpaCampos()
 void TRentabilidade::AtualizarGadget(QObject* Sender)
 {
     TGadgetSimples::AtualizarGadget(Sender);
-    if (!Config() || !Conexao())
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
     auto c = std::make_shared<Consulta>();
     c->Hoje = brfmt::Clock::today();
     c->Empresa = Config()->Empresa();
+    const bool exemplo = Exemplo();
 
     // The branch line is written before the period is read, so a Periodo that is no number
     // stops the refresh with the new branch already shown.
     Consultar(
         [c] { c->NomeFilial = c->Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(c->Empresa); },
-        [this, c] {
+        [this, c, exemplo] {
             lblNomeFilial->setText(c->NomeFilial);
             lblPeriodo->setText(AtualizaDatas(c->Hoje));
             c->DataInicial = brfmt::strToDate(Config()->DataInicial());
             c->DataFinal = brfmt::strToDate(Config()->DataFinal());
-            db::Database* banco = Conexao()->getBancoDados();
+            db::Database* banco = Conexao() ? Conexao()->getBancoDados() : nullptr;
             Consultar(
-                [c, banco] {
+                [c, banco, exemplo] {
+                    if (exemplo) {
+                        // The sample run's period: sales, costs, margins and profitabilities.
+                        rentabilidade::Totais& t = c->Apuracao.Tot;
+                        t.MTotValorDaVenda = 184320.50;
+                        t.MTotCustoTotVd = 131870.20;
+                        t.MTotCustoParcVd = 112450.00;
+                        t.MTotMargemBrtLcr = 71870.50;
+                        t.MTotMargemOpLcr = 52450.30;
+                        t.MTotPercLucroBrt = 38.99;
+                        t.MTotPercLucroOpe = 28.46;
+                        return;
+                    }
                     // The module and the item query belong to this step of the refresh: freed
                     // at its end, however it ends.
                     auto dmRentabilidade = std::make_unique<TdmRentabilidade>();

@@ -480,10 +480,16 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
     };
     auto lido = std::make_shared<Leitura>();
     TConexao* conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [lido, conexao, empresa, filtro, dataIni, dataFim] {
+        [lido, conexao, exemplo, empresa, filtro, dataIni, dataFim] {
             lido->filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            if (exemplo) {
+                // The sample run's sales of the day so far.
+                lido->vendas = 8745.30;
+                return;
+            }
             conexao->conectarBanco();
             lido->vendas = ValorDasVendas(*conexao, filtro, empresa, dataIni, dataFim);
         },

@@ -1,0 +1,91 @@
+// The panel's previews are the gadgets' own pictures: each gadget program draws its real panel
+// on sample figures, and the panel shows that picture for its entry.
+
+#include "framework/config/gadgetidentities.h"
+#include "panel/tfrmprints.h"
+#include "panel/tfrmzembra.h"
+#include "tests/support/testenv.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QSet>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString previewsDir() { return QDir(zbtest::binDir()).filePath("previews"); }
+
+// A picture of a panel, not an empty or one-coloured box: much of it is drawn, in many shades.
+void expectPanelPicture(const QImage& img, const QString& what)
+{
+    ASSERT_EQ(img.size(), QSize(219, 140)) << qPrintable(what);
+    int drawn = 0;
+    QSet<QRgb> colours;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x) {
+            const QRgb c = img.pixel(x, y);
+            if (qAlpha(c) > 200) {
+                ++drawn;
+                colours.insert(c);
+            }
+        }
+    EXPECT_GT(drawn, img.width() * img.height() / 3) << qPrintable(what);
+    EXPECT_GT(colours.size(), 40) << qPrintable(what);
+}
+
+QImage renderNow(const QString& program, const QString& file)
+{
+    QProcess p;
+    p.start(QDir(zbtest::binDir()).filePath(program), {"--preview", file});
+    EXPECT_TRUE(p.waitForFinished(60000)) << qPrintable(program);
+    EXPECT_EQ(p.exitCode(), 0) << qPrintable(program) << ": " << p.readAllStandardError().toStdString();
+    return QImage(file);
+}
+
+} // namespace
+
+TEST(Previews, EachEntryShowsThePictureItsGadgetDraws)
+{
+    zbtest::TempXdg xdg;
+    TfrmPrints prints(previewsDir());
+    TFrmZembra window;
+    QTemporaryDir fresh;
+    ASSERT_EQ(caixasGadgets().size(), 13);
+    QList<QImage> seen;
+    for (int row = 0; row < caixasGadgets().size(); ++row) {
+        const CaixaGadget& entry = caixasGadgets().at(row);
+        const GadgetIdentity* id = findGadgetByCode(QString::fromLatin1(entry.codigo));
+        ASSERT_NE(id, nullptr) << row;
+        const QString program = id->program;
+        auto* box = window.findChild<QCheckBox*>(QString::fromLatin1(entry.caixa));
+        ASSERT_NE(box, nullptr) << row;
+        box->click();
+        const QImage shown = window.findChild<QLabel*>("imgGadget")->pixmap().toImage().convertToFormat(QImage::Format_ARGB32);
+        expectPanelPicture(shown, program);
+        // The gadget draws the same picture again: what the panel shows is its render.
+        const QImage drawn = renderNow(program, fresh.filePath(program + ".png")).convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(shown, drawn) << qPrintable(program);
+        // Each gadget its own picture.
+        EXPECT_FALSE(seen.contains(shown)) << qPrintable(program);
+        seen << shown;
+    }
+
+    // For a look at what the user sees: the panel on the screen with the last preview shown.
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
+    window.screen()->grabWindow(0).save(QDir::current().filePath("zembra_preview.png"));
+}
+
+TEST(Previews, AMissingPictureLeavesItsPreviewEmpty)
+{
+    QTemporaryDir empty;
+    TfrmPrints prints(empty.path());
+    EXPECT_TRUE(prints.imagem("imgSablin").isNull());
+    EXPECT_TRUE(prints.imagem("imgNenhuma").isNull());
+}
