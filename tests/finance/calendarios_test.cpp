@@ -277,12 +277,13 @@ TEST_F(CalendariosTest, ARefreshWhoseConnectionOrDayQueryFailsKeepsTheMarkersAnd
     EXPECT_TRUE(g.Calendario->isEnabled());
     g.falhaDia = false;
 
-    // The database cannot be reached, at two ticks in a row.
+    // The database cannot be opened, at two ticks in a row: a missing file is no lost
+    // connection, so each tick tells it.
     mensagens.clear();
     conexao->setConfiguracao("L", "", "", zbtest::databaseName() + ".nada", zbtest::user(), zbtest::password());
     Roda(g);
     Roda(g);
-    EXPECT_EQ(mensagens.texts().size(), 1) << mensagens.texts().join('\n').toStdString();
+    EXPECT_EQ(mensagens.texts().size(), 2) << mensagens.texts().join('\n').toStdString();
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), marcas);
     EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), valores);
     EXPECT_TRUE(g.Calendario->isEnabled());
