@@ -52,6 +52,9 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
 int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
                   const std::function<void()>& esqueceForm)
 {
+    // Before anything else: a SIGTERM while the application or the start-up is still being
+    // made must end the program as a later one does, not by the signal's default action.
+    desktop::TerminationSignals::installEarly();
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -69,6 +72,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+    // Asked to end while the application was being made: no start-up at all.
+    if (sinais.received())
+        return 0;
 
     int codigo = 0;
     bool terminou = false;
