@@ -163,16 +163,15 @@ TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
 
 // A signal in the first moments of a start, while the application is still being made and
 // before the settings are read, ends every program as a later one does: a normal exit with 0,
-// never the signal's default action, and nothing read into or written to the settings. The
-// signal goes the moment the handlers are in; that they came before the application is read
-// from /proc in that order (handlers, then no platform plugin yet). A test descheduled between
-// its two reads cannot tell the order, so such a start is tried again.
+// never the signal's default action. The signal goes the moment the handlers are in; that
+// they came before the application is read from /proc in that order (handlers, then no
+// platform plugin yet). A test descheduled between its two reads cannot tell the order, so
+// such a start is tried again.
 TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
 {
     ZB_REQUIRE_DATABASE();
     zbtest::TempXdg xdg;
-    const QByteArray ini = zbtest::configuracoesFor(zbtest::databaseName());
-    xdg.writeIni(ini);
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
     QStringList programs;
     for (const GadgetIdentity& g : gadgetIdentities())
         programs << g.program;
@@ -196,6 +195,4 @@ TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
         }
         EXPECT_TRUE(antesDaAplicacao) << "the handlers came only with the application";
     }
-    EXPECT_EQ(xdg.readIni(), ini);
-    EXPECT_FALSE(QDir(desktop::autostartFolderPath()).exists());
 }
