@@ -99,6 +99,7 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
     TGadgetABC::AtualizarGadget(Sender);
     VerificaOpacidade();
+    VerificaPeriodo();
     AtualizaDatas();
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
