@@ -114,6 +114,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     // The build's one option, not meant for users: "--preview FILE.png".
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
         return GeraPrevia(argc, argv, criaForm, esqueceForm, QString::fromLocal8Bit(argv[2]));
+    // Before anything else: a SIGTERM while the application or the start-up is still being
+    // made must end the program as a later one does, not by the signal's default action.
+    desktop::TerminationSignals::installEarly();
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -131,6 +134,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+    // Asked to end while the application was being made: no start-up at all.
+    if (sinais.received())
+        return 0;
 
     int codigo = 0;
     bool terminou = false;
