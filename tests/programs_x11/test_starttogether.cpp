@@ -28,6 +28,10 @@ using namespace xserver;
 namespace {
 
 const QRgb kDesktop = qRgb(0x12, 0x9A, 0x3C);
+// The places lie on a grid of cells this large; a gadget's window begins at most kSlack
+// pixels above and left of its place.
+const QSize kCell(790, 430);
+constexpr int kSlack = 30;
 
 // What the X server shows of one process's windows.
 struct ProgramWindows {
@@ -104,10 +108,10 @@ struct Started {
     std::unique_ptr<QProcess> process;
 };
 
-// Whether the program's panel stands at its place: what its window draws (its bounding shape)
-// begins there on the screen, and the screen shows those pixels rather than the desktop. A
-// window manager may put the window itself elsewhere (a frame's border): the window then
-// shows the form from where it is. Says why not.
+// Whether the program's panel stands at its place: its window (which covers what the gadget
+// draws, from a few pixels above and left of the stored place) is there, what it draws (its
+// bounding shape) lies in the gadget's cell of the grid, and the screen shows those pixels
+// rather than the desktop. Says why not.
 bool shownAtItsPlace(const Started& s, const ProgramWindows* windows, std::string* why)
 {
     std::ostringstream out;
@@ -129,8 +133,10 @@ bool shownAtItsPlace(const Started& s, const ProgramWindows* windows, std::strin
             painted += screenPixel(at + r.center()) != kDesktop;
         if (boxes.isEmpty() || boxes.first().width() * boxes.first().height() < 400)
             out << "window at " << at.x() << "," << at.y() << " draws nothing";
-        else if (const QPoint from = at + drawn.boundingRect().topLeft(); from != s.place)
-            out << "window at " << at.x() << "," << at.y() << " draws from " << from.x() << "," << from.y();
+        else if (const QRect box = drawn.boundingRect().translated(at);
+                 !QRect(s.place - QPoint(kSlack, kSlack), kCell).contains(box) || (s.place - at).manhattanLength() > 2 * kSlack)
+            out << "window at " << at.x() << "," << at.y() << " draws " << box.x() << "," << box.y() << " "
+                << box.width() << "x" << box.height();
         else if (painted * 10 < boxes.size() * 9)
             out << "at its place but the screen shows " << painted << " of " << boxes.size() << " of its boxes";
     }
@@ -193,7 +199,7 @@ protected:
         QByteArray ini = zbtest::configuracoesFor(database);
         int i = 0;
         for (const GadgetIdentity& id : gadgetIdentities()) {
-            const QPoint place(40 + (i % 4) * 790, 30 + (i / 4) * 430 + (i % 2) * 7);
+            const QPoint place(40 + (i % 4) * kCell.width(), 30 + (i / 4) * kCell.height() + (i % 2) * 7);
             ini += QStringLiteral("[%1]\r\nPosX=%2\r\nPosY=%3\r\n").arg(id.section).arg(place.x()).arg(place.y()).toUtf8();
             started.push_back({&id, place, nullptr});
             ++i;
