@@ -159,8 +159,15 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
 
     QuitOnClose quitOnClose;
     form->window()->installEventFilter(&quitOnClose);
-    form->show();
-    QTimer::singleShot(0, form, [form] { ui::guarded([form] { form->FormActivate(form); }); });
+    // The hand-over places the gadget before its window is first shown, so the window maps at
+    // its place and size with its shapes set, and no window manager ever sees it elsewhere: a
+    // window mapped first and moved at once is placed by a busy window manager only after the
+    // move, if at all, which left gadgets started together at the screen's corner. The window's
+    // own activation later finds the hand-over done.
+    QTimer::singleShot(0, form, [form] {
+        ui::guarded([form] { form->FormActivate(form); });
+        form->show();
+    });
     codigo = app.exec();
 
     liberaTudo(form, esqueceForm);
