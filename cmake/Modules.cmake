@@ -12,10 +12,11 @@
 #     panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140, made
 #     offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program, so it installs there with the programs.
-#   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s])
+#   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s] [SCREEN WxH])
 #     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
-#     XVFB runs it under xvfb-run with the xcb platform instead of offscreen.
+#     XVFB runs it under xvfb-run with the xcb platform instead of offscreen, on a screen of
+#     1920x1080 unless SCREEN gives another size.
 
 set(ZB_BIN_DIR ${CMAKE_BINARY_DIR}/bin)
 include(GNUInstallDirs)
@@ -68,7 +69,7 @@ function(zb_program name)
 endfunction()
 
 function(zb_test name)
-  cmake_parse_arguments(A "XVFB;DATABASE" "TIMEOUT" "DEPS" ${ARGN})
+  cmake_parse_arguments(A "XVFB;DATABASE" "TIMEOUT;SCREEN" "DEPS" ${ARGN})
   zb_sources(srcs)
   add_executable(${name} ${srcs})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
@@ -76,8 +77,11 @@ function(zb_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()
+  if(NOT A_SCREEN)
+    set(A_SCREEN 1920x1080)
+  endif()
   if(A_XVFB)
-    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 1920x1080x24" $<TARGET_FILE:${name}>)
+    add_test(NAME ${name} COMMAND xvfb-run -a -s "-screen 0 ${A_SCREEN}x24" $<TARGET_FILE:${name}>)
     set(platform xcb)
   else()
     add_test(NAME ${name} COMMAND ${name})

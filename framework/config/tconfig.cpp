@@ -6,6 +6,7 @@
 #include "platform/desktop/settingsfile.h"
 
 #include <QFile>
+#include <QRegularExpression>
 
 TConfig::TConfig(const QString& Secao) : FSecao(Secao) {}
 
@@ -64,9 +65,9 @@ QString TConfig::RetornaContasCaixa() const
                                     .arg(path, f.errorString()));
     const QString text = desktop::decodeIniText(bytes);
     static const QString needle = QStringLiteral("ContasCaixa=");
-    for (QStringView line : QStringView(text).split(u'\n')) {
-        if (line.endsWith(u'\r'))
-            line.chop(1);
+    // The line ends of the INI reader: LF, CRLF or a lone CR, so the list holds no line break.
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|\n|\r"));
+    for (QStringView line : QStringView(text).split(lineEnd)) {
         if (line.trimmed().isEmpty())
             continue;
         const qsizetype at = line.indexOf(needle);

@@ -27,6 +27,9 @@ public:
     // lookup passes no section and then reads Configuracoes alone.
     explicit TConfig(const QString& Secao = QString());
 
+    // The gadget section this copy belongs to; empty for the branch-name lookup's copies.
+    const QString& Secao() const { return FSecao; }
+
     void CarregarIni();
     void SalvarIni();
     // Fills the defaults of empty settings; `SiglaGadget` is the code passed at start-up,

@@ -1,6 +1,7 @@
 #include "framework/layouts/tgadgetresdet.h"
 
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tinicializacao.h"
@@ -112,4 +113,8 @@ void TGadgetResDet::AtualizarGadget(QObject* /*Sender*/)
 
     if (!FIni || !FIni->IniciandoGadget())
         EscondeBarraTarefa();
+
+    // Every gadget binds the branch to its statements: one they cannot take stops the refresh
+    // here, with a message that says which setting, before any figure changes.
+    cfg::VerificaEmpresa(*FConfig);
 }

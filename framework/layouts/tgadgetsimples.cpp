@@ -1,6 +1,7 @@
 #include "framework/layouts/tgadgetsimples.h"
 
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tinicializacao.h"
@@ -30,4 +31,8 @@ void TGadgetSimples::AtualizarGadget(QObject* /*Sender*/)
 
     if (!FIni || !FIni->IniciandoGadget())
         EscondeBarraTarefa();
+
+    // Every gadget binds the branch to its statements: one they cannot take stops the refresh
+    // here, with a message that says which setting, before any figure changes.
+    cfg::VerificaEmpresa(*FConfig);
 }

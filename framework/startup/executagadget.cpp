@@ -114,6 +114,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     // The build's one option, not meant for users: "--preview FILE.png".
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
         return GeraPrevia(argc, argv, criaForm, esqueceForm, QString::fromLocal8Bit(argv[2]));
+    // Before anything else: a SIGTERM while the application or the start-up is still being
+    // made must end the program as a later one does, not by the signal's default action.
+    desktop::TerminationSignals::installEarly();
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
@@ -131,6 +134,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+    // Asked to end while the application was being made: no start-up at all.
+    if (sinais.received())
+        return 0;
 
     int codigo = 0;
     bool terminou = false;
@@ -153,8 +159,15 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
 
     QuitOnClose quitOnClose;
     form->window()->installEventFilter(&quitOnClose);
-    form->show();
-    QTimer::singleShot(0, form, [form] { ui::guarded([form] { form->FormActivate(form); }); });
+    // The hand-over places the gadget before its window is first shown, so the window maps at
+    // its place and size with its shapes set, and no window manager ever sees it elsewhere: a
+    // window mapped first and moved at once is placed by a busy window manager only after the
+    // move, if at all, which left gadgets started together at the screen's corner. The window's
+    // own activation later finds the hand-over done.
+    QTimer::singleShot(0, form, [form] {
+        ui::guarded([form] { form->FormActivate(form); });
+        form->show();
+    });
     codigo = app.exec();
 
     liberaTudo(form, esqueceForm);

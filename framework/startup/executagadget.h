@@ -11,9 +11,12 @@
 // default handler shows errors and the program ends with 1. Closing the host window ends the
 // event loop. SIGTERM, SIGINT and SIGHUP end it too, through the gadget's Encerrar (the end
 // its close button takes, leaving its session start as it was), also once the database
-// client has put handlers of its own in place. At the end the gadget's refreshes are stopped
-// (a running statement cancelled, its worker joined), then the gadget goes, then the form, then
-// the start-up object with the connection, each while the application still exists.
+// client has put handlers of its own in place; their handlers are in from the first line,
+// so a signal while the application or the start-up is still being made ends the program
+// with 0 as well (before the start-up, with nothing read or written). At the end the gadget's
+// refreshes are stopped (a running statement cancelled, its worker joined), then the gadget
+// goes, then the form, then the start-up object with the connection, each while the
+// application still exists.
 
 #include "framework/startup/tgadgethostform.h"
 

@@ -6,9 +6,10 @@
 //
 // Creation runs FormCreate (the start-up, which may end the program by ProgramEnd); the
 // first activation runs FormActivate, which creates the gadget and hands it the settings and
-// the connection. Where the window manager activates no new window (some do not, and with
-// no window manager nothing does), the hand-over runs once the window is shown instead; it
-// runs only once either way.
+// the connection. The main block (ExecutaGadget) runs the hand-over as the event loop starts,
+// just before it first shows the window, so the window maps where the gadget stands; a later
+// activation of the window (where the window manager activates new windows at all) finds it
+// done, since it runs only once.
 //
 // The globals of the host-form unit: Inic (the start-up object) and Gadget (the gadget);
 // each program adds the form's own (frmQuillet, ...).

@@ -10,8 +10,11 @@ namespace db {
 // database. Before the client is first used, each program therefore points FIREBIRD (when
 // nobody set it) at a configuration folder of the suite's own, in which the embedded engine
 // runs in Classic mode, so every gadget opens the same file at once. The folder lives under
-// $XDG_DATA_HOME/TempQZT/firebird and borrows the installed engine's plugins, messages and
-// character sets. Remote databases are reached through the server as always.
+// $XDG_DATA_HOME/TempQZT/firebird, one per installed engine (engine-<stamp>), and borrows that
+// engine's plugins, messages and character sets. It is made once, whole, by whichever program
+// needs it first while the others wait for it, and never changed afterwards; the lock files
+// of every engine stay in the one folder TempQZT/firebird/lock. Remote databases are reached
+// through the server as always.
 // Returns the folder in use, empty when the client's default configuration is kept.
 QString prepareEngineRoot();
 

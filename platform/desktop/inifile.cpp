@@ -55,19 +55,21 @@ struct Document {
         doc.utf8 = data.startsWith(kBom) || text::looksLikeUtf8(data);
         qsizetype pos = 0;
         while (pos < data.size()) {
-            qsizetype nl = data.indexOf('\n', pos);
+            qsizetype end = pos;
+            while (end < data.size() && data[end] != '\n' && data[end] != '\r')
+                ++end;
             Line line;
-            if (nl < 0) {
-                line.bytes = data.mid(pos);
-                pos = data.size();
-            } else {
-                qsizetype end = nl;
-                if (end > pos && data[end - 1] == '\r')
-                    --end;
-                line.bytes = data.mid(pos, end - pos);
-                line.eol = data.mid(end, nl + 1 - end);
-                pos = nl + 1;
+            line.bytes = data.mid(pos, end - pos);
+            // CRLF, LF or a lone CR ends the line: a value never holds a line break.
+            qsizetype next = end;
+            if (next < data.size()) {
+                const bool cr = data[next] == '\r';
+                ++next;
+                if (cr && next < data.size() && data[next] == '\n')
+                    ++next;
             }
+            line.eol = data.mid(end, next - end);
+            pos = next;
             doc.lines.append(line);
         }
         for (qsizetype i = 0; i < doc.lines.size(); ++i) {
@@ -76,8 +78,10 @@ struct Document {
             if (i == 0 && t.startsWith(QChar(0xFEFF)))
                 t.remove(0, 1);
         }
+        // New lines end as the file's lines do; a lone CR (a stray one, or an old Mac file)
+        // is read as a line end but never written as one.
         for (const Line& l : doc.lines) {
-            if (!l.eol.isEmpty()) {
+            if (!l.eol.isEmpty() && l.eol != "\r") {
                 doc.newline = l.eol;
                 break;
             }
@@ -384,6 +388,19 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     }
 
     Document doc = Document::parse(current);
+    // Windows-1252 has no byte for most of Unicode: written anyway, such a character would come
+    // back as "?", and the setting as something else than what was saved.
+    if (!doc.utf8) {
+        const QString motivo = QStringLiteral("contém caracteres que o arquivo de configurações (texto em "
+                                              "Windows-1252) não pode guardar");
+        if (!text::fitsCp1252(section))
+            throw IniError(QStringLiteral("A seção \"%1\" não pode ser gravada: o nome %2.").arg(section, motivo));
+        for (const Entry& e : entries) {
+            if (!text::fitsCp1252(e.key) || !text::fitsCp1252(e.value))
+                throw IniError(QStringLiteral("A chave \"%1\" da seção \"%2\" não pode ser gravada: o texto %3.")
+                                   .arg(trimBlanks(e.key), section, motivo));
+        }
+    }
     for (const Entry& e : entries)
         doc.set(section, e);
     QByteArray data = doc.serialize();

@@ -9,7 +9,8 @@
 //   around it is dropped; at most kMaxRead characters come back;
 // - a missing file, section or key reads as the empty text (never an error);
 // - the first matching section, and in it the first matching key, win;
-// - LF and CRLF are both line ends and never part of a value.
+// - LF, CRLF and a lone CR are all line ends and never part of a value, so whatever a read
+//   returns can be written back.
 //
 // Writing (writeString, writeStrings)
 // - an existing key line is replaced where it stands, spelled as the caller spells the key
@@ -24,6 +25,9 @@
 //   UTF-8 goes first in the file (kWindows1252Marker), so every value reads back as written;
 // - a section, key or value holding a line break is refused: written verbatim it would add
 //   lines of its own;
+// - in a Windows-1252 file (every file but a hand-edited UTF-8 one), a section, key or value
+//   holding a character that the code page lacks is refused, naming the key: written, it
+//   would read back as "?";
 // - each write re-reads the file under an exclusive advisory lock (flock on "<file>.lock"),
 //   edits it in memory and replaces it atomically (temporary file, fsync, rename), so several
 //   processes writing different sections lose nothing and a reader never sees half a file;

@@ -16,8 +16,11 @@ namespace {
 
 constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
-// The pipe's write end while an object lives; -1 otherwise. The handler reads nothing else.
+// The pipe's write end from installEarly() or an object's creation until the object ends;
+// -1 otherwise. The handler reads nothing else.
 std::atomic<int> gWriteFd{-1};
+// The pipe's read end that installEarly() made, until an object takes it over.
+int gEarlyReadFd = -1;
 
 extern "C" void onTerminationSignal(int sig)
 {
@@ -41,22 +44,57 @@ void installOne(int sig)
     ::sigaction(sig, &action, nullptr);
 }
 
+// Makes the pipe and puts the handlers in; false when there is no pipe to be had.
+bool openPipeAndInstall(int* readFd)
+{
+    int fds[2];
+    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+        return false;
+    *readFd = fds[0];
+    gWriteFd.store(fds[1]);
+    for (int sig : kSignals)
+        installOne(sig);
+    return true;
+}
+
 } // namespace
+
+void TerminationSignals::installEarly()
+{
+    if (gWriteFd.load() >= 0)
+        return;
+    // Without a pipe the signals keep their default action: the program still ends on them.
+    openPipeAndInstall(&gEarlyReadFd);
+}
 
 TerminationSignals::TerminationSignals(Handler onSignal, QObject* parent)
     : QObject(parent), onSignal_(std::move(onSignal))
 {
-    if (gWriteFd.load() >= 0)
+    if (gEarlyReadFd >= 0) {
+        readFd_ = gEarlyReadFd;
+        gEarlyReadFd = -1;
+        for (int sig : kSignals)
+            installOne(sig);
+    } else if (gWriteFd.load() >= 0) {
         throw std::logic_error("TerminationSignals: only one object per process");
-    int fds[2];
-    if (::pipe2(fds, O_CLOEXEC | O_NONBLOCK) != 0)
+    } else if (!openPipeAndInstall(&readFd_)) {
         throw std::runtime_error("TerminationSignals: no pipe");
-    readFd_ = fds[0];
-    gWriteFd.store(fds[1]);
+    }
     notifier_ = new QSocketNotifier(qintptr(readFd_), QSocketNotifier::Read, this);
     connect(notifier_, &QSocketNotifier::activated, this, [this] { drain(); });
-    for (int sig : kSignals)
-        installOne(sig);
+    // Signals that came before the object are known at once (received()) and reach the
+    // handler once the event loop runs, as later ones do.
+    unsigned char bytes[64];
+    ssize_t n;
+    while ((n = ::read(readFd_, bytes, sizeof bytes)) > 0 || (n < 0 && errno == EINTR)) {
+        for (ssize_t i = 0; i < n; ++i) {
+            const int sig = bytes[i];
+            if (received_ == 0)
+                received_ = sig;
+            QMetaObject::invokeMethod(
+                this, [this, sig] { if (onSignal_) onSignal_(sig); }, Qt::QueuedConnection);
+        }
+    }
 }
 
 TerminationSignals::~TerminationSignals()

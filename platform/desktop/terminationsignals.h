@@ -4,12 +4,21 @@
 // on the pipe's other end brings it into the event loop, where the program ends the way its
 // own close does (settings written whole, connection closed, locks released by the exit).
 //
+//   desktop::TerminationSignals::installEarly();          // first thing in main
+//   QApplication app(argc, argv);
 //   desktop::TerminationSignals sinais([](int) { /* close the main window, quit */ });
+//   if (sinais.received()) return 0;                      // ended before it began
 //   db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
 //
 // The Firebird client installs handlers of its own for SIGINT and SIGTERM at the first attach
 // of the process; they shut its connections down and leave the program running on a dead
 // connection. So ours are put back after every attach: reinstall() does it, cheaply.
+//
+// A program puts the handlers in first thing in main, with installEarly(), before its
+// application object and its settings: a signal in the first moments of a start then waits in
+// the pipe instead of killing the program by its default action. The object, made once the
+// application exists, takes the pipe over and tells at once, through received(), of a signal
+// that came before it.
 //
 // One object at a time per process. Its handlers run while it lives; its destructor gives the
 // three signals their default action back.
@@ -26,13 +35,19 @@ class TerminationSignals : public QObject {
 public:
     using Handler = std::function<void(int signal)>;
 
-    // Installs the handlers. `onSignal` runs in the event loop, once per signal received.
+    // Installs the handlers now, before any application object: signals from here on wait in
+    // the pipe for the object. Does nothing once handlers are in.
+    static void installEarly();
+
+    // Installs the handlers (or takes over those of installEarly). `onSignal` runs in the
+    // event loop, once per signal received, also for those that came before the object.
     explicit TerminationSignals(Handler onSignal, QObject* parent = nullptr);
     ~TerminationSignals() override;
     TerminationSignals(const TerminationSignals&) = delete;
     TerminationSignals& operator=(const TerminationSignals&) = delete;
 
-    // The first signal that reached the event loop; 0 while none has.
+    // The first signal received: one that came before the object, or the first that reached
+    // the event loop; 0 while none has.
     int received() const { return received_; }
 
     // Puts the handlers back when an object lives (anything else may have replaced them);

@@ -53,6 +53,8 @@ QByteArray toCp1252(const QString& s)
     return out;
 }
 
+bool fitsCp1252(const QString& s) { return fromCp1252(toCp1252(s)) == s; }
+
 bool looksLikeUtf8(const QByteArray& bytes)
 {
     bool nonAscii = false;

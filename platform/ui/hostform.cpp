@@ -249,6 +249,16 @@ void HostForm::adoptWindowPlace()
     // X server tells where the window really is.
     QPoint at = window_->pos();
     if (xcb_connection_t* c = x11Connection(); c && window_->internalWinId()) {
+        // Until the window manager has mapped the window it has not placed it either: what
+        // the server says then is no answer yet. The map's own move brings the look again.
+        auto* attributes = xcb_get_window_attributes_reply(
+            c, xcb_get_window_attributes(c, xcb_window_t(window_->internalWinId())), nullptr);
+        const bool mapped = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (!mapped) {
+            settle_.start();
+            return;
+        }
         const xcb_screen_t* screen = xcb_setup_roots_iterator(xcb_get_setup(c)).data;
         auto* r = xcb_translate_coordinates_reply(
             c, xcb_translate_coordinates(c, xcb_window_t(window_->internalWinId()), screen->root, 0, 0), nullptr);

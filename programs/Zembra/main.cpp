@@ -9,6 +9,8 @@
 
 int main(int argc, char** argv)
 {
+    // Before anything else, so that a SIGTERM in the first moments ends the panel cleanly.
+    desktop::TerminationSignals::installEarly();
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     ui::installQtTranslations();
@@ -21,6 +23,8 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+    if (sinais.received())
+        return 0;
     TFrmZembra frmZembra;
     TfrmPrints prints;
     frmZembra.show();

@@ -4,11 +4,19 @@
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QUuid>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
 
 namespace {
 
@@ -264,6 +272,79 @@ TEST(EmbeddedEngine, TwoProcessesShareOneLocalDatabase)
     const QString out = QString::fromLocal8Bit(other.readAll());
     EXPECT_EQ(other.exitCode(), 0) << out.toStdString();
     EXPECT_TRUE(out.contains(QRegularExpression("\\b4\\b"))) << out.toStdString();
+}
+
+} // namespace
+
+namespace {
+
+// The child's part of the next test: a program of the suite opening the local database on a
+// home whose engine configuration it may have to make itself.
+TEST(EmbeddedEngine, ChildOpensTheLocalDatabase)
+{
+    const QString file = qEnvironmentVariable("ZB_CHILD_LOCAL_DB");
+    if (file.isEmpty())
+        GTEST_SKIP() << "run by EmbeddedEngine.ProgramsStartedTogetherOnAFreshHomeAllOpenIt";
+    // All the children set out together, once every one of them is up.
+    const QString go = qEnvironmentVariable("ZB_CHILD_GO");
+    QFile(go + ".ready." + QString::number(QCoreApplication::applicationPid())).open(QIODevice::WriteOnly);
+    QDeadlineTimer deadline(60000);
+    while (!QFileInfo::exists(go) && !deadline.hasExpired())
+        QThread::usleep(200);
+    TConexao mine;
+    mine.setConfiguracao("L", "", "", file, "SYSDBA", "qualquer");
+    ASSERT_TRUE(mine.conectarBanco()) << mine.ultimoErro().toStdString();
+    db::Query q(mine.getBancoDados());
+    q.sql() << "SELECT COUNT(*) AS N FROM FILIAIS";
+    q.open();
+    EXPECT_EQ(q.fieldByName("N").asInteger(), 4);
+}
+
+// Programs started together on a fresh home: one of them makes the engine configuration while
+// the others wait for it, and every one opens the database (none runs on a half-written
+// configuration, whose default mode would lock the file to one process).
+TEST(EmbeddedEngine, ProgramsStartedTogetherOnAFreshHomeAllOpenIt)
+{
+    zbtest::TempXdg made;
+    const QString file = made.root() + "/demo.fdb";
+    QProcess make;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("ISC_PASSWORD");
+    env.insert("ISC_USER", "SYSDBA");
+    // This process's own engine configuration (an earlier test's home) stays its own.
+    env.remove("FIREBIRD");
+    env.remove("FIREBIRD_LOCK");
+    make.setProcessEnvironment(env);
+    make.setProcessChannelMode(QProcess::MergedChannels);
+    make.start(zbtest::sourceDir() + "/scripts/make-erp-db", {file, zbtest::sourceDir() + "/tests/fixtures/erp/data/10-base.sql"});
+    ASSERT_TRUE(make.waitForFinished(120000));
+    ASSERT_EQ(make.exitCode(), 0) << make.readAll().toStdString();
+
+    env.insert("ZB_CHILD_LOCAL_DB", file);
+    for (int round = 0; round < 2; ++round) {
+        zbtest::TempXdg home;   // no engine configuration yet
+        env.insert("XDG_DATA_HOME", home.dataHome());
+        const QString go = home.root() + "/go";
+        env.insert("ZB_CHILD_GO", go);
+        std::vector<std::unique_ptr<QProcess>> children;
+        for (int i = 0; i < 13; ++i) {
+            auto p = std::make_unique<QProcess>();
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EmbeddedEngine.ChildOpensTheLocalDatabase"});
+            children.push_back(std::move(p));
+        }
+        for (auto& p : children)
+            ASSERT_TRUE(p->waitForStarted(10000));
+        QDeadlineTimer deadline(60000);
+        while (QDir(home.root()).entryList({"go.ready.*"}, QDir::Files).size() < int(children.size()) && !deadline.hasExpired())
+            QThread::msleep(5);
+        QFile(go).open(QIODevice::WriteOnly);
+        for (auto& p : children) {
+            ASSERT_TRUE(p->waitForFinished(120000));
+            EXPECT_EQ(p->exitCode(), 0) << "round " << round << ":\n" << p->readAll().toStdString();
+        }
+    }
 }
 
 } // namespace

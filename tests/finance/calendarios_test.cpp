@@ -322,6 +322,31 @@ TEST_F(CalendariosTest, AWrongSettingStopsTheRefreshWithOneMessage)
     EXPECT_TRUE(g.Calendario->isEnabled());
 }
 
+// A branch code longer than the ERP's two characters: told by key and value, at a refresh and
+// at a change of day, and the day's figures stay.
+TEST_F(CalendariosTest, ABranchCodeTheStatementsCannotTakeIsToldByKeyAndValue)
+{
+    ContasRec& g = Cria(rec);
+    Roda(g);
+    ASSERT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+    const QString antes = g.lblValor1->text();
+    config->setEmpresa("ABC");
+    mensagens.clear();
+    Roda(g);
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Valor inválido para a chave \"Empresa\" da seção "
+                                                            "\"GadGetCalendReceber\" do arquivo de configurações: "
+                                                            "\"ABC\".")});
+    EXPECT_EQ(g.lblValor1->text(), antes);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+
+    mensagens.clear();
+    Escolhe(g, QDate(2030, 3, 6));
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(mensagens.texts().value(0).contains("\"Empresa\"")) << mensagens.texts().join('\n').toStdString();
+    EXPECT_EQ(g.lblValor1->text(), antes);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+}
+
 TEST_F(CalendariosTest, PayablesOfTheDayAndTheMonthsMarkers)
 {
     ContasPag& g = Cria(pag);

@@ -378,6 +378,21 @@ TEST_F(KelbrunTest, PeriodThatIsNoNumberStopsTheRefreshWithOneMessage)
     EXPECT_TRUE(mensagens.texts().first().contains("'x'")) << mensagens.texts().first().toStdString();
     EXPECT_EQ(k.NumeroDeLinhas(), 13);
     EXPECT_EQ(totais(), totais("R$ 3.580,50", "R$ 3.470,00"));
+
+    // A number beyond the list, or a branch code longer than the ERP's: told by key and value.
+    for (auto [chave, valor] : {std::pair{"Periodo", "5"}, {"Periodo", "-5"}, {"Empresa", "ABC"}}) {
+        SCOPED_TRACE(std::string(chave) + "=" + valor);
+        config().setPeriodo(QByteArray(chave) == "Periodo" ? valor : "0");
+        config().setEmpresa(QByteArray(chave) == "Empresa" ? valor : "");
+        mensagens.clear();
+        atualiza();
+        EXPECT_EQ(mensagens.texts(),
+                  QStringList{QStringLiteral("Valor inválido para a chave \"%1\" da seção \"GadGetContaCaixa\" do "
+                                             "arquivo de configurações: \"%2\".")
+                                  .arg(chave, valor)});
+        EXPECT_EQ(k.NumeroDeLinhas(), 13);
+        EXPECT_EQ(totais(), totais("R$ 3.580,50", "R$ 3.470,00"));
+    }
 }
 
 // ---- The dialog.

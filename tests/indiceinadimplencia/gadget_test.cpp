@@ -191,11 +191,13 @@ TEST_F(IndiceTest, FiguresOfEachPeriodAndBranch)
 
 TEST_F(IndiceTest, APeriodThatCannotBeReadStopsTheRefreshWithOneMessage)
 {
-    // A fresh start: no dates yet, and a period beyond the list leaves them so.
+    // A fresh start: no dates yet, and a period beyond the list is told as the setting it is
+    // (not as the empty date it would leave).
     config->setPeriodo("7");
     Atualiza();
     ASSERT_EQ(mensagens.texts().size(), 1);
-    EXPECT_EQ(mensagens.texts()[0], q("'' não é uma data válida"));
+    EXPECT_EQ(mensagens.texts()[0], q("Valor inválido para a chave \"Periodo\" da seção \"GadGetIndiceInadiplecia\" "
+                                      "do arquivo de configurações: \"7\"."));
     EXPECT_EQ(gadget->lblReceber->text(), q("R$ 1.000.000.000,00"));
 
     config->setPeriodo("1");
@@ -207,6 +209,15 @@ TEST_F(IndiceTest, APeriodThatCannotBeReadStopsTheRefreshWithOneMessage)
     config->setEmpresa("01");
     Atualiza();
     EXPECT_EQ(mensagens.texts(), QStringList{q("'um' não é um valor inteiro válido")});
+    EXPECT_EQ(Figuras(), antes);
+
+    // A branch code longer than the ERP's two characters: told by key and value.
+    mensagens.clear();
+    config->setPeriodo("1");
+    config->setEmpresa("ABC");
+    Atualiza();
+    EXPECT_EQ(mensagens.texts(), QStringList{q("Valor inválido para a chave \"Empresa\" da seção "
+                                               "\"GadGetIndiceInadiplecia\" do arquivo de configurações: \"ABC\".")});
     EXPECT_EQ(Figuras(), antes);
 }
 

@@ -188,6 +188,31 @@ TEST_F(ConfigDialogTest, ASaveThatCannotBeWrittenIsToldAndKeepsTheDialogOpen)
     EXPECT_NE(dlg->result(), QDialog::Accepted);
 }
 
+// The settings file is Windows-1252: a path with letters it lacks would be stored as "?" and
+// the panel would say nothing. The save is refused naming the field's key, nothing is written
+// and the dialog stays open to correct it.
+TEST_F(ConfigDialogTest, APathTheSettingsFileCannotHoldIsRefusedAndNothingIsWritten)
+{
+    const QByteArray before = "[Configuracoes]\r\nCaminhoBanco    =/dados/erp.fdb\r\n";
+    xdg.writeIni(before);
+    for (const char* campo : {"edtCaminhoBanco", "edtPasta", "edtUsuario"}) {
+        SCOPED_TRACE(campo);
+        open();
+        fill("/opt/g", "/dados/erp.fdb", "SYSDBA", "a", "a");
+        edit(campo)->setText(QStringLiteral("/дані/дані"));
+        messages.clear();
+        w<QPushButton>("btnSalvar")->click();
+        ASSERT_EQ(texts().size(), 1);
+        const QString key = QString::fromLatin1(campo) == "edtCaminhoBanco" ? "\"CaminhoBanco\""
+                            : QString::fromLatin1(campo) == "edtPasta"      ? "\"DiretorioGadgets\""
+                                                                            : "\"Usuario\"";
+        EXPECT_TRUE(texts()[0].contains(key)) << texts()[0].toStdString();
+        EXPECT_TRUE(dlg->isVisible());
+        EXPECT_NE(dlg->result(), QDialog::Accepted);
+        EXPECT_EQ(xdg.readIni(), before);
+    }
+}
+
 TEST_F(ConfigDialogTest, OpensWithDefaultsWhenThereIsNoFile)
 {
     writeBeside("aliases.ini", "[BRONTEL]\nSERVER NAME=/srv/erp.fdb\n");

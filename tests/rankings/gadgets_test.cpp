@@ -343,8 +343,10 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         QString mensagem;
     };
     const Caso casos[] = {
-        // A database error comes under the sentence saying that the figures could not be read.
-        {"6", "0", "Não foi possível ler os dados do banco de dados.\nParâmetro 'PDATA1' não encontrado no comando."},
+        // A price type with no statement is told as the setting it is, not as the parameter
+        // its empty statement lacks.
+        {"6", "0", "Valor inválido para a chave \"TipoDeLucro\" da seção \"GadGetABCVendedores\" do arquivo de "
+                   "configurações: \"6\"."},
         {"0", "x", "'x' não é um valor inteiro válido"},
         {"", "0", "'' não é um valor inteiro válido"},
     };
@@ -361,6 +363,54 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
         // What the refresh wrote before its statements stays.
         EXPECT_EQ(g.lblPeriodMin->text(), "01/06/2025 a 30/06/2025");
     }
+}
+
+// A setting edited by hand to a value the gadget gives no meaning to (a branch code longer
+// than the ERP's two characters, a price type or a period beyond its list) stops the refresh
+// with one message naming the key, the section and the value, before any figure changes.
+TEST_F(GadgetTest, ASettingWithoutMeaningIsToldByKeyAndValueAndNoFigureChanges)
+{
+    Vendedores& v = CriaVendedores();
+    Produtos& p = CriaProdutos();
+    const auto figuras = [](auto& g) {
+        QStringList f = Linha(g, 1) + Resumo(g) + Totais(g);
+        return f << g.lblPeriodMin->text() << g.lblFilialMin->text();
+    };
+    using Setter = void (TConfig::*)(const QString&);
+    const struct {
+        const char* chave;
+        Setter muda;
+        const char* valor;
+    } casos[] = {
+        {"Empresa", &TConfig::setEmpresa, "ABC"},  {"Empresa", &TConfig::setEmpresa, "001"},
+        {"TipoDeLucro", &TConfig::setTipoDeLucro, "-5"}, {"TipoDeLucro", &TConfig::setTipoDeLucro, "6"},
+        {"Periodo", &TConfig::setPeriodo, "-5"},   {"Periodo", &TConfig::setPeriodo, "5"},
+    };
+    const auto verifica = [&](auto& g, TConfig& config) {
+        Atualiza(g);
+        const QStringList antes = figuras(g);
+        for (const auto& c : casos) {
+            SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
+            (config.*c.muda)(QString::fromUtf8(c.valor));
+            mensagens.clear();
+            g.IniciarGadget(nullptr);
+            ASSERT_TRUE(uitest::waitForRefresh(g));
+            EXPECT_EQ(mensagens.texts(),
+                      QStringList{QStringLiteral("Valor inválido para a chave \"%1\" da seção \"%2\" do arquivo de "
+                                                 "configurações: \"%3\".")
+                                      .arg(c.chave, config.Secao(), c.valor)});
+            EXPECT_EQ(figuras(g), antes);
+            EXPECT_EQ(g.QryMVd, nullptr);
+            (config.*c.muda)(QString::fromUtf8(c.chave) == "Empresa" ? "" : "0");
+        }
+        // The values the lists offer still refresh, the branch of two characters included.
+        config.setEmpresa("02");
+        config.setTipoDeLucro("5");
+        config.setPeriodo("4");
+        Atualiza(g);
+    };
+    verifica(v, *configVendedores);
+    verifica(p, *configProdutos);
 }
 
 TEST_F(GadgetTest, RefreshDueDuringARefreshRunsAfterIt)

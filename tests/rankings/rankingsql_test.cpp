@@ -2,6 +2,7 @@
 // (tests/fixtures/erp/data/20-rankings.sql holds the rows and the figures worked out by hand).
 
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/format/conversionerror.h"
 #include "gadgets/sales/abcprodutos/rankingsql.h"
@@ -441,10 +442,11 @@ TEST_F(Statements, SettingsThatBuildNothingFail)
         const char* TipoDeLucro;
         const char* Listar;
         const char* DataInicial;
-        bool Conversao; // a conversion error, else the database layer's
+        bool Conversao; // a conversion error, else the setting told as one without meaning
     };
     const Caso casos[] = {
-        {"6", "0", "01/06/2025", false},  // no statement: PDATA1 is missing
+        // No statement for these: refused by name before one is looked for.
+        {"6", "0", "01/06/2025", false},
         {"-1", "x", "01/06/2025", false}, // Listar is never read then
         {"abc", "0", "01/06/2025", true},
         {"", "0", "01/06/2025", true},
@@ -459,7 +461,7 @@ TEST_F(Statements, SettingsThatBuildNothingFail)
             if (c.Conversao)
                 EXPECT_THROW(Roda(g, c.TipoDeLucro, c.Listar, c.DataInicial, "30/06/2025"), brfmt::ConversionError);
             else
-                EXPECT_THROW(Roda(g, c.TipoDeLucro, c.Listar, c.DataInicial, "30/06/2025"), db::DatabaseError);
+                EXPECT_THROW(Roda(g, c.TipoDeLucro, c.Listar, c.DataInicial, "30/06/2025"), cfg::ValorInvalido);
             const bool construiu = QString(c.TipoDeLucro) == "0" && QString(c.Listar) == "0";
             EXPECT_EQ(QryTotMVd != nullptr, construiu) << "a company total only once the ranking is written";
         }

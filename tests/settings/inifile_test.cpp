@@ -320,6 +320,82 @@ TEST(IniWrite, RefusedWritesLeaveTheFileAsItWas)
     }
 }
 
+// A lone CR (a stray one from an editor, or an old Mac file) ends its line as LF and CRLF do,
+// so no read returns a line break and every value read can be written back; the lines the
+// write does not touch keep their bytes, the lone CR included.
+TEST(IniRead, ALoneCarriageReturnEndsItsLine)
+{
+    zbtest::TempXdg xdg;
+    const QByteArray content = "[GadGetMaisVend]\r\nAtualizaDados=5\rSempreVisivel=1\r\nEmpresa=0\r1\r\n"
+                               "Periodo=2\r \r\n[Mac]\rx=1\ry=2\r";
+    xdg.writeIni(content);
+    IniFile ini(xdg.iniPath());
+    struct Case {
+        const char* section;
+        const char* key;
+        const char* expected;
+    } cases[] = {
+        {"GadGetMaisVend", "AtualizaDados", "5"}, {"GadGetMaisVend", "SempreVisivel", "1"},
+        {"GadGetMaisVend", "Empresa", "0"},       {"GadGetMaisVend", "Periodo", "2"},
+        {"Mac", "x", "1"},                        {"Mac", "y", "2"},
+    };
+    for (const Case& c : cases) {
+        const QString v = ini.readString(c.section, c.key);
+        EXPECT_EQ(v, c.expected) << c.section << "/" << c.key;
+        EXPECT_NO_THROW(ini.writeString(c.section, c.key, v)) << c.section << "/" << c.key;
+    }
+    EXPECT_EQ(xdg.readIni(), content) << "every value written back as read: the file is unchanged";
+
+    // New lines take the file's real line end, never the lone CR.
+    ini.writeString("GadGetMaisVend", "PosX", "10");
+    ini.writeString("Mac", "z", "3");
+    EXPECT_EQ(xdg.readIni(), QByteArray("[GadGetMaisVend]\r\nAtualizaDados=5\rSempreVisivel=1\r\nEmpresa=0\r1\r\n"
+                                        "Periodo=2\rPosX=10\r\n \r\n[Mac]\rx=1\ry=2\rz=3\r\n"));
+}
+
+// In a Windows-1252 file a character the code page lacks would be written as "?": the write
+// is refused, naming the key, and nothing of it is written. A hand-edited UTF-8 file takes it.
+TEST(IniEncoding, CharactersWindows1252LacksAreRefusedNotWrittenAsQuestionMarks)
+{
+    zbtest::TempXdg xdg;
+    const QByteArray before = "[Configuracoes]\r\nUsuario=Jo\xE3o\r\n";
+    xdg.writeIni(before);
+    IniFile ini(xdg.iniPath());
+    struct Case {
+        const char* what;
+        QString section, key, value;
+        const char* named;
+    } cases[] = {
+        {"Cyrillic path", "Configuracoes", "CaminhoBanco    ", QStringLiteral("/дані/erp.fdb"), "\"CaminhoBanco\""},
+        {"emoji", "Configuracoes", "Usuario", QStringLiteral("jo\U0001F600"), "\"Usuario\""},
+        {"C1 control", "Configuracoes", "Usuario", QString(QChar(0x82)), "\"Usuario\""},
+        {"key", "Configuracoes", QStringLiteral("Chave€ő"), "1", "\"Chave€ő\""},
+        {"section", QStringLiteral("Seção ő"), "x", "1", "\"Seção ő\""},
+    };
+    for (const Case& c : cases) {
+        try {
+            ini.writeStrings(c.section, {{"Servidor", "10.0.0.5"}, {c.key, c.value}});
+            ADD_FAILURE() << c.what << ": written";
+        } catch (const IniError& e) {
+            const QString msg = QString::fromUtf8(e.what());
+            EXPECT_TRUE(msg.contains(QString::fromUtf8(c.named))) << c.what << ": " << e.what();
+            EXPECT_TRUE(msg.contains("Windows-1252")) << c.what << ": " << e.what();
+        }
+        EXPECT_EQ(xdg.readIni(), before) << c.what;
+    }
+    // What the code page has is written as before, the euro sign and accents included.
+    ini.writeString("Configuracoes", "Usuario", QStringLiteral("São José € Œ"));
+    EXPECT_EQ(ini.readString("Configuracoes", "Usuario"), QStringLiteral("São José € Œ"));
+    // A new file is Windows-1252 too.
+    QFile::remove(xdg.iniPath());
+    EXPECT_THROW(ini.writeString("A", "x", QStringLiteral("д")), IniError);
+    EXPECT_FALSE(QFileInfo::exists(xdg.iniPath()));
+
+    xdg.writeIni(QStringLiteral("[Configuracoes]\nUsuario=João ő\n").toUtf8());
+    ini.writeString("Configuracoes", "CaminhoBanco", QStringLiteral("/дані/erp.fdb"));
+    EXPECT_EQ(ini.readString("Configuracoes", "CaminhoBanco"), QStringLiteral("/дані/erp.fdb"));
+}
+
 TEST(IniWrite, ImpossibleWritesRaiseAClearError)
 {
     zbtest::TempXdg xdg;

@@ -134,6 +134,26 @@ TEST(TConfig, ContasCaixaReadAsPlainText)
     EXPECT_EQ(none.Contas(), "");
 }
 
+// The start-up loads, fills the defaults and saves: a lone CR in any value of the section
+// (here after AtualizaDados and inside the account list) must not stop that save.
+TEST(TConfig, ALoneCarriageReturnInTheSectionStillLoadsAndSaves)
+{
+    zbtest::TempXdg xdg;
+    xdg.writeIni(panelSection("x") + "[GadGetContaCaixa]\r\nAtualizaDados=7\r\r\nEmpresa=01\r\n"
+                                     "ContasCaixa=('1','2')\r('3')\r\n");
+    TConfig kelbrun("GadGetContaCaixa");
+    kelbrun.CarregarIni();
+    EXPECT_EQ(kelbrun.AtualizaDados(), "7");
+    EXPECT_EQ(kelbrun.Contas(), "('1','2')");
+    kelbrun.InstanciaVariaveis("");
+    ASSERT_NO_THROW(kelbrun.SalvarIni());
+    TConfig again("GadGetContaCaixa");
+    again.CarregarIni();
+    EXPECT_EQ(again.AtualizaDados(), "7");
+    EXPECT_EQ(again.Empresa(), "01");
+    EXPECT_EQ(again.Contas(), "('1','2')");
+}
+
 TEST(TConfig, FreshSectionDefaultsPerGadgetCode)
 {
     struct Case {

@@ -10,6 +10,7 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -43,6 +44,14 @@ bool handlesTermination(qint64 pid)
 {
     const quint64 wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
     return (caughtSignals(pid) & wanted) == wanted;
+}
+
+// Whether the process has loaded a Qt platform plugin: its application object is being made
+// or is made.
+bool mapsPlatformPlugin(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/platforms/libq");
 }
 
 template <typename F> bool waitFor(F ready, int ms = 30000)
@@ -149,5 +158,41 @@ TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
         waitFor([&] { return handlesTermination(p->processId()); }, 3000);
         QTest::qWait(300);
         expectCleanEnd(*p, sig, "Zembra");
+    }
+}
+
+// A signal in the first moments of a start, while the application is still being made and
+// before the settings are read, ends every program as a later one does: a normal exit with 0,
+// never the signal's default action. The signal goes the moment the handlers are in; that
+// they came before the application is read from /proc in that order (handlers, then no
+// platform plugin yet). A test descheduled between its two reads cannot tell the order, so
+// such a start is tried again.
+TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    QStringList programs;
+    for (const GadgetIdentity& g : gadgetIdentities())
+        programs << g.program;
+    programs << "Zembra";
+    for (const QString& program : programs) {
+        SCOPED_TRACE(program.toStdString());
+        bool antesDaAplicacao = false;
+        for (int tentativa = 0; tentativa < 5 && !antesDaAplicacao; ++tentativa) {
+            auto p = start(program);
+            const qint64 pid = p->processId();
+            QElapsedTimer esperou;
+            esperou.start();
+            // No pause: the moment matters.
+            while (!handlesTermination(pid) && esperou.elapsed() < 30000 && ::kill(pid_t(pid), 0) == 0) {
+            }
+            antesDaAplicacao = handlesTermination(pid) && !mapsPlatformPlugin(pid);
+            ::kill(pid_t(pid), SIGTERM);
+            ASSERT_TRUE(p->waitForFinished(30000)) << "still runs after the signal";
+            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << "died of the signal";
+            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+        }
+        EXPECT_TRUE(antesDaAplicacao) << "the handlers came only with the application";
     }
 }

@@ -397,6 +397,13 @@ TEST_F(TendenciaTest, SettingThatIsNoNumberStopsTheRefreshWithOneMessage)
         {"HoraFimExp", "", "'' não é um horário válido"},
         {"Periodo", "x", "'x' não é um valor inteiro válido"},
         {"Transparencia", "x", "'x' não é um valor inteiro válido"},
+        // Values the gadget gives no meaning to: told by key and value.
+        {"Periodo", "8",
+         "Valor inválido para a chave \"Periodo\" da seção \"GadGetVendas\" do arquivo de configurações: \"8\"."},
+        {"Periodo", "-5",
+         "Valor inválido para a chave \"Periodo\" da seção \"GadGetVendas\" do arquivo de configurações: \"-5\"."},
+        {"Empresa", "ABC",
+         "Valor inválido para a chave \"Empresa\" da seção \"GadGetVendas\" do arquivo de configurações: \"ABC\"."},
     };
     for (const auto& c : casos) {
         SCOPED_TRACE(std::string(c.chave) + " " + c.valor);
@@ -412,6 +419,7 @@ TEST_F(TendenciaTest, SettingThatIsNoNumberStopsTheRefreshWithOneMessage)
         if (QByteArray(c.chave) == "HoraFimExp") config->setHoraFimExp(valor);
         if (QByteArray(c.chave) == "Periodo") config->setPeriodo(valor);
         if (QByteArray(c.chave) == "Transparencia") config->setTransparencia(valor);
+        if (QByteArray(c.chave) == "Empresa") config->setEmpresa(valor);
         config->setTiposPedido("|55|");   // figures that would change
         mensagens.clear();
         Atualiza(g, QTime(11, 0));

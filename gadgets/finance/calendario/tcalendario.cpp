@@ -2,6 +2,7 @@
 
 #include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
@@ -248,6 +249,16 @@ void TCalendario::AtualizarGadget(QObject* Sender)
             FMarcador->Libera();
             throw;
         }
+    }
+    // The day query binds the branch too: one it cannot take stops the refresh with a message
+    // that says which setting, before any figure changes.
+    try {
+        cfg::VerificaEmpresa(*Config());
+    } catch (...) {
+        FMarcador->Libera();
+        throw;
+    }
+    if (lido->cabeca) {
         FMarcador->Decodifica();
         MostraDia(Calendario->selectedDate());
         // The forced marking of every refresh. Its markers go only once the connection and

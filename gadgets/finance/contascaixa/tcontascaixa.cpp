@@ -4,6 +4,7 @@
 #include "framework/config/contascaixa.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfcontascaixa.h"
@@ -305,7 +306,9 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
     const QString empresa = Config()->Empresa();
     const QString contas = Config()->Contas();
     // The period is settled here: a Periodo or a date that does not convert stops the refresh
-    // with its message before any statement runs.
+    // with its message before any statement runs; so does a period beyond the list, which
+    // would leave the dates as they were (empty at the first refresh).
+    cfg::IndiceDe(*Config(), QStringLiteral("Periodo"), Config()->Periodo(), 0, 4);
     AtualizaDatas();
     const QDate inicio = brfmt::strToDate(Config()->DataInicial());
     const QDate fim = brfmt::strToDate(Config()->DataFinal());

@@ -3,6 +3,7 @@
 #include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
@@ -166,7 +167,9 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
     TConfig& conf = *FConfig;
 
     // The period is settled here: one that cannot be read stops the refresh before any
-    // figure changes.
+    // figure changes. A period beyond the list would leave the dates as they were, empty at
+    // the first refresh.
+    cfg::IndiceDe(conf, QStringLiteral("Periodo"), conf.Periodo(), 0, 4);
     AtualizaDatas(brfmt::Clock::today());
     const QDate dataIni = brfmt::strToDate(conf.DataInicial());
     const QDate dataFim = brfmt::strToDate(conf.DataFinal());

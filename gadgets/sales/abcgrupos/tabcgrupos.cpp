@@ -285,6 +285,7 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     VerificaOpacidade();
     Vendas = Lucro = Quantidade = 0;
     TotVendas = TotLucro = TotQuantidade = 0;
+    VerificaPeriodo();
     AtualizaDatas();
     MostraPeriodo();
     // Read before any statement: a setting that is no whole number stops the refresh here.

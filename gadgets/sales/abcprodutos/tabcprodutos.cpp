@@ -149,6 +149,7 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
 {
     TGadgetABC::AtualizarGadget(Sender);
     VerificaOpacidade();
+    VerificaPeriodo();
     AtualizaDatas();
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());

@@ -113,6 +113,7 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
     TGadgetABC::AtualizarGadget(Sender);
     VerificaOpacidade();
+    VerificaPeriodo();
     AtualizaDatas();
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());

@@ -1,6 +1,7 @@
 #include "gadgets/sales/ranking/rankingsql.h"
 
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -204,7 +205,9 @@ void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construt
                   std::unique_ptr<db::Query>& QryMVd, std::unique_ptr<db::Query>& QryTotMVd)
 {
     QryMVd = NovaConsulta(Conexao);
-    const int TipoDeLucro = brfmt::strToInt(Config.TipoDeLucro());
+    // A price type without a statement would leave the ranking query empty and fail on its
+    // first parameter: said as what it is, the setting that has no meaning.
+    const int TipoDeLucro = cfg::IndiceDe(Config, QStringLiteral("TipoDeLucro"), Config.TipoDeLucro(), 0, 5);
     const bool ComEmpresa = !Config.Empresa().isEmpty();
     const Construtor c = ConstrutorDe(TipoDeLucro);
     const bool Atual = c == Construtor::CustoAtual;

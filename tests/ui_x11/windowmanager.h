@@ -1,0 +1,118 @@
+#pragma once
+// A real window manager (and, if asked, a compositor) on the tests' X server, for the life of
+// the object: started, waited for until it holds the screen, ended again.
+//
+//   xserver::WindowManager wm;
+//   ASSERT_TRUE(wm.start("openbox", /*compositor=*/true)) << wm.error();
+
+#include "tests/ui_x11/xserver.h"
+
+#include <QProcess>
+#include <QString>
+
+#include <cstdlib>
+#include <cstring>
+
+namespace xserver {
+
+inline xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    std::free(r);
+    return a;
+}
+
+// A window manager of our day says so by a property of the root window (EWMH) naming a window
+// of its own, which goes with it when it ends (the property itself may stay behind).
+inline bool windowManagerRuns()
+{
+    xcb_connection_t* c = connection();
+    auto* prop = xcb_get_property_reply(
+        c, xcb_get_property(c, 0, root(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+    xcb_window_t check = XCB_NONE;
+    if (prop && xcb_get_property_value_length(prop) == 4)
+        check = *static_cast<const xcb_window_t*>(xcb_get_property_value(prop));
+    std::free(prop);
+    if (check == XCB_NONE)
+        return false;
+    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, check), nullptr);
+    std::free(g);
+    return g != nullptr;
+}
+
+// A compositing manager owns the selection _NET_WM_CM_S<screen>.
+inline bool compositorRuns()
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_selection_owner_reply(c, xcb_get_selection_owner(c, atom("_NET_WM_CM_S0")), nullptr);
+    const bool runs = r && r->owner != XCB_NONE;
+    std::free(r);
+    return runs;
+}
+
+class WindowManager {
+public:
+    WindowManager() = default;
+    ~WindowManager() { stop(); }
+    WindowManager(const WindowManager&) = delete;
+    WindowManager& operator=(const WindowManager&) = delete;
+
+    // "jwm" or "openbox"; with `compositor`, picom composites the screen as well.
+    bool start(const QString& name, bool compositor = false)
+    {
+        if (windowManagerRuns() || compositorRuns())
+            return fail(QStringLiteral("another window manager or compositor runs on this display"));
+        const QStringList args = name == QLatin1String("openbox") ? QStringList{"--sm-disable"} : QStringList{};
+        if (!launch(wm_, name, args))
+            return false;
+        if (!waitUntil(windowManagerRuns, 15000))
+            return fail(name + " took no hold of the screen");
+        if (compositor) {
+            // Xvfb has no GL: the X Render backend; no fading, so a window shows at once.
+            if (!launch(picom_, QStringLiteral("picom"),
+                        {"--config", "/dev/null", "--backend", "xrender", "--no-fading-openclose"}))
+                return false;
+            if (!waitUntil(compositorRuns, 15000))
+                return fail(QStringLiteral("picom took no hold of the screen"));
+        }
+        return true;
+    }
+
+    void stop()
+    {
+        for (QProcess* p : {&picom_, &wm_}) {
+            if (p->state() == QProcess::NotRunning)
+                continue;
+            p->terminate();
+            if (!p->waitForFinished(5000))
+                p->kill();
+            p->waitForFinished(5000);
+        }
+        waitUntil([] { return !windowManagerRuns() && !compositorRuns(); }, 5000);
+    }
+
+    QString error() const { return error_; }
+
+private:
+    bool fail(const QString& why)
+    {
+        error_ = why;
+        return false;
+    }
+    bool launch(QProcess& p, const QString& program, const QStringList& args)
+    {
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(program, args);
+        if (!p.waitForStarted(5000))
+            return fail(program + " did not start (scripts/setup installs it)");
+        return true;
+    }
+
+    QProcess wm_, picom_;
+    QString error_;
+};
+
+} // namespace xserver
