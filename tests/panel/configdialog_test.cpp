@@ -5,6 +5,12 @@
 #include "platform/desktop/protectedtext.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -376,3 +382,38 @@ TEST_F(ConfigDialogTest, CancelClosesWithoutSaving)
 }
 
 } // namespace
+
+namespace {
+
+// The first row (from the top) of an image with a dark pixel.
+int primeiraLinhaEscura(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+} // namespace
+
+// "Servidor" stands at the top of the connection group, in the Part's place: its letters stay
+// clear of the group box's top border (drawn through the middle of the group's title).
+TEST_F(ConfigDialogTest, ServidorStaysClearOfTheGroupBoxBorder)
+{
+    open();
+    auto* grupo = w<QGroupBox>("grbConexao");
+    auto* rotulo = w<QLabel>("lblServidor");
+    EXPECT_EQ(rotulo->pos(), QPoint(128, 8));
+    QStyleOptionGroupBox opt;
+    opt.initFrom(grupo);
+    opt.text = grupo->title();
+    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+    opt.lineWidth = 1;
+    const QRect moldura = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, grupo);
+    const int letras = rotulo->y() + primeiraLinhaEscura(rotulo->grab().toImage());
+    EXPECT_GE(letras, moldura.top() + 3) << "border at " << moldura.top() << ", letters from " << letras;
+    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("paineis"));
+    QDir().mkpath(pasta);
+    dlg->grab().save(QDir(pasta).filePath("frmConfig.png"));
+}
