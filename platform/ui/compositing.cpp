@@ -28,9 +28,11 @@ xcb_atom_t compositorSelection(xcb_connection_t* c)
     if (atom != XCB_ATOM_NONE)
         return atom;
     // The screen the display name names (":0.1" is screen 1); the one screen otherwise.
-    int screen = 0;
-    if (!xcb_parse_display(nullptr, nullptr, nullptr, &screen))
+    char* host = nullptr;
+    int display = 0, screen = 0;
+    if (!xcb_parse_display(nullptr, &host, &display, &screen))
         screen = 0;
+    std::free(host);
     const std::string name = "_NET_WM_CM_S" + std::to_string(screen);
     if (auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(name.size()), name.c_str()), nullptr)) {
         atom = r->atom;
