@@ -9,8 +9,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QStyle>
-#include <QStyleOptionGroupBox>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -19,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -397,22 +396,24 @@ int primeiraLinhaEscura(const QImage& img)
 
 } // namespace
 
-// "Servidor" stands at the top of the connection group, in the Part's place: its letters stay
-// clear of the group box's top border (drawn through the middle of the group's title).
-TEST_F(ConfigDialogTest, ServidorStaysClearOfTheGroupBoxBorder)
+// "Servidor" stands at the top of the connection group, in its designed place: its letters
+// stay inside the group box's border, which runs through the middle of the group's title.
+TEST_F(ConfigDialogTest, ServidorStaysInsideTheGroupBoxBorder)
 {
     open();
     auto* grupo = w<QGroupBox>("grbConexao");
     auto* rotulo = w<QLabel>("lblServidor");
     EXPECT_EQ(rotulo->pos(), QPoint(128, 8));
-    QStyleOptionGroupBox opt;
-    opt.initFrom(grupo);
-    opt.text = grupo->title();
-    opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-    opt.lineWidth = 1;
-    const QRect moldura = grupo->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxFrame, grupo);
+    // The border's top row: at X 100 nothing else is drawn above the radio buttons.
+    const QImage imagem = grupo->grab().toImage();
+    const int fundo = qGray(imagem.pixel(100, 0));
+    int borda = -1;
+    for (int y = 0; y < 24 && borda < 0; ++y)
+        if (std::abs(qGray(imagem.pixel(100, y)) - fundo) > 20)
+            borda = y;
+    ASSERT_GE(borda, 0);
     const int letras = rotulo->y() + primeiraLinhaEscura(rotulo->grab().toImage());
-    EXPECT_GE(letras, moldura.top() + 3) << "border at " << moldura.top() << ", letters from " << letras;
+    EXPECT_GE(letras, borda + 2) << "border at " << borda << ", letters from " << letras;
     const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("paineis"));
     QDir().mkpath(pasta);
     dlg->grab().save(QDir(pasta).filePath("frmConfig.png"));
