@@ -46,6 +46,21 @@ public:
         return r;
     }
 
+    // The desktop style's own frame adds the title's height again; this one is the box it is given.
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (pe != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QColor(0, 0, 0, 26));   // a light line, as the desktop style draws it
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        p->restore();
+    }
+
     void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
                             const QWidget* w) const override
     {

@@ -404,17 +404,17 @@ TEST_F(ConfigDialogTest, ServidorStaysInsideTheGroupBoxBorder)
     auto* grupo = w<QGroupBox>("grbConexao");
     auto* rotulo = w<QLabel>("lblServidor");
     EXPECT_EQ(rotulo->pos(), QPoint(128, 8));
+    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("paineis"));
+    QDir().mkpath(pasta);
+    dlg->grab().save(QDir(pasta).filePath("frmConfig.png"));
     // The border's top row: at X 100 nothing else is drawn above the radio buttons.
-    const QImage imagem = grupo->grab().toImage();
+    const QImage imagem = dlg->grab(grupo->geometry()).toImage();
     const int fundo = qGray(imagem.pixel(100, 0));
     int borda = -1;
     for (int y = 0; y < 24 && borda < 0; ++y)
-        if (std::abs(qGray(imagem.pixel(100, y)) - fundo) > 20)
+        if (std::abs(qGray(imagem.pixel(100, y)) - fundo) > 10)
             borda = y;
     ASSERT_GE(borda, 0);
     const int letras = rotulo->y() + primeiraLinhaEscura(rotulo->grab().toImage());
     EXPECT_GE(letras, borda + 2) << "border at " << borda << ", letters from " << letras;
-    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("paineis"));
-    QDir().mkpath(pasta);
-    dlg->grab().save(QDir(pasta).filePath("frmConfig.png"));
 }
