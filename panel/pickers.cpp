@@ -1,15 +1,15 @@
 #include "panel/pickers.h"
 
-#include <QFileDialog>
+#include "platform/ui/translations.h"
 
 namespace panel {
 
 Pickers& pickers()
 {
     static Pickers p{
-        [](QWidget* parent) { return QFileDialog::getOpenFileName(parent); },
+        [](QWidget* parent) { return ui::chooseExistingFile(parent); },
         [](QWidget* parent, const QString& title, const QString& start) {
-            return QFileDialog::getExistingDirectory(parent, title, start, QFileDialog::ShowDirsOnly);
+            return ui::chooseFolder(parent, title, start);
         },
     };
     return p;

@@ -20,14 +20,66 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QToolButton>
 
 namespace {
+
+// A group box whose border runs through the middle of its title, the title breaking the line:
+// the connection group's controls are placed from Y 8 down, inside that border. (The desktop
+// style would start the border below the whole title, through "Servidor".)
+class MolduraPeloTitulo : public QProxyStyle {
+public:
+    QRect subControlRect(ComplexControl cc, const QStyleOptionComplex* opt, SubControl sc,
+                         const QWidget* w) const override
+    {
+        QRect r = QProxyStyle::subControlRect(cc, opt, sc, w);
+        const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+        if (cc == CC_GroupBox && sc == SC_GroupBoxFrame && g && !g->text.isEmpty())
+            r.setTop(g->fontMetrics.height() / 2);
+        return r;
+    }
+
+    // The desktop style's own frame adds the title's height again; this one is the box it is given.
+    void drawPrimitive(PrimitiveElement pe, const QStyleOption* opt, QPainter* p, const QWidget* w) const override
+    {
+        if (pe != PE_FrameGroupBox) {
+            QProxyStyle::drawPrimitive(pe, opt, p, w);
+            return;
+        }
+        p->save();
+        p->setRenderHint(QPainter::Antialiasing);
+        p->setPen(QColor(0, 0, 0, 26));   // a light line, as the desktop style draws it
+        p->setBrush(Qt::NoBrush);
+        p->drawRoundedRect(QRectF(opt->rect).adjusted(0.5, 0.5, -0.5, -0.5), 2, 2);
+        p->restore();
+    }
+
+    void drawComplexControl(ComplexControl cc, const QStyleOptionComplex* opt, QPainter* p,
+                            const QWidget* w) const override
+    {
+        const auto* g = qstyleoption_cast<const QStyleOptionGroupBox*>(opt);
+        if (cc != CC_GroupBox || !g || g->text.isEmpty()) {
+            QProxyStyle::drawComplexControl(cc, opt, p, w);
+            return;
+        }
+        QStyleOptionGroupBox parte = *g;
+        parte.subControls = g->subControls & SC_GroupBoxFrame;
+        const QRect titulo = subControlRect(cc, opt, SC_GroupBoxLabel, w).adjusted(-2, 0, 2, 0);
+        p->save();
+        p->setClipRegion(QRegion(g->rect) - titulo);
+        QProxyStyle::drawComplexControl(cc, &parte, p, w);
+        p->restore();
+        parte.subControls = g->subControls & ~SC_GroupBoxFrame;
+        QProxyStyle::drawComplexControl(cc, &parte, p, w);
+    }
+};
 
 QFont fonte(int pixels, bool bold)
 {
@@ -101,6 +153,9 @@ TfrmConfig::TfrmConfig(QWidget* owner) : QDialog(owner, Qt::Dialog | Qt::Framele
 
     grbConexao = named(new QGroupBox(QStringLiteral(" Conexão"), this), "grbConexao");
     grbConexao->setGeometry(6, 42, 261, 87);
+    auto* moldura = new MolduraPeloTitulo;
+    moldura->setParent(grbConexao);
+    grbConexao->setStyle(moldura);
     rdbLocal = named(new QRadioButton(QStringLiteral("Local"), grbConexao), "rdbLocal");
     rdbLocal->setGeometry(6, 24, 54, 19);
     rdbLocal->setChecked(true);

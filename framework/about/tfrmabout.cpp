@@ -2,6 +2,7 @@
 
 #include "framework/about/glassbutton.h"
 #include "framework/icons/timagensicones.h"
+#include "platform/ui/compositing.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/shapes.h"
 
@@ -163,6 +164,12 @@ void TfrmAbout::CarregaInformacoes(const InformacoesGadget* Gadget)
     lblVersao->setText(Gadget->Versao.isEmpty() ? kVersaoPadrao : Gadget->Versao);
     lblRelCons->setText(Gadget->Equivalencia);
     txtDescricao->setText(Gadget->Descricao);
+}
+
+void TfrmAbout::showEvent(QShowEvent* event)
+{
+    ui::shapeToPainted(this);
+    QDialog::showEvent(event);
 }
 
 void TfrmAbout::btnOkClick(QObject*)

@@ -42,6 +42,10 @@ public:
     QLabel* txtDescricao = nullptr;
     GlassButton* btnOk = nullptr;
     QLabel* imgLogo = nullptr;
+
+protected:
+    // Without a compositor the box keeps to its rounded panel, so its corners show the desktop.
+    void showEvent(QShowEvent* event) override;
 };
 
 // Unset until the first about click; reset by itself should the box ever be deleted.

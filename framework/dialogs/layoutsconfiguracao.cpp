@@ -1,5 +1,10 @@
 #include "framework/dialogs/layoutsconfiguracao.h"
 
+#include "platform/ui/fonts.h"
+
+#include <QTabBar>
+#include <QTabWidget>
+
 #include <algorithm>
 
 namespace {
@@ -144,6 +149,10 @@ LayoutConf layoutOrtavi()
     barra.cor = 0xFF787878;
     barra.raio = 10;
 
+    // Auto-sized, and "De" follows at X 86: the text keeps a few pixels clear of it.
+    PecaLayout expediente = rotulo("Label3", "tbiConfig", 12, 74, 0, 0, "Expediente:");
+    expediente.larguraTexto = 70;
+
     return layout("Ortavi", 251, 364,
                   QList<PecaLayout>{
                       quadro,
@@ -153,7 +162,7 @@ LayoutConf layoutOrtavi()
                       lista("ppbEmpresas", "tbiConfig", 12, 13, 216, 21),
                       rotulo("Label18", "tbiConfig", 12, 33, 200, 17, "Período"),
                       lista("PbPeriodo", "tbiConfig", 12, 47, 216, 21),
-                      rotulo("Label3", "tbiConfig", 12, 74, 0, 0, "Expediente:"),
+                      expediente,
                       de,
                       inicio,
                       rotulo("Label2", "tbiConfig", 160, 75, 16, 15, "as", Padrao),
@@ -198,6 +207,8 @@ QList<LayoutConf> montaLayouts()
 
     PecaLayout horario = rotulo("Label4", "tbiConf", 0, 47, 201, 24, "Horário de Funcionamento (Horas)");
     horario.centralizado = true;
+    // Its box starts at the page's left edge: a wider one would run onto the tab's border.
+    horario.larguraTexto = 197;
     l << layout("Quillet", 222, 299,
                 QList<PecaLayout>{
                     moldura(-3, -5, 230, 280),
@@ -385,6 +396,21 @@ const QList<LayoutConf>& layoutsConfiguracao()
 {
     static const QList<LayoutConf> layouts = montaLayouts();
     return layouts;
+}
+
+void ajustaAbas(QTabWidget* abas)
+{
+    // What the header's text keeps clear of its edges on each side.
+    constexpr int margem = 3;
+    abas->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; padding: 0px; }")
+                            .arg(AlturaAba)
+                            .arg(LarguraAba));
+    QStringList textos;
+    for (int i = 0; i < abas->count(); ++i)
+        textos << abas->tabText(i);
+    QTabBar* barra = abas->tabBar();
+    barra->setElideMode(Qt::ElideNone);
+    barra->setFont(ui::fittingFont(barra->font(), textos, LarguraAba - 2 * margem));
 }
 
 const LayoutConf* layoutDoPrograma(const QString& programa)

@@ -38,6 +38,10 @@ struct PecaLayout {
     quint32 cor = 0;    // Linha: its ARGB colour; Faixa: its fill
     QString estilo;     // the style looked up for the control ("Label1Style1"); empty: none
     int raio = 0;       // Retangulo, Faixa: the corners' radius; 0: the frame's usual one
+    // Labels: a text drawn wider than this many pixels takes a smaller size of its font that
+    // fits them, where a wider box would run into the next control or the tab's border
+    // (0: no limit).
+    int larguraTexto = 0;
     bool habilitado = true;
     bool botaoLimpar = false;  // Campo: a clear button inside the edit
 };
@@ -62,3 +66,8 @@ const QList<LayoutConf>& layoutsConfiguracao();
 // The tab headers of every tabbed layout.
 constexpr int AlturaAba = 20;
 constexpr int LarguraAba = 80;
+
+class QTabWidget;
+// Gives the tab control's headers their designed size (LarguraAba x AlturaAba, the whole box,
+// no padding) and a size of its font at which every tab's text fits inside a header.
+void ajustaAbas(QTabWidget* abas);

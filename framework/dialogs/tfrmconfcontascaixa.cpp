@@ -114,15 +114,13 @@ void TFrmConfContasCaixa::montaTela()
     }
 
     TabControl1 = poe(new QTabWidget(RConfig), "TabControl1", 8, 42, 414, 222);
-    TabControl1->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; padding: 0px; }")
-                                   .arg(AlturaAba)
-                                   .arg(LarguraAba));
     tbiConfig = new QWidget(TabControl1);
     tbiConfig->setObjectName(QStringLiteral("tbiConfig"));
     TabControl1->addTab(tbiConfig, QStringLiteral("Configurações"));
     tbiGeral = new QWidget(TabControl1);
     tbiGeral->setObjectName(QStringLiteral("tbiGeral"));
     TabControl1->addTab(tbiGeral, QStringLiteral("Geral"));
+    ajustaAbas(TabControl1);
 
     lblPeriodo = rotulo(tbiConfig, "lblPeriodo", QStringLiteral("Período"), 6, 5, 120, 15);
     ppbPeriodo = lista(tbiConfig, "ppbPeriodo", 6, 20, 158, 21);

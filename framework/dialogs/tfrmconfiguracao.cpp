@@ -243,10 +243,6 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
         }
         case TipoPeca::Abas: {
             auto* abas = new QTabWidget(dono);
-            // The header's size is the tab's whole box: no padding of the style around the text.
-            abas->setStyleSheet(QStringLiteral("QTabBar::tab { height: %1px; width: %2px; padding: 0px; }")
-                                    .arg(AlturaAba)
-                                    .arg(LarguraAba));
             if (!tabControl)
                 tabControl = abas;
             w = abas;
@@ -272,9 +268,14 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
         if (p.tamanho > 0)
             f.setPixelSize(p.tamanho);
         f.setBold(p.negrito);
+        if (p.larguraTexto > 0)
+            f = ui::fittingFont(f, {p.texto}, p.larguraTexto);
         w->setFont(f);
         w->setGeometry(lugarDaPeca(p, w->sizeHint()));
     }
+    // Once every tab has its text and the control its font.
+    for (QTabWidget* abas : findChildren<QTabWidget*>())
+        ajustaAbas(abas);
 
     auto exige = [this](const QString& nome) {
         auto* w = findChild<QWidget*>(nome);

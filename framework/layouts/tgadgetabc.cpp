@@ -31,6 +31,14 @@ QString posicao(int n)
     return QString::number(n) + QChar(0x00B0);
 }
 
+// A rank number is auto-sized, so its box is only as high as its text, while the row beside it
+// centres its text in a label of the default height: the number is drawn on the row's line.
+void naLinha(ui::Label* numero)
+{
+    constexpr double AlturaDasLinhas = 17;   // the rows' labels keep a label's default height
+    numero->setTextShift(QPointF(0, (AlturaDasLinhas - numero->height()) / 2));
+}
+
 ui::Label* novoLabel(ui::Control* painel)
 {
     auto* label = new ui::Label(painel);
@@ -52,8 +60,8 @@ TGadgetABC::TGadgetABC(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
     rtgDetalhe->setY(-8);
 
     for (int i = 0; i < 7; ++i)
-        CriarLabel(rtgDetalhe, QString(), Tahoma, posicao(i + 1), TamanhoPadrao, FontStyle::Bold,
-                   6, LinhasDetalhe[i], 18, TextAlign::Leading, false, true);
+        naLinha(CriarLabel(rtgDetalhe, QString(), Tahoma, posicao(i + 1), TamanhoPadrao, FontStyle::Bold,
+                           6, LinhasDetalhe[i], 18, TextAlign::Leading, false, true));
 
     lblTitDesc = novoLabel(rtgDetalhe);
     lblTitDesc->setName(QStringLiteral("lblTitDesc"));
@@ -136,8 +144,8 @@ TGadgetABC::TGadgetABC(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
     ConfigLabel(lblTitResumo, Tahoma, QString(), 15, FontStyle::Bold, 10, 6, 130,
                 TextAlign::Leading, false, true);
     for (int i = 0; i < 5; ++i)
-        CriarLabel(rtgResumo, QString(), Tahoma, posicao(i + 1), TamanhoPadrao, FontStyle::Bold,
-                   8, LinhasResumo[i], 18, TextAlign::Leading, false, true);
+        naLinha(CriarLabel(rtgResumo, QString(), Tahoma, posicao(i + 1), TamanhoPadrao, FontStyle::Bold,
+                           8, LinhasResumo[i], 18, TextAlign::Leading, false, true));
     for (int i = 0; i < 5; ++i)
         CriarLabel(rtgResumo, QStringLiteral("lblDescRes%1").arg(i + 1), Tahoma, QString(),
                    TamanhoPadrao, {}, 22, LinhasResumo[i], 165, TextAlign::Leading, false, false);

@@ -6,8 +6,15 @@
 #include <QLocale>
 #include <QPainter>
 #include <QTextCharFormat>
+#include <QToolButton>
 
 namespace ui {
+
+void plainMonthHeader(QCalendarWidget* calendar)
+{
+    if (auto* mes = calendar->findChild<QToolButton*>(QStringLiteral("qt_calendar_monthbutton")))
+        mes->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; width: 0px; }"));
+}
 
 class Calendar::View : public QCalendarWidget {
 public:
@@ -18,6 +25,7 @@ public:
         setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
         setHorizontalHeaderFormat(QCalendarWidget::SingleLetterDayNames);
         setGridVisible(false);
+        plainMonthHeader(this);
         QFont f = font();
         f.setPixelSize(10);
         setFont(f);

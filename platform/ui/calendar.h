@@ -33,6 +33,11 @@ class QCalendarWidget;
 
 namespace ui {
 
+// The month chooser of a Qt calendar's header without the drop-down arrow its style draws
+// over the month's name (a narrow calendar left "dezembro" squeezed against it); a click on
+// the month still opens the list of months.
+void plainMonthHeader(QCalendarWidget* calendar);
+
 class Calendar : public WidgetHost {
     Q_OBJECT
 public:

@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace ui {
 
 Control* controlOf(QGraphicsItem* item)
@@ -140,6 +142,18 @@ void Control::bringToFront()
     changed();
 }
 
+void Control::setOpacity(qreal opacity)
+{
+    opacity_ = std::clamp(opacity, 0.0, 1.0);
+    applyOpacity();
+}
+
+void Control::applyOpacity()
+{
+    const Form* f = form();
+    QGraphicsItem::setOpacity(f && f->drawsOpaque() && opacity_ > 0 ? 1.0 : opacity_);
+}
+
 QRectF Control::boundingRect() const
 {
     return localRect();
@@ -234,7 +248,6 @@ QVariant Control::itemChange(GraphicsItemChange change, const QVariant& value)
     case ItemChildAddedChange:
     case ItemChildRemovedChange:
     case ItemZValueHasChanged:
-    case ItemSceneHasChanged:
         if (Form* f = form())
             f->noteChanged(this, false);
         break;
@@ -243,6 +256,11 @@ QVariant Control::itemChange(GraphicsItemChange change, const QVariant& value)
             if (Form* f = form())
                 f->controlGone(this);
         }
+        break;
+    case ItemSceneHasChanged:
+        applyOpacity();
+        if (Form* f = form())
+            f->noteChanged(this, false);
         break;
     default:
         break;

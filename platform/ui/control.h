@@ -12,8 +12,9 @@
 // owners' lists); freeing an owner frees what it owns, wherever it is shown.
 //
 // What a control does:
-// - Opacity (QGraphicsItem::setOpacity, clamped to 0..1) multiplies down the visual tree;
-//   visibility (setVisible) hides the subtree. Z-order among siblings is creation order;
+// - Opacity (setOpacity, clamped to 0..1) multiplies down the visual tree; on a form that
+//   draws opaque (Form::drawsOpaque) any opacity above 0 is drawn as 1, and opacity() still
+//   reads what was set. Visibility (setVisible) hides the subtree. Z-order among siblings is creation order;
 //   bringToFront() puts a control above its siblings.
 // - Rotation: setRotationAngle (degrees, clockwise) about setRotationCenter, given relative
 //   to the size ((0.5, 0.5) is the middle, the default; (0, 1) the bottom-left corner). The
@@ -91,6 +92,10 @@ public:
     bool hitTest() const { return hitTest_; }
     void setHitTest(bool on);
 
+    // These hide QGraphicsItem's: the item's own opacity is the drawn one.
+    void setOpacity(qreal opacity);
+    qreal opacity() const { return opacity_; }
+
     void bringToFront();
 
     // True while this control is the one under the pointer (between its enter and leave).
@@ -133,10 +138,12 @@ protected:
 private:
     friend class Form;
     void applyRotationCenter();
+    void applyOpacity();
     void attachTo(QGraphicsItem* parentItem, QObject* qparent);
 
     QSizeF size_{50, 50};
     QPointF rotationCenter_{0.5, 0.5};
+    qreal opacity_ = 1;
     bool hitTest_ = true;
     bool mouseOver_ = false;
     bool pressed_ = false;

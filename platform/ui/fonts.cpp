@@ -1,6 +1,11 @@
 #include "platform/ui/fonts.h"
 
+#include <QFontMetricsF>
 #include <QImage>
+#include <QStringList>
+
+#include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -61,6 +66,33 @@ const QPaintDevice* fontDevice()
         return img;
     }();
     return &device;
+}
+
+double pixelSizeOf(const QFont& font)
+{
+    return font.pixelSize() > 0 ? font.pixelSize() : font.pointSizeF() / 0.75;
+}
+
+double textWidth(const QFont& font, const QString& text)
+{
+    return QFontMetricsF(font, const_cast<QPaintDevice*>(fontDevice())).horizontalAdvance(text);
+}
+
+QFont fittingFont(const QFont& font, const QStringList& texts, double width, double minPixels)
+{
+    const auto fits = [&](const QFont& f) {
+        return std::all_of(texts.begin(), texts.end(), [&](const QString& t) { return textWidth(f, t) <= width; });
+    };
+    if (fits(font))
+        return font;
+    QFont f = font;
+    for (double px = std::floor(pixelSizeOf(font) * 2) / 2 - 0.5; px > minPixels; px -= 0.5) {
+        f.setPointSizeF(px * 0.75);
+        if (fits(f))
+            return f;
+    }
+    f.setPointSizeF(minPixels * 0.75);
+    return f;
 }
 
 } // namespace ui

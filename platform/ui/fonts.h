@@ -39,6 +39,15 @@ QFont makeFont(const QString& family, double pixelSize, FontStyles style = {});
 // The 96-DPI device that text is laid out for, so a point size of px * 0.75 is px pixels.
 const QPaintDevice* fontDevice();
 
+// The font's size in pixels (as makeFont gives it).
+double pixelSizeOf(const QFont& font);
+// The widest a text is drawn in the font, one line, on fontDevice().
+double textWidth(const QFont& font, const QString& text);
+// The font itself when every text fits the width; otherwise the same face at the largest size,
+// down by half pixels to minPixels, at which they all do (minPixels at the least). For a box
+// whose place and size are fixed and whose font is drawn wider than the box was designed for.
+QFont fittingFont(const QFont& font, const QStringList& texts, double width, double minPixels = 8);
+
 } // namespace ui
 
 Q_DECLARE_OPERATORS_FOR_FLAGS(ui::FontStyles)

@@ -1,11 +1,13 @@
 #include "platform/ui/form.h"
 
 #include "platform/ui/control.h"
+#include "platform/ui/shapes.h"
 #include "platform/ui/stylebook.h"
 
 #include <QEnterEvent>
 #include <QGraphicsSceneMouseEvent>
 #include <QPointer>
+#include <QSet>
 #include <QResizeEvent>
 #include <QTimer>
 
@@ -221,7 +223,40 @@ QRegion Form::widgetRegion() const
         if (!it->parentItem())
             out += it->sceneTransform().map(subtreeRegion(it, isForeignWidget));
     }
+    if (out.isEmpty())
+        return out;
+    // A widget on a filled shape (a chart on a rounded panel) paints inside that shape: the
+    // corners the shape rounds off stay out, as they are out of what the shape paints.
+    QSet<Shape*> under;
+    for (QGraphicsItem* it : scene_->items()) {
+        if (!isForeignWidget(it) || !it->isVisible())
+            continue;
+        for (QGraphicsItem* up = it->parentItem(); up; up = up->parentItem()) {
+            auto* shape = dynamic_cast<Shape*>(up);
+            if (shape && shape->drawsSomething() && shape->fill().isVisible()) {
+                under.insert(shape);
+                break;
+            }
+        }
+    }
+    for (Shape* shape : std::as_const(under)) {
+        const QTransform toScene = shape->sceneTransform();
+        const QRegion box = toScene.mapRect(shape->localRect()).toAlignedRect();
+        const QRegion inside(toScene.map(shape->outline().toFillPolygon()).toPolygon());
+        out -= box - inside;
+    }
     return out;
+}
+
+void Form::setDrawsOpaque(bool on)
+{
+    if (on == drawsOpaque_)
+        return;
+    drawsOpaque_ = on;
+    for (QGraphicsItem* it : scene_->items()) {
+        if (auto* c = dynamic_cast<Control*>(it))
+            c->applyOpacity();
+    }
 }
 
 void Form::noteChanged(Control*, bool moveOnly)

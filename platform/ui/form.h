@@ -62,6 +62,12 @@ public:
     // moved leaves it as it is.
     quint64 lookSerial() const { return lookSerial_; }
 
+    // Whether the controls draw fully opaque whatever opacity they were given (see Control).
+    // A host window on an X desktop without a compositor sets it: there nothing blends the
+    // window with what lies below, and a translucent pixel shows blended with black.
+    bool drawsOpaque() const { return drawsOpaque_; }
+    void setDrawsOpaque(bool on);
+
     Control* hoveredControl() const { return hovered_; }
     void pointerMoved(const QPointF& pos);
     void pointerLeft();
@@ -87,6 +93,7 @@ private:
     Control* hovered_ = nullptr;
     std::optional<QPointF> pointer_;
     bool flushPending_ = false;
+    bool drawsOpaque_ = false;
     bool regionDirty_ = true;
     quint64 lookSerial_ = 0;
     mutable QHash<QGraphicsItem*, QRegion> regionCache_;   // per top-level item, in its coordinates

@@ -1,5 +1,6 @@
 #include "platform/ui/hostform.h"
 
+#include "platform/ui/compositing.h"
 #include "platform/ui/control.h"
 #include "platform/ui/messages.h"
 
@@ -28,6 +29,9 @@ constexpr int kFarthest = 30000;
 // How long the window's place must stay put before a place the window manager chose instead
 // of the asked one is taken as final.
 constexpr int kSettleMs = 100;
+
+// How often the window looks whether a compositing manager came or went.
+constexpr int kCompositorCheckMs = 2000;
 
 xcb_connection_t* x11Connection()
 {
@@ -64,40 +68,6 @@ QRegion toDevice(const QRegion& region, qreal dpr)
     return out;
 }
 
-// The pixels of an image with some opacity, as boxes: runs along each row, rows with the
-// same runs joined into one band.
-QRegion opaquePixels(const QImage& image)
-{
-    QRegion out;
-    QList<QPair<int, int>> band, row;
-    int bandTop = 0;
-    const auto flush = [&](int bottom) {
-        for (const auto& [x0, x1] : band)
-            out += QRect(x0, bandTop, x1 - x0, bottom - bandTop);
-    };
-    for (int y = 0; y < image.height(); ++y) {
-        row.clear();
-        const auto* line = reinterpret_cast<const QRgb*>(image.constScanLine(y));
-        for (int x = 0; x < image.width();) {
-            if (!qAlpha(line[x])) {
-                ++x;
-                continue;
-            }
-            const int start = x;
-            while (x < image.width() && qAlpha(line[x]))
-                ++x;
-            row.append({start, x});
-        }
-        if (row != band) {
-            flush(y);
-            band = row;
-            bandTop = y;
-        }
-    }
-    flush(image.height());
-    return out;
-}
-
 } // namespace
 
 HostForm::HostForm(Component* owner) : Form(owner)
@@ -109,12 +79,15 @@ HostForm::HostForm(Component* owner) : Form(owner)
     settle_.setInterval(kSettleMs);
     connect(&settle_, &QTimer::timeout, this, &HostForm::adoptWindowPlace);
     connect(this, &Form::inputRegionChanged, this, &HostForm::syncWindow);
+    compositorCheck_.setInterval(kCompositorCheckMs);
+    connect(&compositorCheck_, &QTimer::timeout, this, &HostForm::followCompositor);
     syncWindow();
 }
 
 HostForm::~HostForm()
 {
     settle_.stop();
+    compositorCheck_.stop();
     // The window shows our scene: it goes first, then the controls, then the scene.
     window_.reset();
     destroyComponents();
@@ -129,6 +102,8 @@ QPointF HostForm::mapToScreen(const QPointF& formPos) const
 
 void HostForm::show()
 {
+    followCompositor();
+    compositorCheck_.start();
     syncWindow();
     window_->winId();   // the native window exists now, so its shapes are set before it maps
     applyShapes(true);
@@ -137,7 +112,15 @@ void HostForm::show()
 
 void HostForm::hide()
 {
+    compositorCheck_.stop();
     window_->hide();
+}
+
+void HostForm::followCompositor()
+{
+    // Without a compositor the panels' translucency cannot show the desktop, only darken them
+    // towards black: they are drawn opaque until one runs.
+    setDrawsOpaque(x11Connection() && !compositingActive());
 }
 
 bool HostForm::isShown() const
@@ -201,7 +184,7 @@ QRegion HostForm::drawnDeviceRegion(qreal dpr) const
         scene()->render(&p, QRectF(QPointF(0, 0), QSizeF(size)), QRectF(origin_, QSizeF(size)),
                         Qt::IgnoreAspectRatio);
     }
-    return opaquePixels(image) + toDevice(widgetRegion().translated(-origin_), dpr);
+    return paintedPixels(image) + toDevice(widgetRegion().translated(-origin_), dpr);
 }
 
 void HostForm::applyShapes(bool redraw)

@@ -17,7 +17,9 @@
 // window's input shape follows Form::inputRegion() and its bounding (visible) shape the pixels
 // the controls paint (drawnRegion()), both updated once per event-loop pass after controls
 // change; a drag only moves the window. So without a compositing window manager the desktop
-// still shows around the panels, and only the translucency of the panels themselves is lost.
+// still shows around the panels; only their translucency is lost, and while no compositor
+// runs the controls are drawn opaque (Form::drawsOpaque) rather than darkened towards black.
+// The window looks for a compositor when it shows and every two seconds after.
 // Elsewhere (offscreen) the same input region decides where presses reach controls. Leaving
 // the drawn area is a leave of the control under the pointer.
 //
@@ -83,6 +85,7 @@ private:
     void applyShapes(bool redraw);
     void windowMoved();
     void adoptWindowPlace();
+    void followCompositor();
 
     std::unique_ptr<HostWindow> window_;
     QRect requested_;
@@ -94,6 +97,7 @@ private:
     QSize shapedSize_;
     QList<QPointF> shapedTops_;   // where the top-level controls were in the window then
     QTimer settle_;
+    QTimer compositorCheck_;
 };
 
 class HostWindow : public FormView {

@@ -132,6 +132,8 @@ public:
     bool drawsSomething() const override;
     QRectF boundingRect() const override;
     void paint(QPainter* painter, const QStyleOptionGraphicsItem* option, QWidget* widget) override;
+    // The outline its fill covers, in local coordinates.
+    QPainterPath outline() const { return fillPath(); }
 
 protected:
     // The outline to fill, in local coordinates.

@@ -106,6 +106,12 @@ void TextControl::setAutoSize(bool on)
     textChanged();
 }
 
+void TextControl::setTextShift(const QPointF& shift)
+{
+    textShift_ = shift;
+    textChanged();
+}
+
 void TextControl::sizeChanged()
 {
     layout_.reset();
@@ -154,11 +160,11 @@ const QTextLayout& TextControl::layout() const
     }
     layout_->endLayout();
 
-    const double top = alignedOffset(vertAlign_, height() - y);
+    const double top = alignedOffset(vertAlign_, height() - y) + textShift_.y();
     double left = unbounded, right = -unbounded;
     for (QTextLine& line : lines) {
         const double lw = line.naturalTextWidth();
-        const double x = alignedOffset(horzAlign_, w - lw);
+        const double x = alignedOffset(horzAlign_, w - lw) + textShift_.x();
         line.setPosition(QPointF(x, line.position().y() + top));
         left = std::min(left, x);
         right = std::max(right, x + lw);

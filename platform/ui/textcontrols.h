@@ -68,6 +68,10 @@ public:
     void setWordWrap(bool on);
     bool autoSize() const { return autoSize_; }
     void setAutoSize(bool on);
+    // Draws the text this far from where its box and alignment put it (the box stays): an
+    // auto-sized label in a row of taller, centred labels shifted down onto their line.
+    QPointF textShift() const { return textShift_; }
+    void setTextShift(const QPointF& shift);
 
     // The colour the text is drawn in now.
     virtual QColor textColor() const = 0;
@@ -98,6 +102,7 @@ private:
     bool wordWrap_ = true;
     bool autoSize_ = false;
     bool sizing_ = false;
+    QPointF textShift_;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable QRectF textRect_;
 

@@ -5,6 +5,7 @@
 #include "tests/dialogs/dialogfixture.h"
 
 #include "framework/dialogs/layoutsconfiguracao.h"
+#include "platform/ui/fonts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -88,6 +89,10 @@ void confereControle(const TFrmConfiguracao& d, const VarianteConf& v, const Pec
     EXPECT_EQ(w->font().bold(), p.negrito);
     if (p.tamanho > 0) {
         EXPECT_EQ(w->font().pixelSize(), p.tamanho);
+    } else if (p.larguraTexto > 0) {
+        // The dialog's size, or a smaller one at which the text keeps to its width.
+        EXPECT_LE(w->font().pointSizeF(), d.font().pointSizeF());
+        EXPECT_LE(ui::textWidth(w->font(), p.texto), p.larguraTexto);
     } else {
         EXPECT_EQ(w->font().pointSizeF(), d.font().pointSizeF());  // the dialog's 12 pixels
     }

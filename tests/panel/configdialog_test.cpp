@@ -5,6 +5,10 @@
 #include "platform/desktop/protectedtext.h"
 
 #include <QComboBox>
+#include <QDir>
+#include <QGroupBox>
+#include <QImage>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -13,6 +17,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include <cstdlib>
 #include <functional>
 #include <memory>
 
@@ -401,3 +406,40 @@ TEST_F(ConfigDialogTest, CancelClosesWithoutSaving)
 }
 
 } // namespace
+
+namespace {
+
+// The first row (from the top) of an image with a dark pixel.
+int primeiraLinhaEscura(const QImage& img)
+{
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qGray(img.pixel(x, y)) < 100)
+                return y;
+    return -1;
+}
+
+} // namespace
+
+// "Servidor" stands at the top of the connection group, in its designed place: its letters
+// stay inside the group box's border, which runs through the middle of the group's title.
+TEST_F(ConfigDialogTest, ServidorStaysInsideTheGroupBoxBorder)
+{
+    open();
+    auto* grupo = w<QGroupBox>("grbConexao");
+    auto* rotulo = w<QLabel>("lblServidor");
+    EXPECT_EQ(rotulo->pos(), QPoint(128, 8));
+    const QString pasta = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("paineis"));
+    QDir().mkpath(pasta);
+    dlg->grab().save(QDir(pasta).filePath("frmConfig.png"));
+    // The border's top row: at X 100 nothing else is drawn above the radio buttons.
+    const QImage imagem = dlg->grab(grupo->geometry()).toImage();
+    const int fundo = qGray(imagem.pixel(100, 0));
+    int borda = -1;
+    for (int y = 0; y < 24 && borda < 0; ++y)
+        if (std::abs(qGray(imagem.pixel(100, y)) - fundo) > 10)
+            borda = y;
+    ASSERT_GE(borda, 0);
+    const int letras = rotulo->y() + primeiraLinhaEscura(rotulo->grab().toImage());
+    EXPECT_GE(letras, borda + 2) << "border at " << borda << ", letters from " << letras;
+}

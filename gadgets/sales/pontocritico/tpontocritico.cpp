@@ -7,6 +7,7 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
+#include "platform/ui/fonts.h"
 
 #include <vector>
 
@@ -21,6 +22,8 @@ const QString Estilo = QStringLiteral("lblNomeFilialMinStyle1");
 const QString FormatoQtde = QStringLiteral("###,###,##0.00");
 const QString TituloPainel = QStringLiteral("Produtos em Ponto Crítico");
 constexpr double LinhasResumo[] = {42, 60, 78, 96, 114};
+// What the title keeps clear of the summary panel's right edge.
+constexpr double MargemTitulo = 6;
 
 QColor cor(QRgb argb)
 {
@@ -106,6 +109,10 @@ TPontoCritico::TPontoCritico(ui::HostForm* AOwner) : TGadgetResList(AOwner)
     lblTitRes->setText(TituloPainel + QStringLiteral(" - TOP 5"));
     lblTitRes->setWidth(260);
     lblTitRes->setStyleLookup(Estilo);
+    // Its 260-pixel box reaches 4 pixels past the panel, and the suite's face draws the title
+    // about as wide: a slightly smaller size keeps it inside the panel's rounded edge.
+    lblTitRes->setFontSize(ui::pixelSizeOf(ui::fittingFont(
+        lblTitRes->font(), {lblTitRes->text()}, rtgResumo->width() - lblTitRes->x() - MargemTitulo)));
 
     CriarLabel(rtgResumo, QString(), Tahoma, QStringLiteral("Código"), 11, FontStyle::Bold, 10, 24, 42,
                TextAlign::Leading, false, true);

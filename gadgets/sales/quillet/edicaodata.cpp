@@ -1,5 +1,7 @@
 #include "gadgets/sales/quillet/edicaodata.h"
 
+#include "platform/ui/calendar.h"
+
 #include <QCalendarWidget>
 #include <QKeyEvent>
 #include <QLocale>
@@ -13,6 +15,7 @@ EdicaoData::EdicaoData(QWidget* parent) : QDateEdit(parent)
     setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
     setCalendarPopup(true);
     calendarWidget()->setLocale(brasil);
+    ui::plainMonthHeader(calendarWidget());
     setContextMenuPolicy(Qt::NoContextMenu);
     setFocusPolicy(Qt::NoFocus);
     setMinimumSize(1, 1);
