@@ -73,12 +73,20 @@ std::unique_ptr<QProcess> start(const QString& program)
     return p;
 }
 
+#if defined(__SANITIZE_ADDRESS__)
+// In the sanitizer build the leak check runs after the program's own end and scans its whole
+// heap, which alone takes about half a second on an idle machine.
+constexpr int kEndMs = 10000;
+#else
+constexpr int kEndMs = 1000;
+#endif
+
 // Sends `sig` and expects the normal end of the program within a second.
 void expectCleanEnd(QProcess& p, int sig, const QString& program)
 {
     ASSERT_EQ(p.state(), QProcess::Running) << program.toStdString();
     ::kill(pid_t(p.processId()), sig);
-    EXPECT_TRUE(p.waitForFinished(1000)) << program.toStdString() << " still runs after signal " << sig;
+    EXPECT_TRUE(p.waitForFinished(kEndMs)) << program.toStdString() << " still runs after signal " << sig;
     if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(5000);
