@@ -3,6 +3,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "tests/support/testenv.h"
+#include "tests/ui_x11/xserver.h"
 
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -16,41 +17,10 @@
 
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_NONE;
-    std::free(r);
-    return a;
-}
-
 // Whether a top-level window of the process is on the X server (Qt names its process on each).
 bool hasXWindow(qint64 pid)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t netWmPid = atom("_NET_WM_PID");
-    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree)
-        return false;
-    bool found = false;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        auto* prop = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, children[i], netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        if (prop && xcb_get_property_value_length(prop) == 4)
-            found = *static_cast<const uint32_t*>(xcb_get_property_value(prop)) == uint32_t(pid);
-        std::free(prop);
-    }
-    std::free(tree);
-    return found;
+    return !xserver::windowsOf(pid, false).empty();
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "framework/config/gadgetidentities.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
+#include "tests/ui_x11/xserver.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
@@ -25,54 +26,20 @@
 
 namespace {
 
-xcb_connection_t* connection()
-{
-    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
-xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_NONE;
-    std::free(r);
-    return a;
-}
-
 // Whether the process shows a window of that title on the X server (Qt names its process on each).
 bool showsWindow(qint64 pid, const QString& title)
 {
-    xcb_connection_t* c = connection();
-    const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
-    const xcb_atom_t netWmPid = atom("_NET_WM_PID");
-    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, root), nullptr);
-    if (!tree)
-        return false;
-    bool found = false;
-    const xcb_window_t* children = xcb_query_tree_children(tree);
-    for (int i = 0; i < xcb_query_tree_children_length(tree) && !found; ++i) {
-        auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
-        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
-        std::free(attributes);
-        if (!viewable)
-            continue;
-        auto* prop = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, children[i], netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
-        const bool ours = prop && xcb_get_property_value_length(prop) == 4 &&
-                          *static_cast<const uint32_t*>(xcb_get_property_value(prop)) == uint32_t(pid);
-        std::free(prop);
-        if (!ours)
-            continue;
+    xcb_connection_t* c = xserver::connection();
+    for (const xcb_window_t w : xserver::windowsOf(pid, true)) {
         auto* name = xcb_get_property_reply(
-            c, xcb_get_property(c, 0, children[i], XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
-        if (name)
-            found = QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
-                                      xcb_get_property_value_length(name)) == title;
+            c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 256), nullptr);
+        const bool same = name && QString::fromUtf8(static_cast<const char*>(xcb_get_property_value(name)),
+                                                    xcb_get_property_value_length(name)) == title;
         std::free(name);
+        if (same)
+            return true;
     }
-    std::free(tree);
-    return found;
+    return false;
 }
 
 template <typename F> bool waitFor(F ready, int ms)

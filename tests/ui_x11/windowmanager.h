@@ -15,15 +15,6 @@
 
 namespace xserver {
 
-inline xcb_atom_t atom(const char* name)
-{
-    xcb_connection_t* c = connection();
-    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
-    const xcb_atom_t a = r ? r->atom : XCB_NONE;
-    std::free(r);
-    return a;
-}
-
 // A window manager of our day says so by a property of the root window (EWMH) naming a window
 // of its own, which goes with it when it ends (the property itself may stay behind).
 inline bool windowManagerRuns()

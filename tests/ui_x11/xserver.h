@@ -12,7 +12,9 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <functional>
+#include <vector>
 
 namespace xserver {
 
@@ -33,6 +35,46 @@ inline xcb_connection_t* connection()
 {
     auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     return x11 ? x11->connection() : nullptr;
+}
+
+inline xcb_atom_t atom(const char* name)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+    const xcb_atom_t a = r ? r->atom : XCB_NONE;
+    std::free(r);
+    return a;
+}
+
+// The top-level windows of a process (Qt names its process on each); only the mapped ones
+// where `viewableOnly`.
+inline std::vector<xcb_window_t> windowsOf(qint64 pid, bool viewableOnly)
+{
+    xcb_connection_t* c = connection();
+    const xcb_window_t top = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    const xcb_atom_t netWmPid = atom("_NET_WM_PID");
+    std::vector<xcb_window_t> found;
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, top), nullptr);
+    if (!tree)
+        return found;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree); ++i) {
+        if (viewableOnly) {
+            auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, children[i]), nullptr);
+            const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+            std::free(attributes);
+            if (!viewable)
+                continue;
+        }
+        auto* prop = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, children[i], netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        if (prop && xcb_get_property_value_length(prop) == 4 &&
+            *static_cast<const uint32_t*>(xcb_get_property_value(prop)) == uint32_t(pid))
+            found.push_back(children[i]);
+        std::free(prop);
+    }
+    std::free(tree);
+    return found;
 }
 
 inline xcb_window_t root()
