@@ -102,7 +102,7 @@ struct Program {
         // About a second: the refresh's statement cancelled, its worker joined (a worker that takes
         // no cancel ends the process after a second), the program out; the rest is slack for a
         // machine loaded by the other tests.
-        EXPECT_TRUE(process.waitForFinished(3000)) << name.toStdString() << " still runs after SIGTERM";
+        EXPECT_TRUE(process.waitForFinished(zbtest::programEndMs(3000))) << name.toStdString() << " still runs after SIGTERM";
         if (process.state() != QProcess::NotRunning)
             return;
         EXPECT_EQ(process.exitStatus(), QProcess::NormalExit) << name.toStdString() << " crashed";

@@ -73,13 +73,7 @@ std::unique_ptr<QProcess> start(const QString& program)
     return p;
 }
 
-#if defined(__SANITIZE_ADDRESS__)
-// In the sanitizer build the leak check runs after the program's own end and scans its whole
-// heap, which alone takes about half a second on an idle machine.
-constexpr int kEndMs = 10000;
-#else
-constexpr int kEndMs = 1000;
-#endif
+constexpr int kEndMs = zbtest::programEndMs(1000);
 
 // Sends `sig` and expects the normal end of the program within a second.
 void expectCleanEnd(QProcess& p, int sig, const QString& program)

@@ -56,6 +56,18 @@ private:
 // A settings file section Configuracoes pointing at the fixture database (clear password).
 QByteArray configuracoesFor(const QString& database);
 
+// How long a program the test started may take to end once it has ended its own work: in the
+// sanitizer build the leak check then scans the whole heap, which alone takes about half a
+// second on an idle machine and several under load.
+constexpr int programEndMs(int ms)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    return ms + 9000;
+#else
+    return ms;
+#endif
+}
+
 } // namespace zbtest
 
 #define ZB_REQUIRE_DATABASE()                                                                   \
