@@ -248,7 +248,12 @@ void TGadgetABC::MostraPeriodo()
 
 QString TGadgetABC::FilialDoGadget() const
 {
-    return Config()->Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Config()->Empresa());
+    return FilialDe(Config()->Empresa());
+}
+
+QString TGadgetABC::FilialDe(const QString& Empresa)
+{
+    return Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Empresa);
 }
 
 void TGadgetABC::MostraFilial(const QString& Filial)

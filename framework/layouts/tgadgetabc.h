@@ -68,6 +68,8 @@ public:
     // branch labels.
     void MostraPeriodo();
     QString FilialDoGadget() const;
+    // The same for a branch code of a settings copy, as a refresh's worker reads it.
+    static QString FilialDe(const QString& Empresa);
     void MostraFilial(const QString& Filial);
 
     // The host form's style book by the opacity of the shown panel (rtgResumo when visible,

@@ -169,14 +169,14 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
     Consultar<Leitura>(
         [Conf, Conex, exemplo] {
             Leitura lido;
-            lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
-            // The queries belong to this refresh: gone at its end, however it ends.
+            lido.Filial = FilialDe(Conf.Empresa());
             if (exemplo) {
                 lido.Linhas = ProdutosDeExemplo();
                 lido.Estoques.assign(std::begin(EstoquesDeExemplo), std::end(EstoquesDeExemplo));
                 lido.Empresa = {6480, 96340.00, 27410.00};
                 return lido;
             }
+            // The queries belong to this refresh: gone at its end, however it ends.
             std::unique_ptr<db::Query> QryMVd, QryTotMVd;
             ranking::MaisVendidos(*Conex, Conf, abcprodutos::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())

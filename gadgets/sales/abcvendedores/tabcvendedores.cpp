@@ -131,13 +131,13 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
     Consultar<Leitura>(
         [Conf, Conex, exemplo] {
             Leitura lido;
-            lido.Filial = Conf.Empresa().isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Conf.Empresa());
-            // The queries belong to this refresh: gone at its end, however it ends.
+            lido.Filial = FilialDe(Conf.Empresa());
             if (exemplo) {
                 lido.Linhas = VendedoresDeExemplo();
                 lido.Empresa = {2105, 241860.35, 62310.80};
                 return lido;
             }
+            // The queries belong to this refresh: gone at its end, however it ends.
             std::unique_ptr<db::Query> QryMVd, QryTotMVd;
             ranking::MaisVendidos(*Conex, Conf, abcvendedores::Textos(), QryMVd, QryTotMVd);
             for (; !QryMVd->eof(); QryMVd->next())
