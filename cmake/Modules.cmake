@@ -12,6 +12,15 @@
 #     panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140, made
 #     offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program, so it installs there with the programs.
+#   zb_programa(<name> SOURCES <files...> DEPS <targets...>)
+#     A program's facts: its descriptor (programa.cpp) and what it names, its icon's resource and
+#     its own settings dialog where it has one, as the static library programa_<name>, which the
+#     program list (programs/lista, the object library zb_programas) links. zb_program in the
+#     same folder leaves these files out of the executable.
+#   Every executable made by zb_program or zb_test whose libraries reach the framework's
+#   program lookups (fw_programa) links the program list's objects: the framework declares the
+#   list and the list defines it, and objects, unlike a library, are linked whatever the order.
+#   An executable made by hand calls zb_link_programas(<target>).
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s] [SCREEN WxH])
 #     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
@@ -50,10 +59,63 @@ function(zb_library target)
   target_link_libraries(${target} PUBLIC ${A_DEPS})
 endfunction()
 
+# Whether the libraries in ARGN, followed through what they link, reach the target `wanted`.
+function(zb_reaches out wanted)
+  set(todo ${ARGN})
+  set(seen)
+  set(found FALSE)
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t STREQUAL wanted)
+      set(found TRUE)
+      break()
+    endif()
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+    if(libs)
+      foreach(l IN LISTS libs)
+        if(NOT l MATCHES "^\\$<")
+          list(APPEND todo ${l})
+        endif()
+      endforeach()
+    endif()
+  endwhile()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(zb_link_programas target)
+  target_link_libraries(${target} PRIVATE zb_programas)
+endfunction()
+
+function(zb_link_programas_if_needed target)
+  zb_reaches(needed fw_programa ${ARGN})
+  if(needed)
+    zb_link_programas(${target})
+  endif()
+endfunction()
+
+function(zb_programa name)
+  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
+  list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  add_library(programa_${name} STATIC ${A_SOURCES})
+  target_include_directories(programa_${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(programa_${name} PUBLIC fw_programa ${A_DEPS})
+  set_property(DIRECTORY APPEND PROPERTY ZB_PROGRAMA_SOURCES ${A_SOURCES})
+  set_property(GLOBAL APPEND PROPERTY ZB_PROGRAMAS_DESCRITOS programa_${name})
+endfunction()
+
 function(zb_program name)
   cmake_parse_arguments(A "" "" "DEPS" ${ARGN})
   zb_sources(srcs)
+  get_directory_property(own ZB_PROGRAMA_SOURCES)
+  if(own)
+    list(REMOVE_ITEM srcs ${own})
+  endif()
   add_executable(${name} ${srcs})
+  zb_link_programas_if_needed(${name} ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
@@ -72,6 +134,7 @@ function(zb_test name)
   cmake_parse_arguments(A "XVFB;DATABASE" "TIMEOUT;SCREEN" "DEPS" ${ARGN})
   zb_sources(srcs)
   add_executable(${name} ${srcs})
+  zb_link_programas_if_needed(${name} ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} zb_testmain GTest::gtest Qt6::Test)
   if(NOT A_TIMEOUT)

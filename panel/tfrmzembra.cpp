@@ -27,27 +27,28 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 const QList<CaixaGadget>& caixasGadgets()
 {
-    static const QList<CaixaGadget> caixas = {
-        {"ckbAbcProdutos", "Produtos Mais Vendidos", "GPM", "imgAbcProdutos"},
-        {"ckbSablin", "Saldo Disponível/Circulante", "GSC", "imgSablin"},
-        {"ckbFennick", "Produtos em Ponto Crítico", "GPP", "imgPontoCritico"},
-        {"ckbTendenciaVendas", "Tendencia de Vendas", "GTV", "imgTendVendas"},
-        {"ckbTessaly", "Ranking de Vendedores", "GCV", "imgAbcVendedor"},
-        {"ckbWendura", "Ranking de Grupos", "GCG", "imgAbcGrupo"},
-        {"ckbQuillet", "Vendas por Hora", "GVH", "imgVendaHoras"},
-        {"ckbFluxoCaixa", "Fluxo de Caixa", "GFC", "imgFluxoCaixa"},
-        {"ckbContasReceber", "Contas a Receber", "GCR", "imgContasReceber"},
-        {"ckbContasPagar", "Contas a Pagar", "GCP", "imgContasPagar"},
-        {"ckbRentabilidade", "Rentabilidade", "GRT", "imgRentabilidade"},
-        {"ckbContasCaixa", "Contas Caixa", "GCC", "imgContaCaixa"},
-        {"ckbIndiceInadimplencia", "Índice de Inadimplência", "GII", "imgIndiceInadimplencia"},
-    };
+    // Each program's descriptor gives its box and its row; the codes are kept here as text.
+    static std::vector<QByteArray> codigos;
+    static const QList<CaixaGadget> caixas = [] {
+        QList<const Programa*> programas = listaDeProgramas();
+        std::stable_sort(programas.begin(), programas.end(),
+                         [](const Programa* a, const Programa* b) { return a->painel.ordem < b->painel.ordem; });
+        codigos.reserve(size_t(programas.size()));
+        QList<CaixaGadget> c;
+        for (const Programa* p : programas) {
+            codigos.push_back(p->identidade.code.toLatin1());
+            c.append({p->painel.caixa, p->painel.texto, codigos.back().constData(), p->painel.previa});
+        }
+        return c;
+    }();
     return caixas;
 }
 

@@ -55,15 +55,15 @@ void CarregaConfig()
     if (!QFileInfo::exists(path))
         return;
     const desktop::IniFile ini(path);
+    const ConfigConexao conexao = LeConfigConexao(ini);
+    LocRem = conexao.LocRem;
+    Servidor = conexao.Servidor;
+    Protocolo = conexao.Protocolo;
+    CaminhoBanco = conexao.CaminhoBanco;
+    Usuario = conexao.Usuario;
+    Senha = conexao.Senha;
+    SenhaIlegivel = conexao.SenhaIlegivel;
     auto read = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QString::fromLatin1(key)); };
-    LocRem = read("LocRem");
-    Servidor = read("Servidor");
-    Protocolo = read("Protocolo");
-    CaminhoBanco = read("CaminhoBanco");
-    Usuario = read("Usuario");
-    const QString senhaGuardada = read("Senha");
-    Senha = desktop::unprotectText(senhaGuardada);
-    SenhaIlegivel = desktop::isProtectedText(senhaGuardada) && Senha.isEmpty();
     DiretorioGadgets = read("DiretorioGadgets");
     ModoPainel = read("ModoPainel");
 }

@@ -1,8 +1,8 @@
 #pragma once
-// The stored list of cash accounts (key ContasCaixa of Kelbrun's section): the chosen account
-// codes, each between single quotes, separated by commas without blanks, the whole between
-// parentheses, "('1010001','1010005')"; the empty text for every account. Kelbrun's settings
-// dialog writes it and reads its ticks from it, the gadget filters its movements by it. The
+// The stored list of cash accounts (key ContasCaixa of the cash-account gadget's section): the
+// chosen account codes, each between single quotes, separated by commas without blanks, the
+// whole between parentheses, "('1010001','1010005')"; the empty text for every account. The
+// program's settings dialog writes it and reads its ticks from it, the gadget filters its movements by it. The
 // text never becomes part of a statement: it is read into codes, and each code is bound.
 
 #include <QString>

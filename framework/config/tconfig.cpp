@@ -1,6 +1,7 @@
 #include "framework/config/tconfig.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/programa/programa.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/protectedtext.h"
 #include "platform/desktop/settingsfile.h"
@@ -8,22 +9,36 @@
 #include <QFile>
 #include <QRegularExpression>
 
+ConfigConexao LeConfigConexao(const desktop::IniFile& Ini)
+{
+    const auto conf = [&](const char* key) { return Ini.readString(SECAO_CONFIG_ARQINI, QLatin1String(key)); };
+    ConfigConexao c;
+    c.LocRem = conf("LocRem");
+    c.Servidor = conf("Servidor");
+    c.Protocolo = conf("Protocolo");
+    c.CaminhoBanco = conf("CaminhoBanco");
+    c.Usuario = conf("Usuario");
+    const QString senhaGuardada = conf("Senha");
+    c.Senha = desktop::unprotectText(senhaGuardada);
+    // The panel stores an empty password in clear, so a protected one that opens to nothing
+    // could not be opened.
+    c.SenhaIlegivel = desktop::isProtectedText(senhaGuardada) && c.Senha.isEmpty();
+    return c;
+}
+
 TConfig::TConfig(const QString& Secao) : FSecao(Secao) {}
 
 void TConfig::CarregarIni()
 {
     const desktop::IniFile ini(desktop::settingsFilePath());
-    const auto conf = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QLatin1String(key)); };
-    FLocRem = conf("LocRem");
-    FServidor = conf("Servidor");
-    FProtocolo = conf("Protocolo");
-    FCaminhoBanco = conf("CaminhoBanco");
-    FUsuario = conf("Usuario");
-    const QString senhaGuardada = conf("Senha");
-    FSenha = desktop::unprotectText(senhaGuardada);
-    // The panel stores an empty password in clear, so a protected one that opens to nothing
-    // could not be opened.
-    FSenhaIlegivel = desktop::isProtectedText(senhaGuardada) && FSenha.isEmpty();
+    const ConfigConexao conexao = LeConfigConexao(ini);
+    FLocRem = conexao.LocRem;
+    FServidor = conexao.Servidor;
+    FProtocolo = conexao.Protocolo;
+    FCaminhoBanco = conexao.CaminhoBanco;
+    FUsuario = conexao.Usuario;
+    FSenha = conexao.Senha;
+    FSenhaIlegivel = conexao.SenhaIlegivel;
 
     if (FSecao.isEmpty())
         return;
@@ -47,8 +62,9 @@ void TConfig::CarregarIni()
     FPedidos = own("Pedidos");
     FTiposPedido = own("TiposPedido");
     FModo = own("Modo");
-    // The account list can outgrow what a single read returns, so it is read as plain text.
-    if (FSecao == QLatin1String("GadGetContaCaixa"))
+    // The account list can outgrow what a single read returns: where the section's program
+    // keeps one, it is read as plain text.
+    if (const Programa* programa = programaPorSecao(FSecao); programa && programa->contasEmTexto)
         FContas = RetornaContasCaixa();
 }
 
@@ -123,29 +139,7 @@ void TConfig::InstanciaVariaveis(const QString& SiglaGadget)
     fill(FAtualizaDados, "5");
     fill(FSempreVisivel, "0");
     fill(FPeriodo, "0");
-    if (SiglaGadget == QLatin1String("GRT"))
-        fill(FEmpresa, "00");
-    if (SiglaGadget == QLatin1String("GPP"))
-        fill(FMargem, "20");
-    if (SiglaGadget == QLatin1String("GVH")) {
-        fill(FHoraIni, "8");
-        fill(FHoraFim, "18");
-    }
-    if (SiglaGadget == QLatin1String("GPM") || SiglaGadget == QLatin1String("GCG")
-        || SiglaGadget == QLatin1String("GCV")) {
-        fill(FListar, "0");
-        fill(FTipoDeLucro, "1");
-    }
-    // The sales target: the settings dialog's own design values. Without them a fresh section
-    // could neither refresh (Pedidos and Meta are read as numbers) nor open its dialog, the one
-    // place that writes them. The order types stay empty: every type counts.
-    if (SiglaGadget == QLatin1String("GTV")) {
-        fill(FPedidos, "2");
-        fill(FMeta, "0,00");
-        fill(FHoraIniExp, "00:00");
-        fill(FHoraFimExp, "23:59");
-        fill(FDevolucoes, "1");
-        fill(FTrocas, "1");
-        fill(FModo, "G");
-    }
+    // What the gadget's own program fills beside these.
+    if (const Programa* programa = programaPorCodigo(SiglaGadget); programa && programa->padroes)
+        programa->padroes(*this);
 }

@@ -15,11 +15,24 @@
 
 #include <QString>
 
+namespace desktop {
+class IniFile;
+}
+
 // Told where a stored password cannot be opened, by the gadgets at their start and by the
 // panel when it loads the settings.
 inline const QString MSG_SENHA_ILEGIVEL = QStringLiteral(
     "A senha do banco de dados guardada nas configurações não pode mais ser aberta: a chave que a "
     "protegia foi perdida ou está danificada.\nInforme a senha novamente em \"Gadgets - Painel de Controle\".");
+
+// The connection settings that every program shares, from the section Configuracoes, the
+// stored password turned to clear: read here alone, by each gadget's TConfig and by the panel.
+struct ConfigConexao {
+    QString LocRem, Servidor, Protocolo, CaminhoBanco, Usuario, Senha;
+    // The file holds a protected password that can no longer be opened: Senha is then empty.
+    bool SenhaIlegivel = false;
+};
+ConfigConexao LeConfigConexao(const desktop::IniFile& Ini);
 
 class TConfig {
 public:
@@ -32,8 +45,8 @@ public:
 
     void CarregarIni();
     void SalvarIni();
-    // Fills the defaults of empty settings; `SiglaGadget` is the code passed at start-up,
-    // compared in exact letter case.
+    // Fills the defaults of empty settings: those of every gadget, then those of the program
+    // whose code `SiglaGadget` is (the code passed at start-up, compared in exact letter case).
     void InstanciaVariaveis(const QString& SiglaGadget);
 
     QString LocRem() const { return FLocRem; }
@@ -105,6 +118,13 @@ public:
     void setHoraFimExp(const QString& v) { FHoraFimExp = v; }
     QString Modo() const { return FModo; }
     void setModo(const QString& v) { FModo = v; }
+
+    // A fresh section's default, for the programs' own: `Valor` where the setting is empty.
+    void PreencheVazio(QString (TConfig::*Ler)() const, void (TConfig::*Gravar)(const QString&), const char* Valor)
+    {
+        if ((this->*Ler)().isEmpty())
+            (this->*Gravar)(QString::fromUtf8(Valor));
+    }
 
 private:
     // The value of ContasCaixa read from the file as plain text, with no length limit.

@@ -21,7 +21,7 @@ public:
     QString message() const { return QString::fromUtf8(what()); }
 };
 
-// "Valor inválido para a chave "Periodo" da seção "GadGetRent" do arquivo de configurações: "-5"."
+// "Valor inválido para a chave "Periodo" da seção "<secao>" do arquivo de configurações: "-5"."
 QString mensagemValorInvalido(const QString& Secao, const QString& Chave, const QString& Valor);
 
 // Empresa is empty (all branches) or a branch code, two characters in the ERP: a longer text

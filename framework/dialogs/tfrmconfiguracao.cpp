@@ -6,6 +6,7 @@
 #include "framework/dialogs/layoutsconfiguracao.h"
 #include "framework/dialogs/painelconfig.h"
 #include "framework/format/numberformat.h"
+#include "framework/programa/programa.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/db/query.h"
@@ -25,20 +26,6 @@
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QVBoxLayout>
-
-TFluxoCaixa* ggtFluxoCaixa = nullptr;
-TQuillet* ggtQuillet = nullptr;
-TABCVendedores* ggtABCVend = nullptr;
-TRentabilidade* ggtRentabilidade = nullptr;
-TABCProdutos* ggtProdMaisVend = nullptr;
-TABCGrupos* ggtABCGrupos = nullptr;
-TSablin* ggtSablin = nullptr;
-TTendenciaVendas* ggtTendVendas = nullptr;
-TContasCaixa* ggtContasCaixa = nullptr;
-TIndiceInadimplencia* ggtIndiceinad = nullptr;
-TPontoCritico* ggtPontoCritico = nullptr;
-TContasRec* ggtReceber = nullptr;
-TContasPag* ggtContasPag = nullptr;
 
 QPointer<TFrmConfiguracao> FrmConfiguracao;
 
@@ -75,17 +62,6 @@ QComboBox* criaLista(QWidget* parent, const QString& nome)
     return c;
 }
 
-void ajustaFonte(QWidget* w, int tamanho, bool negrito = false)
-{
-    if (tamanho <= 0 && !negrito)
-        return;
-    QFont f = w->font();
-    if (tamanho > 0)
-        f.setPixelSize(tamanho);
-    f.setBold(negrito);
-    w->setFont(f);
-}
-
 QString textoDe(const TConfig& conf, const QString& chave)
 {
     const ChaveConfig* c = chaveConfig(chave);
@@ -102,12 +78,19 @@ void gravaTexto(TConfig& conf, const QString& chave, const QString& valor)
     (conf.*(c->gravar))(valor);
 }
 
+// The descriptor of the program whose host form is running; nullptr outside one.
+const Programa* programaEmExecucao()
+{
+    auto* host = dynamic_cast<TGadgetHostForm*>(mainForm());
+    return host ? &host->programa() : nullptr;
+}
+
 const VarianteConf& varianteDe(const QString& programa)
 {
     QString nome = programa;
     if (nome.isEmpty()) {
-        if (auto* host = dynamic_cast<TGadgetHostForm*>(mainForm()))
-            nome = host->identidade().program;
+        if (const Programa* emExecucao = programaEmExecucao())
+            nome = emExecucao->identidade.program;
     }
     const VarianteConf* v = varianteDoPrograma(nome);
     if (!v)
@@ -347,19 +330,13 @@ void TFrmConfiguracao::montaTelaEmColunas()
     ppbEmpresas = criaLista(paginaConfig, QStringLiteral("ppbEmpresas"));
     areaConfig->addWidget(ppbEmpresas);
 
-    QHBoxLayout* linha = nullptr;
     for (const ControleConf& c : v.controles) {
-        if (!c.acima.nome.isEmpty()) {
-            areaConfig->addSpacing(2);
-            areaConfig->addWidget(criaRotulo(paginaConfig, c.acima));
-        }
         QWidget* w = nullptr;
         switch (c.tipo) {
         case TipoControle::Lista: {
             auto* lista = criaLista(paginaConfig, c.nome);
             lista->addItems(c.itens);
             lista->setCurrentIndex(c.inicial);
-            ajustaFonte(lista, c.tamanhoFonte);
             w = lista;
             break;
         }
@@ -374,7 +351,7 @@ void TFrmConfiguracao::montaTelaEmColunas()
             break;
         }
         case TipoControle::Marca: {
-            auto* marca = new QCheckBox(c.itens.value(0), paginaConfig);
+            auto* marca = new QCheckBox(paginaConfig);
             marca->setObjectName(c.nome);
             marca->setChecked(c.inicial == 1);
             w = marca;
@@ -382,45 +359,17 @@ void TFrmConfiguracao::montaTelaEmColunas()
         }
         }
         FControles.push_back(w);
-
-        if (c.tipo == TipoControle::Numero) {
-            if (!c.mesmaLinha || !linha) {
-                linha = new QHBoxLayout();
-                linha->setSpacing(4);
-                linha->addStretch();
-                areaConfig->addLayout(linha);
-            }
-            linha->insertWidget(linha->count() - 1, w);
-            if (!c.depois.nome.isEmpty())
-                linha->insertWidget(linha->count() - 1, criaRotulo(paginaConfig, c.depois));
-        } else {
-            linha = nullptr;
-            areaConfig->addWidget(w);
-        }
+        areaConfig->addWidget(w);
     }
     areaConfig->addStretch();
 
-    if (v.corLinha != 0) {
-        Line1 = new LinhaTopo(RConfig, QColor::fromRgba(v.corLinha));
-        Line1->setObjectName(QStringLiteral("Line1"));
-        Line1->setFixedHeight(6);
-        if (paginaConfig == RConfig) {
-            areaConfig->addSpacing(4);
-            areaConfig->addWidget(Line1);
-        } else {
-            // One tab only: the line parts the tab control from what lies below it.
-            corpo->addSpacing(4);
-            corpo->addWidget(Line1);
-        }
-    }
-
-    lblOpacidade = criaRotulo(paginaGeral, v.rotuloOpacidade);
+    lblOpacidade = criaRotulo(paginaGeral, RotuloConf{QStringLiteral("lblOpacidade"), QStringLiteral("Opacidade")});
     areaGeral->addWidget(lblOpacidade);
     ppbOpacidade = criaLista(paginaGeral, QStringLiteral("ppbOpacidade"));
     ppbOpacidade->addItems(ItensOpacidade);
     ppbOpacidade->setCurrentIndex(0);
     areaGeral->addWidget(ppbOpacidade);
-    ckbSempreVisivel = new QCheckBox(v.textoSempreVisivel, paginaGeral);
+    ckbSempreVisivel = new QCheckBox(QStringLiteral("Sempre Visível"), paginaGeral);
     ckbSempreVisivel->setObjectName(QStringLiteral("ckbSempreVisivel"));
     areaGeral->addWidget(ckbSempreVisivel);
     if (paginaGeral != RConfig)
@@ -436,7 +385,6 @@ void TFrmConfiguracao::montaTelaEmColunas()
         // Enter in a field must not save.
         b->setAutoDefault(false);
         b->setDefault(false);
-        ajustaFonte(b, v.tamanhoFonteBotoes, v.botoesNegrito);
         botoes->addWidget(b);
         return b;
     };
@@ -615,4 +563,13 @@ void TFrmConfiguracao::reject()
 {
     FGravacao.cancela();
     QDialog::reject();
+}
+
+void AbreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
+{
+    const Programa* programa = programaEmExecucao();
+    if (programa && programa->abreConfiguracao)
+        programa->abreConfiguracao(Gadget, rtgComp);
+    else
+        AbreConfiguracao<TFrmConfiguracao>(Gadget, rtgComp);
 }

@@ -1,18 +1,18 @@
 #pragma once
-// TFrmConfiguracao: the settings dialog of a gadget program. One class for the thirteen
-// programs; each builds its own variant (variantesconfiguracao.h) around the common frame:
-// title, branch list, opacity, always on top, "Salvar" and "Cancelar".
+// TFrmConfiguracao: the settings dialog of a gadget program. One class for every program; each
+// builds its own variant (variantesconfiguracao.h, from the program's descriptor) around the
+// common frame: title, branch list, opacity, always on top, "Salvar" and "Cancelar".
 //
 // Life: made once, at the first click of the gadget's settings button, with no owner, and
 // kept hidden between openings, so the controls show at the next opening what they were left
 // with. The gadgets' RConfClick runs the whole protocol with one call:
 //
-//   void TABCVendedores::RConfClick(QObject*)
+//   void TMinhaGadget::RConfClick(QObject*)
 //   {
 //       AbreConfiguracao(this, rtgResumo->isVisible() ? rtgResumo : rtgDetalhe);
 //   }
 //
-// which is, step by step (a gadget may write it out itself):
+// which is, for the shared dialog, step by step (a gadget may write it out itself):
 //
 //   if (!FrmConfiguracao)
 //       FrmConfiguracao = new TFrmConfiguracao();      // the running program's own variant
@@ -64,73 +64,16 @@ namespace ui {
 class Rectangle;
 }
 
-// The gadget class of each program and the global that holds the gadget its dialog edits.
-class TFluxoCaixa;
-class TQuillet;
-class TABCVendedores;
-class TRentabilidade;
-class TABCProdutos;
-class TABCGrupos;
-class TSablin;
-class TTendenciaVendas;
-class TContasCaixa;
-class TIndiceInadimplencia;
-class TPontoCritico;
-class TContasRec;
-class TContasPag;
-
-extern TFluxoCaixa* ggtFluxoCaixa;
-extern TQuillet* ggtQuillet;
-extern TABCVendedores* ggtABCVend;
-extern TRentabilidade* ggtRentabilidade;
-extern TABCProdutos* ggtProdMaisVend;
-extern TABCGrupos* ggtABCGrupos;
-extern TSablin* ggtSablin;
-extern TTendenciaVendas* ggtTendVendas;
-extern TContasCaixa* ggtContasCaixa;
-extern TIndiceInadimplencia* ggtIndiceinad;
-extern TPontoCritico* ggtPontoCritico;
-extern TContasRec* ggtReceber;
-extern TContasPag* ggtContasPag;
-
-namespace confdetalhe {
-inline TFluxoCaixa*& globalDoGadget(TFluxoCaixa*) { return ggtFluxoCaixa; }
-inline TQuillet*& globalDoGadget(TQuillet*) { return ggtQuillet; }
-inline TABCVendedores*& globalDoGadget(TABCVendedores*) { return ggtABCVend; }
-inline TRentabilidade*& globalDoGadget(TRentabilidade*) { return ggtRentabilidade; }
-inline TABCProdutos*& globalDoGadget(TABCProdutos*) { return ggtProdMaisVend; }
-inline TABCGrupos*& globalDoGadget(TABCGrupos*) { return ggtABCGrupos; }
-inline TSablin*& globalDoGadget(TSablin*) { return ggtSablin; }
-inline TTendenciaVendas*& globalDoGadget(TTendenciaVendas*) { return ggtTendVendas; }
-inline TContasCaixa*& globalDoGadget(TContasCaixa*) { return ggtContasCaixa; }
-inline TIndiceInadimplencia*& globalDoGadget(TIndiceInadimplencia*) { return ggtIndiceinad; }
-inline TPontoCritico*& globalDoGadget(TPontoCritico*) { return ggtPontoCritico; }
-inline TContasRec*& globalDoGadget(TContasRec*) { return ggtReceber; }
-inline TContasPag*& globalDoGadget(TContasPag*) { return ggtContasPag; }
-// Any other gadget class (a test's) gets a global of its own.
-template <class G>
-G*& globalDoGadget(G*)
-{
-    static G* gadget = nullptr;
-    return gadget;
-}
-} // namespace confdetalhe
-
 class TFrmConfiguracao : public QDialog {
     Q_OBJECT
 public:
-    // The variant of `Programa` (its name in the gadget identity table); empty: the program
-    // whose host form is running. Runs FormCreate, which may throw (see the top).
+    // The variant of `Programa` (its program file's name); empty: the program whose host form
+    // is running. Runs FormCreate, which may throw (see the top).
     explicit TFrmConfiguracao(const QString& Programa = QString());
     ~TFrmConfiguracao() override;
 
-    // The gadget the dialog edits and refreshes, also kept in its program's gadget global.
-    template <class G>
-    void AdicionaGadget(G* Gadget)
-    {
-        confdetalhe::globalDoGadget(Gadget) = Gadget;
-        FGadget = Gadget;
-    }
+    // The gadget the dialog edits and refreshes.
+    void AdicionaGadget(TGadget* Gadget) { FGadget = Gadget; }
     TGadget* gadget() const { return FGadget; }
 
     const VarianteConf& variante() const { return *FVariante; }
@@ -180,8 +123,8 @@ private:
     void salva();
     void montaTela();
     void montaTelaDesenhada(const LayoutConf& desenho);
-    // A program without a designed layout of this dialog (Kelbrun, whose program runs a dialog
-    // of its own): the frame's controls in a column.
+    // A program without a designed layout of this dialog (one whose settings button opens a
+    // dialog of its own): the frame's controls in a column.
     void montaTelaEmColunas();
 
     const VarianteConf* FVariante = nullptr;
@@ -195,11 +138,15 @@ private:
 // Unset until the first settings click; reset by itself should the dialog ever be deleted.
 extern QPointer<TFrmConfiguracao> FrmConfiguracao;
 
-// Slot 6's protocol for `Gadget`, its dialog placed over the panel `rtgComp`. An error while
-// the dialog is made is shown as one message and leaves FrmConfiguracao unset. A program whose
-// dialog is a subclass names it: AbreConfiguracao<TFrmConfTendVendas>(this, rtgPrincipal).
-template <class TDialogo = TFrmConfiguracao, class G>
-void AbreConfiguracao(G* Gadget, ui::Rectangle* rtgComp)
+// The settings button's protocol for `Gadget`, its dialog placed over the panel `rtgComp`: the
+// dialog of its own that the running program's descriptor names, or else the shared dialog. An
+// error while the dialog is made is shown as one message and leaves the dialog's global unset.
+void AbreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp);
+
+// The same protocol for a subclass of the shared dialog, kept in FrmConfiguracao: what a
+// program's descriptor names as its own, AbreConfiguracao<TMeuDialogo>.
+template <class TDialogo>
+void AbreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
 {
     confdetalhe::abreDialogo(FrmConfiguracao, Gadget, rtgComp, []() -> TFrmConfiguracao* { return new TDialogo(); });
 }

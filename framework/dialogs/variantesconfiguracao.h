@@ -1,11 +1,14 @@
 #pragma once
-// The thirteen variants of the settings dialog as data: what each program's dialog shows
-// beside the common frame, which setting each control stores, in which form, and how the
-// stored text is shown again. TFrmConfiguracao builds and reads every variant from here.
+// The variants of the settings dialog as data: what each program's dialog shows beside the
+// common frame, which setting each control stores, in which form, and how the stored text is
+// shown again. Each program's descriptor holds its own; TFrmConfiguracao builds and reads every
+// variant from there.
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+
+#include <initializer_list>
 
 class TConfig;
 
@@ -47,19 +50,15 @@ struct RotuloConf {
     int tamanho = 0;  // pixels; 0 for the platform's default
 };
 
-// One setting of a variant and its control.
+// One setting of a variant and its control. Its place, caption and font are the layout's.
 struct ControleConf {
     TipoControle tipo = TipoControle::Lista;
     QString nome;              // component name of the control ("ppbListar")
     QString chave;             // the setting it stores ("Listar")
     Releitura releitura = Releitura::Inteiro;
-    QStringList itens;         // Lista: the items, index 0 first; Marca: its text in itens[0]
+    QStringList itens;         // Lista: the items, index 0 first
     int inicial = 0;           // design state: item index, box value or 1 for ticked
     int minimo = 0, maximo = 0;  // Numero
-    RotuloConf acima;          // caption above the control (empty name: none)
-    RotuloConf depois;         // text right of the control, on its row (empty name: none)
-    bool mesmaLinha = false;   // on the row of the control before it
-    int tamanhoFonte = 0;      // of the control's items; 0 for the default
 };
 
 struct AbaConf {
@@ -67,28 +66,90 @@ struct AbaConf {
     QString texto;
 };
 
+// What a program's dialog stores and shows beside the common frame. Where the program has a
+// designed layout (layoutsconfiguracao.h), the layout alone gives every control's place, text
+// and font, the title and the line included; the title and the tabs below are for a program
+// without one, whose frame is laid out in a column.
 struct VarianteConf {
-    QString programa;          // as in the gadget identity table ("Tessaly")
-    QString titulo;            // text of Label1
-    int tamanhoTitulo = 18;
+    QString programa;          // as in the program's identity
+    QString titulo;            // text of Label1, without a layout
+    int tamanhoTitulo = 18;    // its size in pixels, without a layout
     EstiloFiliais filiais = EstiloFiliais::Codigo;
     QString nomeRotuloFilial = QStringLiteral("lblFilial");
-    // The tab control's name; empty when the variant has none. The first tab holds the
-    // branch and the settings, the second (when named) opacity and always-on-top; with one
-    // tab, those two lie below the tab control.
+    // Without a layout: the tab control's name, empty when the variant has none. The first tab
+    // holds the branch and the settings, the second (when named) opacity and always-on-top.
     QString nomeAbas;
     AbaConf abaConfig;
     AbaConf abaGeral;
     QList<ControleConf> controles;
-    QString textoSempreVisivel = QStringLiteral("Sempre Visível");
     bool sempreVisivelPorTexto = false;  // shown ticked for the text "1", not the number 1
-    quint32 corLinha = 0;                // ARGB of Line1; 0 when the variant has none
-    RotuloConf rotuloOpacidade{QStringLiteral("lblOpacidade"), QStringLiteral("Opacidade")};
-    int tamanhoFonteBotoes = 0;
-    bool botoesNegrito = false;
 };
 
-// The thirteen variants, in the identity table's order.
+// The builders of the programs' variants.
+namespace variante {
+
+inline QStringList textos(std::initializer_list<const char*> l)
+{
+    QStringList r;
+    for (const char* t : l)
+        r << QString::fromUtf8(t);
+    return r;
+}
+
+inline ControleConf lista(const char* nome, const char* chave, QStringList itens,
+                          Releitura releitura = Releitura::Inteiro, int inicial = 0)
+{
+    ControleConf c;
+    c.tipo = TipoControle::Lista;
+    c.nome = QString::fromLatin1(nome);
+    c.chave = QString::fromLatin1(chave);
+    c.releitura = releitura;
+    c.itens = std::move(itens);
+    c.inicial = inicial;
+    return c;
+}
+
+inline ControleConf numero(const char* nome, const char* chave, int minimo, int maximo, int inicial,
+                           Releitura releitura)
+{
+    ControleConf c;
+    c.tipo = TipoControle::Numero;
+    c.nome = QString::fromLatin1(nome);
+    c.chave = QString::fromLatin1(chave);
+    c.releitura = releitura;
+    c.minimo = minimo;
+    c.maximo = maximo;
+    c.inicial = inicial;
+    return c;
+}
+
+inline ControleConf marca(const char* nome, const char* chave)
+{
+    ControleConf c;
+    c.tipo = TipoControle::Marca;
+    c.nome = QString::fromLatin1(nome);
+    c.chave = QString::fromLatin1(chave);
+    c.releitura = Releitura::TextoUm;
+    return c;
+}
+
+inline AbaConf aba(const char* nome, const char* texto)
+{
+    return AbaConf{QString::fromLatin1(nome), QString::fromUtf8(texto)};
+}
+
+// The lists the ranking dialogs share: the period, what the ranking measures and the price
+// its profit is reckoned on.
+inline const QStringList PeriodosABC =
+    textos({"Mês Corrente", "Ultimos 07 Dias", "Ultimos 30 Dias", "Ultimos 60 Dias", "Ultimos 90 Dias"});
+inline const QStringList MedidasABC = textos({"Mais Rentável", "Mais Vendidos (Quantidade)", "Valor Total das Vendas"});
+inline const QStringList PrecosABC =
+    textos({"Preço Médio Atual", "Preço de Custo Atual", "Preço Médio do Dia da Venda",
+            "Preço de Custos do Dia da Venda", "Preço da Última Entrada", "Preço de Custo Gerêncial"});
+
+} // namespace variante
+
+// The programs' variants, in the program list's order.
 const QList<VarianteConf>& variantesConfiguracao();
 // The variant of a program by its name; nullptr for none.
 const VarianteConf* varianteDoPrograma(const QString& programa);

@@ -19,7 +19,7 @@
 //   protected:
 //       void AtualizarGadget(QObject* Sender) override;   // the layout's refresh head:
 //   };                                                   //   ArmarTimerPrincipal(Config()->AtualizaDados()); ...
-//   class TRentabilidade : public TGadgetSimples {
+//   class TMinhaGadget : public TGadgetSimples {
 //   protected:
 //       void AtualizarGadget(QObject* Sender) override
 //       {

@@ -1,5 +1,7 @@
 #include "framework/icons/timagensicones.h"
 
+#include "framework/programa/programa.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -110,17 +112,23 @@ QPixmap TImagensIcones::picture(const QString& name) const
 
 QStringList TImagensIcones::programasComIcone()
 {
-    return {QStringLiteral("Corvale"), QStringLiteral("Dunmora"), QStringLiteral("Fennick"), QStringLiteral("Harvolt"),
-            QStringLiteral("Kelbrun"), QStringLiteral("Lisquet"), QStringLiteral("Marbone"), QStringLiteral("Ortavi"),
-            QStringLiteral("Pondrix"), QStringLiteral("Quillet"), QStringLiteral("Sablin"), QStringLiteral("Tessaly"),
-            QStringLiteral("Wendura"), QStringLiteral("Zembra")};
+    QStringList nomes;
+    for (const Programa* p : listaDeProgramas())
+        if (p->iniciaIcone)
+            nomes << p->identidade.program;
+    if (programaDoPainel().iniciaIcone)
+        nomes << programaDoPainel().identidade.program;
+    nomes.sort();
+    return nomes;
 }
 
 QIcon TImagensIcones::iconeDoPrograma(const QString& programa)
 {
-    if (!programasComIcone().contains(programa))
+    // Each program's icon lives in its own folder and is registered by its descriptor.
+    const Programa* p = programaComIcone(programa);
+    if (!p || !p->iniciaIcone)
         return {};
-    initIconResources();
+    p->iniciaIcone();
     // Each size drawn from the drawing itself, so the 16-pixel tray icon is as sharp as it can be.
     QIcon icon;
     for (int lado : {16, 22, 24, 32, 48, 64, 128, 256})

@@ -48,11 +48,12 @@ public:
     QPixmap imgGauge() const { return picture(QStringLiteral("imgGauge")); }
     QPixmap imgTermometro() const { return picture(QStringLiteral("imgTermometro")); }
 
-    // The main icon of the suite's program `programa` (its file name: "Quillet", ..., "Zembra"),
+    // The main icon of the suite's program `programa` (its file name, the panel's included),
     // in the store's style, drawn at the sizes window managers and notification areas ask for.
     // Its window icon and its tray icon. A null icon for any other name. Needs a QGuiApplication.
     static QIcon iconeDoPrograma(const QString& programa);
-    // The fourteen programs with an icon of their own.
+    // The programs with an icon of their own, by name: every one of the program list and the
+    // panel.
     static QStringList programasComIcone();
 
 private:

@@ -4,9 +4,9 @@
 // constructors build their labels with, and the refresh head every gadget of this family runs
 // first in its refresh.
 //
-//   class TQuillet : public TGadgetResDet {
+//   class TMinhaGadget : public TGadgetResDet {
 //   public:
-//       explicit TQuillet(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
+//       explicit TMinhaGadget(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
 //       {
 //           rtgDetalhe->setBounds(0, 0, 563, 211);  rtgDetalhe->setVisible(false);
 //           CriarLabel(rtgResumo, "lblTotal", "Tahoma", "", 10, ui::FontStyle::Bold,

@@ -10,7 +10,7 @@
 // clears all of it. A refresh builds its rows off-screen and shows them in one step, so a
 // refresh that stops halfway leaves the previous list as it was:
 //
-//   void TSablin::AtualizarGadget(QObject* Sender)
+//   void TMinhaGadget::AtualizarGadget(QObject* Sender)
 //   {
 //       TGadgetResList::AtualizarGadget(Sender);           // the refresh head
 //       auto dados = std::make_shared<Dados>();

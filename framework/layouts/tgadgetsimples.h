@@ -3,9 +3,9 @@
 // target and default-index gadgets). It adds that panel, rtgPrincipal, to TGadget and the
 // refresh head every gadget of this family runs first in its refresh.
 //
-//   class TIndiceInadimplencia : public TGadgetSimples {
+//   class TMinhaGadget : public TGadgetSimples {
 //   public:
-//       explicit TIndiceInadimplencia(ui::HostForm* AOwner) : TGadgetSimples(AOwner)
+//       explicit TMinhaGadget(ui::HostForm* AOwner) : TGadgetSimples(AOwner)
 //       {
 //           rtgPrincipal->setBounds(0, 0, 180, 129);
 //           rtgPrincipal->fill().setGradient(...);

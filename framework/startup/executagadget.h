@@ -4,7 +4,7 @@
 // except the build's "--preview FILE.png": the program then writes the picture of its gadget
 // on sample figures (219 x 140, offscreen, no settings file and no database) and ends.
 //
-//   int main(int argc, char** argv) { return ExecutaGadget<TfrmQuillet>(argc, argv, frmQuillet); }
+//   int main(int argc, char** argv) { return ExecutaGadget<TfrmMinhaGadget>(argc, argv, frmMinhaGadget); }
 //
 // The start-up's early ends return their code (0) without a window being shown; an error of
 // the start-up itself (a settings file that cannot be read or written) is shown as the

@@ -1,6 +1,6 @@
 #include "framework/startup/tgadgethostform.h"
 
-#include "framework/config/gadgetidentities.h"
+#include "framework/programa/programa.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
 #include "framework/icons/timagensicones.h"
@@ -24,57 +24,35 @@ TGadget* Gadget = nullptr;
 
 namespace {
 
-// The label styles the style books of each program define, by the book's component name.
-// The ranking programs switch between a dark-grey and a black label text (the ranking layout
-// picks the book by the panels' opacity); the other programs' books get theirs with their gadgets.
-// Sablin titles its panels in firebrick and its cash and bank bars in white; Fennick draws its
-// titles, branch and counts in crimson and, on its dark panels, every other label in white.
-struct EstiloDeLabel {
-    const char* programa;
-    const char* livro;
-    const char* estilo;
-    QRgb cor;
-};
-constexpr EstiloDeLabel kEstilosDeLabel[] = {
-    {"Tessaly", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Tessaly", "StyleBook2", "labelstyle", 0xFF000000},
-    {"Corvale", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Corvale", "StyleBook2", "labelstyle", 0xFF000000},
-    {"Wendura", "StyleBook1", "labelstyle", 0xFFA9A9A9}, {"Wendura", "StyleBook2", "labelstyle", 0xFF000000},
-    {"Sablin", "StyleBook1", "lblTituloStyle1", 0xFFB22222}, {"Sablin", "StyleBook1", "lblCaixaStyle1", 0xFFFFFFFF},
-    {"Fennick", "StyleBook1", "lblNomeFilialMinStyle1", 0xFFDC143C}, {"Fennick", "StyleBook1", "labelstyle", 0xFFFFFFFF},
-    {"Marbone", "StyleBook1", "Label3Style1", 0xFF8B0000}, {"Marbone", "StyleBook1", "Label4Style1", 0xFF00008B},
-    {"Marbone", "StyleBook1", "lblPagarStyle1", 0xFFA9A9A9},
-    // The dial's percentage asks for it; the host form keeps the book but does not use it.
-    {"Ortavi", "StyleBook1", "lblPorcGaugeStyle1", 0xFFA9A9A9},
-};
-
-void preencheEstilos(const QString& programa, ui::StyleBook* livro)
+// The label styles the program's descriptor gives its style books, by the book's component name.
+void preencheEstilos(const Programa& programa, ui::StyleBook* livro)
 {
-    for (const EstiloDeLabel& e : kEstilosDeLabel) {
-        if (programa == QLatin1String(e.programa) && livro->name() == QLatin1String(e.livro))
-            livro->setLabelStyle(QLatin1String(e.estilo), QColor::fromRgba(e.cor));
+    for (const EstiloDeRotulo& e : programa.estilosDeRotulo) {
+        if (livro->name() == e.livro)
+            livro->setLabelStyle(e.estilo, QColor::fromRgba(e.cor));
     }
 }
 
-const GadgetIdentity& identityOf(const QString& programa)
+const Programa& programaDe(const QString& nome)
 {
-    const GadgetIdentity* id = findGadgetByProgram(programa);
-    if (!id)
-        throw std::logic_error("programa fora da tabela das gadgets: " + programa.toStdString());
-    return *id;
+    const Programa* p = programaPorNome(nome);
+    if (!p)
+        throw std::logic_error("programa fora da lista de programas: " + nome.toStdString());
+    return *p;
 }
 bool gModoExemplo = false;
 
 // The settings a sample run gives a program whose section is new: its code's defaults, all
-// branches, the gadget at the origin, and for the sales target and the cash accounts what
-// their dialogs would have saved.
-void preencheConfigExemplo(TConfig& cfg, const GadgetIdentity& id)
+// branches, the gadget at the origin, what the program's own dialog would have saved (its
+// descriptor's sample settings) and a few cash accounts.
+void preencheConfigExemplo(TConfig& cfg, const Programa& programa)
 {
-    cfg.InstanciaVariaveis(id.code);
+    cfg.InstanciaVariaveis(programa.identidade.code);
     cfg.setEmpresa(QString());
     cfg.setPosX(QStringLiteral("0"));
     cfg.setPosY(QStringLiteral("0"));
-    if (id.code == QLatin1String("GTV"))
-        cfg.setMeta(QStringLiteral("12000,00"));
+    if (programa.exemplo)
+        programa.exemplo(cfg);
     if (cfg.Contas().isEmpty())
         cfg.setContas(QStringLiteral("('1.1.01', '1.1.02', '1.1.05')"));
 }
@@ -86,16 +64,16 @@ bool TGadgetHostForm::modoExemplo() { return gModoExemplo; }
 
 TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
                                  CriadorGadget criaGadget)
-    : FIdentidade(&identityOf(programa)), FCriaGadget(std::move(criaGadget))
+    : FPrograma(&programaDe(programa)), FCriaGadget(std::move(criaGadget))
 {
-    setName(FIdentidade->hostFormName);
+    setName(FPrograma->identidade.hostFormName);
     window()->setWindowTitle(QStringLiteral("Form1"));
     // The program's own icon: its windows', its message boxes' and its tray icon's.
     QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(programa));
     for (const QString& nome : estilos) {
         auto* livro = new ui::StyleBook(this);
         livro->setName(nome);
-        preencheEstilos(programa, livro);
+        preencheEstilos(*FPrograma, livro);
         if (nome == estiloDoForm)
             setStyleBook(livro);
     }
@@ -115,7 +93,7 @@ void TGadgetHostForm::FormCreate(QObject* /*Sender*/)
 {
     if (gModoExemplo)
         return;
-    Inic = new TInicializacao(this, FIdentidade->section, FIdentidade->startupCode);
+    Inic = new TInicializacao(this, FPrograma->identidade.section, FPrograma->identidade.startupCode);
     // The form's coordinates are already the screen's, as a form covering the screen from
     // its origin would have them; ui::HostForm sizes its window to what the gadget draws.
 }
@@ -137,8 +115,8 @@ void TGadgetHostForm::FormActivate(QObject* /*Sender*/)
 
 QImage TGadgetHostForm::PreviaDoGadget(int Largura, int Altura)
 {
-    FConfigExemplo = std::make_unique<TConfig>(FIdentidade->section);
-    preencheConfigExemplo(*FConfigExemplo, *FIdentidade);
+    FConfigExemplo = std::make_unique<TConfig>(FPrograma->identidade.section);
+    preencheConfigExemplo(*FConfigExemplo, *FPrograma);
     Gadget = FCriaGadget(this);
     Gadget->setExemplo(true);
     Gadget->setConfig(FConfigExemplo.get());

@@ -1,8 +1,8 @@
 #pragma once
 // The host form of a gadget program: the transparent, frameless form in screen coordinates
 // that the gadget draws its panel on (ui::HostForm, whose window covers only the gadget),
-// named, captioned and holding the style books as the program's identity says. Each program derives its own
-// class (TfrmQuillet, TfrmABCVend, ...) that only passes its values.
+// named, captioned and holding the style books as the program's descriptor says. Each program
+// derives its own class (its folder's tfrm*.h) that only passes its values.
 //
 // Creation runs FormCreate (the start-up, which may end the program by ProgramEnd); the
 // first activation runs FormActivate, which creates the gadget and hands it the settings and
@@ -12,8 +12,9 @@
 // done, since it runs only once.
 //
 // The globals of the host-form unit: Inic (the start-up object) and Gadget (the gadget);
-// each program adds the form's own (frmQuillet, ...).
+// each program adds the form's own.
 
+#include "framework/programa/programa.h"
 #include "platform/ui/hostform.h"
 
 #include <QImage>
@@ -26,7 +27,6 @@
 class TConfig;
 class TGadget;
 class TInicializacao;
-struct GadgetIdentity;
 
 extern TInicializacao* Inic;
 extern TGadget* Gadget;
@@ -36,13 +36,14 @@ class TGadgetHostForm : public ui::HostForm {
 public:
     using CriadorGadget = std::function<TGadget*(ui::HostForm* AOwner)>;
 
-    // `programa`: the program's name in the identity table. `estilos`: its style books by
+    // `programa`: the program's file name, which selects its descriptor in the program list. `estilos`: its style books by
     // component name, in creation order; `estiloDoForm`: the one the form uses (may be empty).
     TGadgetHostForm(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
                     CriadorGadget criaGadget);
     ~TGadgetHostForm() override;
 
-    const GadgetIdentity& identidade() const { return *FIdentidade; }
+    const Programa& programa() const { return *FPrograma; }
+    const GadgetIdentity& identidade() const { return FPrograma->identidade; }
 
     void FormCreate(QObject* Sender);
     void FormActivate(QObject* Sender);
@@ -59,7 +60,7 @@ public:
     QImage PreviaDoGadget(int Largura, int Altura);
 
 private:
-    const GadgetIdentity* FIdentidade;
+    const Programa* FPrograma;
     CriadorGadget FCriaGadget;
     std::unique_ptr<TConfig> FConfigExemplo;
 };

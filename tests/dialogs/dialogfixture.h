@@ -7,7 +7,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
-#include "framework/dialogs/tfrmconftendvendas.h"
+#include "programs/Ortavi/tfrmconftendvendas.h"
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"

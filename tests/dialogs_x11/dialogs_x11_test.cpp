@@ -5,7 +5,7 @@
 #include "tests/dialogs/dialogfixture.h"
 
 #include "framework/dialogs/layoutsconfiguracao.h"
-#include "framework/dialogs/tfrmconfcontascaixa.h"
+#include "programs/Kelbrun/tfrmconfcontascaixa.h"
 #include "tests/ui_x11/xserver.h"
 
 #include <QCoreApplication>

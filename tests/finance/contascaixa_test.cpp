@@ -6,7 +6,7 @@
 #include "framework/config/contascaixa.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
-#include "framework/dialogs/tfrmconfcontascaixa.h"
+#include "programs/Kelbrun/tfrmconfcontascaixa.h"
 #include "framework/format/clock.h"
 #include "gadgets/finance/contascaixa/tcontascaixa.h"
 #include "platform/ui/render.h"
@@ -127,7 +127,6 @@ protected:
     {
         delete FrmConfContasCaixa.data();
         ProgramaTest::encerra();
-        ggtContasCaixa = nullptr;
     }
 
     Kelbrun& g() { return *static_cast<Kelbrun*>(Gadget); }

@@ -5,7 +5,7 @@
 #include "tendenciafixture.h"
 
 #include "framework/config/gadgetidentities.h"
-#include "framework/dialogs/tfrmconftendvendas.h"
+#include "programs/Ortavi/tfrmconftendvendas.h"
 #include "tests/format/qstringprint.h"
 #include "tests/support/programatest.h"
 

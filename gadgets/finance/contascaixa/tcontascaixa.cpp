@@ -7,7 +7,7 @@
 #include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfcontascaixa.h"
+#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/funcoesvariaveis.h"
@@ -166,7 +166,7 @@ ui::Rectangle* TContasCaixa::PainelDosDialogos() const
 
 void TContasCaixa::RConfClick(QObject*)
 {
-    AbreConfContasCaixa(this, PainelDosDialogos());
+    AbreConfiguracao(this, PainelDosDialogos());
 }
 
 void TContasCaixa::RAboutClick(QObject*)

@@ -24,6 +24,10 @@
 
 #include <memory>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_CONTAS_CAIXA = QStringLiteral("Contas Caixa");
+
 class TContasCaixa : public TGadgetResList {
 public:
     explicit TContasCaixa(ui::HostForm* AOwner);

@@ -4,6 +4,12 @@
 
 #include "gadgets/finance/calendario/tcalendario.h"
 
+#include <QString>
+
+// The gadget\'s display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_CONTAS_PAGAR = QStringLiteral("Contas a Pagar");
+
 class TContasPag : public TCalendario {
 public:
     explicit TContasPag(ui::HostForm* AOwner);

@@ -28,6 +28,11 @@
 
 #include <memory>
 #include <vector>
+#include <QString>
+
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_FLUXO_CAIXA = QStringLiteral("Fluxo de Caixa");
 
 class QTableView;
 

@@ -16,6 +16,10 @@
 #include <QPointF>
 #include <QString>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_INDICE_INADIM = QStringLiteral("Indice de Inadimplência");
+
 class TConexao;
 
 class TIndiceInadimplencia : public TGadgetSimples {

@@ -25,6 +25,10 @@
 
 #include <memory>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_SALDO_DISPCIRC = QStringLiteral("Saldo Disponivel/Circulante");
+
 class TSablin : public TGadgetResList {
 public:
     explicit TSablin(ui::HostForm* AOwner);

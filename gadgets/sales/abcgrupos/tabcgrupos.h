@@ -22,6 +22,10 @@
 
 #include <memory>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_CABC_GRUPOS = QStringLiteral("Ranking de Grupos");
+
 class TConexao;
 class TConfig;
 

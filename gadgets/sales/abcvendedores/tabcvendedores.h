@@ -16,6 +16,11 @@
 #include "platform/ui/textcontrols.h"
 
 #include <memory>
+#include <QString>
+
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_CABC_VENDEDOR = QStringLiteral("Ranking de Vendedores");
 
 class TABCVendedores : public TGadgetABC {
 public:

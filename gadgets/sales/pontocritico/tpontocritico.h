@@ -21,6 +21,10 @@
 
 #include <memory>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_PONTO_CRITICO = QStringLiteral("Produtos em Ponto Crítico");
+
 class TPontoCritico : public TGadgetResList {
 public:
     explicit TPontoCritico(ui::HostForm* AOwner);

@@ -26,6 +26,10 @@
 
 #include <memory>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_QUILLET = QStringLiteral("Vendas por Hora");
+
 class EdicaoData;
 class GraficoVendas;
 class QLineSeries;

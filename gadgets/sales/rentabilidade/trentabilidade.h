@@ -27,6 +27,10 @@
 #include <QPointF>
 #include <QString>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_RENTABILIDADE = QStringLiteral("Rentabilidade");
+
 class TRentabilidade : public TGadgetSimples {
 public:
     explicit TRentabilidade(ui::HostForm* AOwner);

@@ -6,7 +6,7 @@
 #include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconftendvendas.h"
+#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -269,7 +269,7 @@ void TTendenciaVendas::RMinimizarClick(QObject* Sender)
 
 void TTendenciaVendas::RConfClick(QObject*)
 {
-    AbreConfiguracao<TFrmConfTendVendas>(this, rtgPrincipal);
+    AbreConfiguracao(this, rtgPrincipal);
 }
 
 void TTendenciaVendas::RAboutClick(QObject*)

@@ -27,6 +27,10 @@
 #include <QString>
 #include <QTime>
 
+// The gadget's display name: its title in the about box, the tooltip of its tray icon and the
+// name of its start-with-session entry.
+inline const QString NOME_GGT_TEND_VENDAS = QStringLiteral("Tendência de Vendas");
+
 class TConexao;
 
 class TTendenciaVendas : public TGadgetSimples {

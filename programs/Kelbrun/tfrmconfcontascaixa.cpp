@@ -1,4 +1,4 @@
-#include "framework/dialogs/tfrmconfcontascaixa.h"
+#include "programs/Kelbrun/tfrmconfcontascaixa.h"
 
 #include "framework/config/contascaixa.h"
 #include "framework/config/tconfig.h"

@@ -12,7 +12,8 @@
 // number and is none, or a database error, leaves no dialog: the message is shown once and the
 // next click tries again.
 //
-//   void TContasCaixa::RConfClick(QObject*) { AbreConfContasCaixa(this, painel); }
+// The program's descriptor (programa.cpp) names it as its own, so the gadget's settings button
+// opens it through AbreConfiguracao (tfrmconfiguracao.h), which runs AbreConfContasCaixa.
 
 #include "framework/dialogs/gravacaopendente.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
@@ -35,7 +36,6 @@ class QTabWidget;
 
 class TConfig;
 class TGadget;
-class TContasCaixa;
 
 namespace db {
 class Query;
@@ -51,13 +51,8 @@ public:
     TFrmConfContasCaixa();
     ~TFrmConfContasCaixa() override;
 
-    // The gadget the dialog edits and refreshes, also kept in its global (ggtContasCaixa).
-    template <class G>
-    void AdicionaGadget(G* Gadget)
-    {
-        confdetalhe::globalDoGadget(Gadget) = Gadget;
-        FGadget = Gadget;
-    }
+    // The gadget the dialog edits and refreshes.
+    void AdicionaGadget(TGadget* Gadget) { FGadget = Gadget; }
     TGadget* gadget() const { return FGadget; }
 
     void SelecionaPrimeiraAba();
@@ -116,8 +111,7 @@ private:
 extern QPointer<TFrmConfContasCaixa> FrmConfContasCaixa;
 
 // The whole protocol of the settings button for `Gadget`, the dialog over the panel `rtgComp`.
-template <class G>
-void AbreConfContasCaixa(G* Gadget, ui::Rectangle* rtgComp)
+inline void AbreConfContasCaixa(TGadget* Gadget, ui::Rectangle* rtgComp)
 {
     confdetalhe::abreDialogo(FrmConfContasCaixa, Gadget, rtgComp, [] { return new TFrmConfContasCaixa(); });
 }

@@ -1,4 +1,4 @@
-#include "framework/dialogs/tfrmconftendvendas.h"
+#include "programs/Ortavi/tfrmconftendvendas.h"
 
 #include "framework/config/tconfig.h"
 #include "framework/dialogs/painelconfig.h"

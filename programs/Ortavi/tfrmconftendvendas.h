@@ -5,10 +5,9 @@
 // display mode. Its life is the shared dialog's: made once at the first click of the settings
 // button, hidden between openings, a save waiting for a running refresh.
 //
-//   void TTendenciaVendas::RConfClick(QObject*)
-//   {
-//       AbreConfiguracao<TFrmConfTendVendas>(this, rtgPrincipal);
-//   }
+// The program's descriptor (programa.cpp) names it as its own, so the gadget's settings button
+// opens it through AbreConfiguracao (tfrmconfiguracao.h), which runs
+// AbreConfiguracao<TFrmConfTendVendas>.
 //
 // What it checks, the only dialog that does:
 // - the hour fields take digits and ":" only, five characters typed at most; Enter completes

@@ -1,0 +1,53 @@
+// Kelbrun's descriptor: its identity, its settings and its dialog, its place in the panel and its icon.
+#include "framework/config/tconfig.h"
+#include "framework/dialogs/layoutsconfiguracao.h"
+#include "framework/dialogs/variantesconfiguracao.h"
+#include "framework/programa/programa.h"
+#include "gadgets/finance/contascaixa/tcontascaixa.h"
+#include "programs/Kelbrun/tfrmconfcontascaixa.h"
+
+// The resource lives in a static library: it is registered when the icon is first asked for.
+static void iniciaIcone()
+{
+    Q_INIT_RESOURCE(Kelbrun);
+}
+
+namespace {
+
+VarianteConf varianteDoDialogo()
+{
+    VarianteConf v;
+    v.programa = QStringLiteral("Kelbrun");
+    // Its settings button opens its own dialog (tfrmconfcontascaixa.h), with the period and the
+    // cash accounts; the shared frame, which has no designed layout here, keeps its title and tabs.
+    v.titulo = QStringLiteral("Kelbrun");
+    v.nomeAbas = QStringLiteral("TabControl1");
+    v.abaConfig = variante::aba("tbiConfig", "Configurações");
+    v.abaGeral = variante::aba("tbiGeral", "Geral");
+    return v;
+}
+
+void abreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
+{
+    AbreConfContasCaixa(Gadget, rtgComp);
+}
+
+} // namespace
+
+const Programa& programaKelbrun()
+{
+    static const VarianteConf variante = varianteDoDialogo();
+    static const Programa programa = [] {
+        Programa p;
+        p.identidade = {QStringLiteral("Kelbrun"), QStringLiteral("GCC"), QStringLiteral("GadGetContaCaixa"), QStringLiteral("NOME_GGT_CONTAS_CAIXA"),
+                        NOME_GGT_CONTAS_CAIXA, QStringLiteral("TfrmContasCaixa"), QStringLiteral("frmContasCaixa"), QStringLiteral("TContasCaixa"),
+                        QStringLiteral("")};
+        p.contasEmTexto = true;
+        p.variante = &variante;
+        p.abreConfiguracao = &abreConfiguracao;
+        p.painel = {"ckbContasCaixa", "Contas Caixa", "imgContaCaixa", 11};
+        p.iniciaIcone = &iniciaIcone;
+        return p;
+    }();
+    return programa;
+}
