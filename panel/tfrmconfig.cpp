@@ -1,13 +1,13 @@
 #include "panel/tfrmconfig.h"
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/config/tconfig.h"
 #include "panel/pickers.h"
 #include "panel/pictures.h"
 #include "panel/uvariaveis.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/messages.h"
 #include "platform/desktop/inifile.h"
-#include "platform/desktop/protectedtext.h"
 #include "platform/desktop/settingsfile.h"
 
 #include <QComboBox>
@@ -254,28 +254,28 @@ void TfrmConfig::FormCreate()
     if (QFileInfo::exists(arquivo)) {
         const desktop::IniFile ini(arquivo);
         auto ler = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QString::fromLatin1(key)); };
+        const ConfigConexao conexao = LeConfigConexao(ini);
         UVariaveis::Comp = ler("Comp");
         edtPasta->setText(ler("DiretorioGadgets"));
-        edtUsuario->setText(ler("Usuario"));
-        const QString senha = desktop::unprotectText(ler("Senha"));
-        edtSenha->setText(senha);
-        edtConfSenha->setText(senha);
-        const QString locRem = ler("LocRem");
+        edtUsuario->setText(conexao.Usuario);
+        edtSenha->setText(conexao.Senha);
+        edtConfSenha->setText(conexao.Senha);
+        const QString& locRem = conexao.LocRem;
         const bool porNome = locRem == QLatin1String("L") && UVariaveis::Comp == QLatin1String("1");
         if (locRem == QLatin1String("R") || porNome)
             rdbRemota->setChecked(true);
         else
             rdbLocal->setChecked(true);
-        QString caminho = ler("CaminhoBanco");
+        QString caminho = conexao.CaminhoBanco;
         // A server given by name is stored in front of the path; the field shows the path alone.
         if (UVariaveis::Comp == QLatin1String("1"))
             caminho = caminho.mid(caminho.indexOf(u':') + 1);
         edtCaminhoBanco->setText(caminho);
         spbCaminhoBanco->setEnabled(rdbLocal->isChecked());
         if (rdbRemota->isChecked()) {
-            edtServidor->setText(ler("Servidor"));
+            edtServidor->setText(conexao.Servidor);
             bool ok = false;
-            const int protocolo = ler("Protocolo").toInt(&ok);
+            const int protocolo = conexao.Protocolo.toInt(&ok);
             ppbProtocolo->setCurrentIndex(ok && protocolo >= 0 && protocolo < ppbProtocolo->count() ? protocolo : -1);
         }
     } else {

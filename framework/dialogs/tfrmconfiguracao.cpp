@@ -82,7 +82,7 @@ void gravaTexto(TConfig& conf, const QString& chave, const QString& valor)
 const Programa* programaEmExecucao()
 {
     auto* host = dynamic_cast<TGadgetHostForm*>(mainForm());
-    return host ? &host->programa() : nullptr;
+    return host ? &host->descritor() : nullptr;
 }
 
 const VarianteConf& varianteDe(const QString& programa)

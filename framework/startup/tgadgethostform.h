@@ -42,7 +42,7 @@ public:
                     CriadorGadget criaGadget);
     ~TGadgetHostForm() override;
 
-    const Programa& programa() const { return *FPrograma; }
+    const Programa& descritor() const { return *FPrograma; }
     const GadgetIdentity& identidade() const { return FPrograma->identidade; }
 
     void FormCreate(QObject* Sender);

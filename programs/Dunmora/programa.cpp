@@ -29,20 +29,20 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Dunmora", 233, 215,
-                QList<PecaLayout>{
-                    moldura(-2, -3, 235, 161),
-                    cabecalho(28, 3, 0, 0, "Indice de Inadimplência", 15),
-                    abas("tbcConfig", 4, 28, 227, 94),
-                    aba("tbConfig", "tbcConfig", "Configurações"),
-                    rotulo("lblFilial", "tbConfig", 20, -1, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "tbConfig", 20, 14, 177, 21),
-                    rotulo("lblPeriodo", "tbConfig", 20, 35, 155, 15, "Período"),
-                    lista("PbPeriodo", "tbConfig", 20, 49, 177, 21),
-                    aba("tbGeral", "tbcConfig", "Geral"),
-                    rotulo("lblOpacidade", "tbGeral", 20, 5, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "tbGeral", 20, 20, 186, 22),
-                    marca("ckbSempreVisivel", "tbGeral", 18, 43, 120, 19, "Sempre Visível"),
-                } + botoes(32, 123, 123));
+                  QList<PecaLayout>{
+                      moldura(-2, -3, 235, 161),
+                      cabecalho(28, 3, 0, 0, "Indice de Inadimplência", 15),
+                      abas("tbcConfig", 4, 28, 227, 94),
+                      aba("tbConfig", "tbcConfig", "Configurações"),
+                      rotulo("lblFilial", "tbConfig", 20, -1, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "tbConfig", 20, 14, 177, 21),
+                      rotulo("lblPeriodo", "tbConfig", 20, 35, 155, 15, "Período"),
+                      lista("PbPeriodo", "tbConfig", 20, 49, 177, 21),
+                      aba("tbGeral", "tbcConfig", "Geral"),
+                      rotulo("lblOpacidade", "tbGeral", 20, 5, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "tbGeral", 20, 20, 186, 22),
+                      marca("ckbSempreVisivel", "tbGeral", 18, 43, 120, 19, "Sempre Visível"),
+                  } + botoes(32, 123, 123));
 }
 
 } // namespace
@@ -53,9 +53,17 @@ const Programa& programaDunmora()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Dunmora"), QStringLiteral("GII"), QStringLiteral("GadGetIndiceInadiplecia"), QStringLiteral("NOME_GGT_INDICE_INADIM"),
-                        NOME_GGT_INDICE_INADIM, QStringLiteral("TfrmIndInad"), QStringLiteral("frmIndInad"), QStringLiteral("TIndiceInadimplencia"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Dunmora"),                       // program
+            QStringLiteral("GII"),                           // code
+            QStringLiteral("GadGetIndiceInadiplecia"),       // section
+            QStringLiteral("NOME_GGT_INDICE_INADIM"),        // display-name constant
+            NOME_GGT_INDICE_INADIM,                          // display name
+            QStringLiteral("TfrmIndInad"),                   // host form class
+            QStringLiteral("frmIndInad"),                    // host form name
+            QStringLiteral("TIndiceInadimplencia"),          // gadget class
+            QString()                                        // start-up code
+        };
         p.variante = &variante;
         p.layout = &layout;
         p.painel = {"ckbIndiceInadimplencia", "Índice de Inadimplência", "imgIndiceInadimplencia", 12};

@@ -34,19 +34,19 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Fennick", 226, 251,
-                QList<PecaLayout>{
-                    moldura(-3, -5, 234, 233),
-                    cabecalho(8, 3, 202, 31, "Ponto Crítico", 18),
-                    rotulo("lblEmpresas", "RConfig", 12, 32, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 11, 45, 214, 21),
-                    rotulo("lblMargem", "RConfig", 20, 70, 0, 0, "Buscar Produtos que estiverem a"),
-                    numero("spnMargem", "RConfig", 22, 85, 72, 22),
-                    rotulo("lblMargem2", "RConfig", 98, 89, 115, 15, "% do Est. Mínimo"),
-                    linha(11, 117, 214, 7, CinzaFosco),
-                    rotulo("lblOpacidade", "RConfig", 11, 123, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 11, 138, 214, 21),
-                    marca("ckbSempreVisivel", "RConfig", 10, 159, 120, 19, "Sempre Visível"),
-                } + botoes(33, 121, 185));
+                  QList<PecaLayout>{
+                      moldura(-3, -5, 234, 233),
+                      cabecalho(8, 3, 202, 31, "Ponto Crítico", 18),
+                      rotulo("lblEmpresas", "RConfig", 12, 32, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 11, 45, 214, 21),
+                      rotulo("lblMargem", "RConfig", 20, 70, 0, 0, "Buscar Produtos que estiverem a"),
+                      numero("spnMargem", "RConfig", 22, 85, 72, 22),
+                      rotulo("lblMargem2", "RConfig", 98, 89, 115, 15, "% do Est. Mínimo"),
+                      linha(11, 117, 214, 7, CinzaFosco),
+                      rotulo("lblOpacidade", "RConfig", 11, 123, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 11, 138, 214, 21),
+                      marca("ckbSempreVisivel", "RConfig", 10, 159, 120, 19, "Sempre Visível"),
+                  } + botoes(33, 121, 185));
 }
 
 } // namespace
@@ -57,9 +57,17 @@ const Programa& programaFennick()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Fennick"), QStringLiteral("GPP"), QStringLiteral("GadGetProdsCritico"), QStringLiteral("NOME_GGT_PONTO_CRITICO"),
-                        NOME_GGT_PONTO_CRITICO, QStringLiteral("TfrmPontoCritico"), QStringLiteral("frmPontoCritico"), QStringLiteral("TPontoCritico"),
-                        QStringLiteral("GPP")};
+        p.identidade = {
+            QStringLiteral("Fennick"),                       // program
+            QStringLiteral("GPP"),                           // code
+            QStringLiteral("GadGetProdsCritico"),            // section
+            QStringLiteral("NOME_GGT_PONTO_CRITICO"),        // display-name constant
+            NOME_GGT_PONTO_CRITICO,                          // display name
+            QStringLiteral("TfrmPontoCritico"),              // host form class
+            QStringLiteral("frmPontoCritico"),               // host form name
+            QStringLiteral("TPontoCritico"),                 // gadget class
+            QStringLiteral("GPP")                            // start-up code
+        };
         p.padroes = &padroes;
         // Its titles, branch and counts in crimson and, on its dark panels, every other label in white.
         p.estilosDeRotulo = {{QStringLiteral("StyleBook1"), QStringLiteral("lblNomeFilialMinStyle1"), 0xFFDC143C},

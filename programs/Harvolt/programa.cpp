@@ -25,16 +25,16 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Harvolt", 188, 206,
-                QList<PecaLayout>{
-                    moldura(-2, -3, 193, 183),
-                    cabecalho(13, 0, 167, 31, "Documentos a Pagar", 16),
-                    rotulo("lblFilial", "RConfig", 13, 30, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 13, 45, 168, 21),
-                    linha(12, 70, 168, 10, CinzaEscuro),
-                    rotulo("lblOpacidade", "RConfig", 12, 74, 145, 17, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 12, 90, 168, 21),
-                    marca("ckbSempreVisivel", "RConfig", 12, 112, 120, 19, "Sempre Visível"),
-                } + botoes(13, 101, 139));
+                  QList<PecaLayout>{
+                      moldura(-2, -3, 193, 183),
+                      cabecalho(13, 0, 167, 31, "Documentos a Pagar", 16),
+                      rotulo("lblFilial", "RConfig", 13, 30, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 13, 45, 168, 21),
+                      linha(12, 70, 168, 10, CinzaEscuro),
+                      rotulo("lblOpacidade", "RConfig", 12, 74, 145, 17, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 12, 90, 168, 21),
+                      marca("ckbSempreVisivel", "RConfig", 12, 112, 120, 19, "Sempre Visível"),
+                  } + botoes(13, 101, 139));
 }
 
 } // namespace
@@ -45,9 +45,17 @@ const Programa& programaHarvolt()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Harvolt"), QStringLiteral("GCP"), QStringLiteral("GadGetCalendPagar"), QStringLiteral("NOME_GGT_CONTAS_PAGAR"),
-                        NOME_GGT_CONTAS_PAGAR, QStringLiteral("TfrmContasPag"), QStringLiteral("frmContasPag"), QStringLiteral("TContasPag"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Harvolt"),                       // program
+            QStringLiteral("GCP"),                           // code
+            QStringLiteral("GadGetCalendPagar"),             // section
+            QStringLiteral("NOME_GGT_CONTAS_PAGAR"),         // display-name constant
+            NOME_GGT_CONTAS_PAGAR,                           // display name
+            QStringLiteral("TfrmContasPag"),                 // host form class
+            QStringLiteral("frmContasPag"),                  // host form name
+            QStringLiteral("TContasPag"),                    // gadget class
+            QString()                                        // start-up code
+        };
         p.variante = &variante;
         p.layout = &layout;
         p.painel = {"ckbContasPagar", "Contas a Pagar", "imgContasPagar", 9};

@@ -39,9 +39,17 @@ const Programa& programaKelbrun()
     static const VarianteConf variante = varianteDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Kelbrun"), QStringLiteral("GCC"), QStringLiteral("GadGetContaCaixa"), QStringLiteral("NOME_GGT_CONTAS_CAIXA"),
-                        NOME_GGT_CONTAS_CAIXA, QStringLiteral("TfrmContasCaixa"), QStringLiteral("frmContasCaixa"), QStringLiteral("TContasCaixa"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Kelbrun"),                       // program
+            QStringLiteral("GCC"),                           // code
+            QStringLiteral("GadGetContaCaixa"),              // section
+            QStringLiteral("NOME_GGT_CONTAS_CAIXA"),         // display-name constant
+            NOME_GGT_CONTAS_CAIXA,                           // display name
+            QStringLiteral("TfrmContasCaixa"),               // host form class
+            QStringLiteral("frmContasCaixa"),                // host form name
+            QStringLiteral("TContasCaixa"),                  // gadget class
+            QString()                                        // start-up code
+        };
         p.contasEmTexto = true;
         p.variante = &variante;
         p.abreConfiguracao = &abreConfiguracao;

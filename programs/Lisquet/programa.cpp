@@ -25,16 +25,16 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Lisquet", 192, 225,
-                QList<PecaLayout>{
-                    moldura(-4, -4, 200, 201),
-                    cabecalho(8, 6, 0, 0, "Documentos a Receber", 16),
-                    rotulo("lblFilial", "RConfig", 13, 37, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 13, 52, 177, 21),
-                    linha(12, 79, 177, 10, CinzaEscuro),
-                    rotulo("lblOpacidade", "RConfig", 12, 84, 145, 17, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 12, 100, 177, 21),
-                    marca("ckbSempreVisivel", "RConfig", 12, 125, 120, 19, "Sempre Visível"),
-                } + botoes(16, 104, 153));
+                  QList<PecaLayout>{
+                      moldura(-4, -4, 200, 201),
+                      cabecalho(8, 6, 0, 0, "Documentos a Receber", 16),
+                      rotulo("lblFilial", "RConfig", 13, 37, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 13, 52, 177, 21),
+                      linha(12, 79, 177, 10, CinzaEscuro),
+                      rotulo("lblOpacidade", "RConfig", 12, 84, 145, 17, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 12, 100, 177, 21),
+                      marca("ckbSempreVisivel", "RConfig", 12, 125, 120, 19, "Sempre Visível"),
+                  } + botoes(16, 104, 153));
 }
 
 } // namespace
@@ -45,9 +45,17 @@ const Programa& programaLisquet()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Lisquet"), QStringLiteral("GCR"), QStringLiteral("GadGetCalendReceber"), QStringLiteral("NOME_GGT_CONTAS_RECEBER"),
-                        NOME_GGT_CONTAS_RECEBER, QStringLiteral("TfrmContasRec"), QStringLiteral("frmContasRec"), QStringLiteral("TContasRec"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Lisquet"),                       // program
+            QStringLiteral("GCR"),                           // code
+            QStringLiteral("GadGetCalendReceber"),           // section
+            QStringLiteral("NOME_GGT_CONTAS_RECEBER"),       // display-name constant
+            NOME_GGT_CONTAS_RECEBER,                         // display name
+            QStringLiteral("TfrmContasRec"),                 // host form class
+            QStringLiteral("frmContasRec"),                  // host form name
+            QStringLiteral("TContasRec"),                    // gadget class
+            QString()                                        // start-up code
+        };
         p.variante = &variante;
         p.layout = &layout;
         p.painel = {"ckbContasReceber", "Contas a Receber", "imgContasReceber", 8};

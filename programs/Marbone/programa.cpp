@@ -24,16 +24,16 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Marbone", 209, 211,
-                QList<PecaLayout>{
-                    moldura(-4, -3, 217, 185),
-                    cabecalho(25, -1, 165, 31, "Fluxo de Caixa", 22),
-                    rotulo("lblFilial", "RConfig", 15, 27, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 15, 42, 190, 21),
-                    linha(15, 69, 190, 6, CinzaEscuro),
-                    rotulo("lblOpacidade", "RConfig", 14, 75, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 15, 90, 190, 21),
-                    marca("ckbSempreVisivel", "RConfig", 15, 113, 120, 19, "Sempre Visivel"),
-                } + botoes(25, 113, 140));
+                  QList<PecaLayout>{
+                      moldura(-4, -3, 217, 185),
+                      cabecalho(25, -1, 165, 31, "Fluxo de Caixa", 22),
+                      rotulo("lblFilial", "RConfig", 15, 27, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 15, 42, 190, 21),
+                      linha(15, 69, 190, 6, CinzaEscuro),
+                      rotulo("lblOpacidade", "RConfig", 14, 75, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 15, 90, 190, 21),
+                      marca("ckbSempreVisivel", "RConfig", 15, 113, 120, 19, "Sempre Visivel"),
+                  } + botoes(25, 113, 140));
 }
 
 } // namespace
@@ -44,9 +44,17 @@ const Programa& programaMarbone()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Marbone"), QStringLiteral("GFC"), QStringLiteral("GadGetFluxoCaixa"), QStringLiteral("NOME_GGT_FLUXO_CAIXA"),
-                        NOME_GGT_FLUXO_CAIXA, QStringLiteral("TfrmFluxoCaixa"), QStringLiteral("frmFluxoCaixa"), QStringLiteral("TFluxoCaixa"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Marbone"),                       // program
+            QStringLiteral("GFC"),                           // code
+            QStringLiteral("GadGetFluxoCaixa"),              // section
+            QStringLiteral("NOME_GGT_FLUXO_CAIXA"),          // display-name constant
+            NOME_GGT_FLUXO_CAIXA,                            // display name
+            QStringLiteral("TfrmFluxoCaixa"),                // host form class
+            QStringLiteral("frmFluxoCaixa"),                 // host form name
+            QStringLiteral("TFluxoCaixa"),                   // gadget class
+            QString()                                        // start-up code
+        };
         p.estilosDeRotulo = {{QStringLiteral("StyleBook1"), QStringLiteral("Label3Style1"), 0xFF8B0000},
                              {QStringLiteral("StyleBook1"), QStringLiteral("Label4Style1"), 0xFF00008B},
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblPagarStyle1"), 0xFFA9A9A9}};

@@ -120,9 +120,17 @@ const Programa& programaOrtavi()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Ortavi"), QStringLiteral("GTV"), QStringLiteral("GadGetVendas"), QStringLiteral("NOME_GGT_TEND_VENDAS"),
-                        NOME_GGT_TEND_VENDAS, QStringLiteral("TfrmTendVendas"), QStringLiteral("frmTendVendas"), QStringLiteral("TTendenciaVendas"),
-                        QStringLiteral("GTV")};
+        p.identidade = {
+            QStringLiteral("Ortavi"),                        // program
+            QStringLiteral("GTV"),                           // code
+            QStringLiteral("GadGetVendas"),                  // section
+            QStringLiteral("NOME_GGT_TEND_VENDAS"),          // display-name constant
+            NOME_GGT_TEND_VENDAS,                            // display name
+            QStringLiteral("TfrmTendVendas"),                // host form class
+            QStringLiteral("frmTendVendas"),                 // host form name
+            QStringLiteral("TTendenciaVendas"),              // gadget class
+            QStringLiteral("GTV")                            // start-up code
+        };
         p.padroes = &padroes;
         p.exemplo = &exemplo;
         // The dial's percentage asks for it; the host form keeps the book but does not use it.

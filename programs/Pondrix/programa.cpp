@@ -35,18 +35,18 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Pondrix", 223, 272,
-                QList<PecaLayout>{
-                    moldura(-3, -4, 229, 235),
-                    cabecalho(8, 3, 217, 31, "Rentabilidade", 18),
-                    rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 14, 48, 199, 21),
-                    rotulo("lblPerido", "RConfig", 15, 72, 0, 0, "Período"),
-                    lista("ppbPeriodo", "RConfig", 14, 88, 199, 21),
-                    linha(14, 116, 199, 6, CinzaFosco),
-                    rotulo("lblOpacidade", "RConfig", 15, 120, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 14, 136, 199, 21),
-                    marca("ckbSempreVisivel", "RConfig", 13, 158, 120, 19, "Sempre Visível"),
-                } + botoes(31, 118, 184));
+                  QList<PecaLayout>{
+                      moldura(-3, -4, 229, 235),
+                      cabecalho(8, 3, 217, 31, "Rentabilidade", 18),
+                      rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 14, 48, 199, 21),
+                      rotulo("lblPerido", "RConfig", 15, 72, 0, 0, "Período"),
+                      lista("ppbPeriodo", "RConfig", 14, 88, 199, 21),
+                      linha(14, 116, 199, 6, CinzaFosco),
+                      rotulo("lblOpacidade", "RConfig", 15, 120, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 14, 136, 199, 21),
+                      marca("ckbSempreVisivel", "RConfig", 13, 158, 120, 19, "Sempre Visível"),
+                  } + botoes(31, 118, 184));
 }
 
 } // namespace
@@ -57,9 +57,17 @@ const Programa& programaPondrix()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Pondrix"), QStringLiteral("GRT"), QStringLiteral("GadGetRent"), QStringLiteral("NOME_GGT_RENTABILIDADE"),
-                        NOME_GGT_RENTABILIDADE, QStringLiteral("TfrmRentabilidade"), QStringLiteral("frmRentabilidade"), QStringLiteral("TRentabilidade"),
-                        QStringLiteral("GRT")};
+        p.identidade = {
+            QStringLiteral("Pondrix"),                       // program
+            QStringLiteral("GRT"),                           // code
+            QStringLiteral("GadGetRent"),                    // section
+            QStringLiteral("NOME_GGT_RENTABILIDADE"),        // display-name constant
+            NOME_GGT_RENTABILIDADE,                          // display name
+            QStringLiteral("TfrmRentabilidade"),             // host form class
+            QStringLiteral("frmRentabilidade"),              // host form name
+            QStringLiteral("TRentabilidade"),                // gadget class
+            QStringLiteral("GRT")                            // start-up code
+        };
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;

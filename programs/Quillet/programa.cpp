@@ -38,23 +38,23 @@ LayoutConf desenhoDoDialogo()
     // Its box starts at the page's left edge: a wider one would run onto the tab's border.
     horario.larguraTexto = 197;
     return layout("Quillet", 222, 299,
-                QList<PecaLayout>{
-                    moldura(-3, -5, 230, 280),
-                    cabecalho(8, 6, 201, 31, "Vendas Por Hora", 18),
-                    abas("TabControl1", 8, 38, 213, 123),
-                    aba("tbiConf", "TabControl1", "Configurações"),
-                    rotulo("lblFilial", "tbiConf", 3, 3, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "tbiConf", 3, 17, 207, 21),
-                    horario,
-                    numero("SbHoraIni", "tbiConf", 16, 75, 65, 22),
-                    numero("SbHoraFim", "tbiConf", 116, 75, 65, 22),
-                    rotulo("Label3", "tbiConf", 83, 78, 33, 17, "h  ás"),
-                    rotulo("Label8", "tbiConf", 182, 78, 17, 17, "h"),
-                    linha(12, 161, 210, 10, CinzaEscuro),
-                    rotulo("lblOpacidade", "RConfig", 10, 165, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 10, 180, 210, 21),
-                    marca("ckbSempreVisivel", "RConfig", 8, 202, 120, 19, "Sempre Visível"),
-                } + botoes(32, 120, 228));
+                  QList<PecaLayout>{
+                      moldura(-3, -5, 230, 280),
+                      cabecalho(8, 6, 201, 31, "Vendas Por Hora", 18),
+                      abas("TabControl1", 8, 38, 213, 123),
+                      aba("tbiConf", "TabControl1", "Configurações"),
+                      rotulo("lblFilial", "tbiConf", 3, 3, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "tbiConf", 3, 17, 207, 21),
+                      horario,
+                      numero("SbHoraIni", "tbiConf", 16, 75, 65, 22),
+                      numero("SbHoraFim", "tbiConf", 116, 75, 65, 22),
+                      rotulo("Label3", "tbiConf", 83, 78, 33, 17, "h  ás"),
+                      rotulo("Label8", "tbiConf", 182, 78, 17, 17, "h"),
+                      linha(12, 161, 210, 10, CinzaEscuro),
+                      rotulo("lblOpacidade", "RConfig", 10, 165, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 10, 180, 210, 21),
+                      marca("ckbSempreVisivel", "RConfig", 8, 202, 120, 19, "Sempre Visível"),
+                  } + botoes(32, 120, 228));
 }
 
 } // namespace
@@ -65,9 +65,17 @@ const Programa& programaQuillet()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Quillet"), QStringLiteral("GVH"), QStringLiteral("GadGetVendHora"), QStringLiteral("NOME_GGT_QUILLET"),
-                        NOME_GGT_QUILLET, QStringLiteral("TfrmQuillet"), QStringLiteral("frmQuillet"), QStringLiteral("TQuillet"),
-                        QStringLiteral("GVH")};
+        p.identidade = {
+            QStringLiteral("Quillet"),                       // program
+            QStringLiteral("GVH"),                           // code
+            QStringLiteral("GadGetVendHora"),                // section
+            QStringLiteral("NOME_GGT_QUILLET"),              // display-name constant
+            NOME_GGT_QUILLET,                                // display name
+            QStringLiteral("TfrmQuillet"),                   // host form class
+            QStringLiteral("frmQuillet"),                    // host form name
+            QStringLiteral("TQuillet"),                      // gadget class
+            QStringLiteral("GVH")                            // start-up code
+        };
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;

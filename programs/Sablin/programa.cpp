@@ -26,16 +26,16 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Sablin", 206, 211,
-                QList<PecaLayout>{
-                    moldura(-3, -4, 212, 200),
-                    cabecalho(8, 0, 217, 31, "Saldo Disp./Circulante", 18),
-                    rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "RConfig", 14, 48, 184, 21),
-                    linha(14, 75, 184, 6, CinzaFosco),
-                    rotulo("lblOpacidade", "RConfig", 15, 80, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "RConfig", 14, 96, 184, 21),
-                    marca("ckbSempreVisivel", "RConfig", 13, 118, 120, 19, "Sempre Visível"),
-                } + botoes(23, 110, 154));
+                  QList<PecaLayout>{
+                      moldura(-3, -4, 212, 200),
+                      cabecalho(8, 0, 217, 31, "Saldo Disp./Circulante", 18),
+                      rotulo("Label2", "RConfig", 15, 33, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "RConfig", 14, 48, 184, 21),
+                      linha(14, 75, 184, 6, CinzaFosco),
+                      rotulo("lblOpacidade", "RConfig", 15, 80, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "RConfig", 14, 96, 184, 21),
+                      marca("ckbSempreVisivel", "RConfig", 13, 118, 120, 19, "Sempre Visível"),
+                  } + botoes(23, 110, 154));
 }
 
 } // namespace
@@ -46,9 +46,17 @@ const Programa& programaSablin()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Sablin"), QStringLiteral("GSC"), QStringLiteral("GadGetSaldoDispCirc"), QStringLiteral("NOME_GGT_SALDO_DISPCIRC"),
-                        NOME_GGT_SALDO_DISPCIRC, QStringLiteral("TfrmSaldoDispCirc"), QStringLiteral("frmSaldoDispCirc"), QStringLiteral("TSablin"),
-                        QStringLiteral("")};
+        p.identidade = {
+            QStringLiteral("Sablin"),                        // program
+            QStringLiteral("GSC"),                           // code
+            QStringLiteral("GadGetSaldoDispCirc"),           // section
+            QStringLiteral("NOME_GGT_SALDO_DISPCIRC"),       // display-name constant
+            NOME_GGT_SALDO_DISPCIRC,                         // display name
+            QStringLiteral("TfrmSaldoDispCirc"),             // host form class
+            QStringLiteral("frmSaldoDispCirc"),              // host form name
+            QStringLiteral("TSablin"),                       // gadget class
+            QString()                                        // start-up code
+        };
         // Its panels' titles in firebrick, its cash and bank bars' titles in white.
         p.estilosDeRotulo = {{QStringLiteral("StyleBook1"), QStringLiteral("lblTituloStyle1"), 0xFFB22222},
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblCaixaStyle1"), 0xFFFFFFFF}};

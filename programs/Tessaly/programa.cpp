@@ -36,24 +36,24 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Tessaly", 232, 253,
-                QList<PecaLayout>{
-                    moldura(-4, -5, 239, 263),
-                    cabecalho(8, 5, 217, 31, "Curva ABC Vendedores", 18),
-                    abas("tbcConfig", 7, 37, 224, 177),
-                    aba("tbiConfigC", "tbcConfig", "Configurações"),
-                    rotulo("lblFilial", "tbiConfigC", 14, 5, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "tbiConfigC", 14, 18, 199, 21),
-                    rotulo("lblListar", "tbiConfigC", 12, 39, 200, 17, "Listar", Negrito10),
-                    lista("ppbListar", "tbiConfigC", 12, 55, 200, 21, Normal10),
-                    rotulo("lblPeriodo", "tbiConfigC", 12, 78, 200, 17, "Período", Negrito10),
-                    lista("ppbPeriodo", "tbiConfigC", 12, 93, 200, 21, Normal10),
-                    rotulo("lblTpPreco", "tbiConfigC", 12, 114, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
-                    lista("ppbTpPreco", "tbiConfigC", 12, 133, 200, 21, Normal10),
-                    aba("tbiConfigG", "tbcConfig", "Geral"),
-                    rotulo("lblOpacidade", "tbiConfigG", 12, 16, 120, 15, "Opacidade"),
-                    lista("ppbOpacidade", "tbiConfigG", 12, 31, 200, 21),
-                    marca("ckbSempreVisivel", "tbiConfigG", 12, 68, 120, 19, "Sempre Visível"),
-                } + botoes(33, 121, 218, Negrito10));
+                  QList<PecaLayout>{
+                      moldura(-4, -5, 239, 263),
+                      cabecalho(8, 5, 217, 31, "Curva ABC Vendedores", 18),
+                      abas("tbcConfig", 7, 37, 224, 177),
+                      aba("tbiConfigC", "tbcConfig", "Configurações"),
+                      rotulo("lblFilial", "tbiConfigC", 14, 5, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "tbiConfigC", 14, 18, 199, 21),
+                      rotulo("lblListar", "tbiConfigC", 12, 39, 200, 17, "Listar", Negrito10),
+                      lista("ppbListar", "tbiConfigC", 12, 55, 200, 21, Normal10),
+                      rotulo("lblPeriodo", "tbiConfigC", 12, 78, 200, 17, "Período", Negrito10),
+                      lista("ppbPeriodo", "tbiConfigC", 12, 93, 200, 21, Normal10),
+                      rotulo("lblTpPreco", "tbiConfigC", 12, 114, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
+                      lista("ppbTpPreco", "tbiConfigC", 12, 133, 200, 21, Normal10),
+                      aba("tbiConfigG", "tbcConfig", "Geral"),
+                      rotulo("lblOpacidade", "tbiConfigG", 12, 16, 120, 15, "Opacidade"),
+                      lista("ppbOpacidade", "tbiConfigG", 12, 31, 200, 21),
+                      marca("ckbSempreVisivel", "tbiConfigG", 12, 68, 120, 19, "Sempre Visível"),
+                  } + botoes(33, 121, 218, Negrito10));
 }
 
 } // namespace
@@ -64,9 +64,17 @@ const Programa& programaTessaly()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Tessaly"), QStringLiteral("GCV"), QStringLiteral("GadGetABCVendedores"), QStringLiteral("NOME_GGT_CABC_VENDEDOR"),
-                        NOME_GGT_CABC_VENDEDOR, QStringLiteral("TfrmABCVend"), QStringLiteral("frmABCVend"), QStringLiteral("TABCVendedores"),
-                        QStringLiteral("GCV")};
+        p.identidade = {
+            QStringLiteral("Tessaly"),                       // program
+            QStringLiteral("GCV"),                           // code
+            QStringLiteral("GadGetABCVendedores"),           // section
+            QStringLiteral("NOME_GGT_CABC_VENDEDOR"),        // display-name constant
+            NOME_GGT_CABC_VENDEDOR,                          // display name
+            QStringLiteral("TfrmABCVend"),                   // host form class
+            QStringLiteral("frmABCVend"),                    // host form name
+            QStringLiteral("TABCVendedores"),                // gadget class
+            QStringLiteral("GCV")                            // start-up code
+        };
         p.padroes = &padroes;
         // The ranking layout picks the book by the panels' opacity: a dark-grey label text or a black one.
         p.estilosDeRotulo = {{QStringLiteral("StyleBook1"), QStringLiteral("labelstyle"), 0xFFA9A9A9},

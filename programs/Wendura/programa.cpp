@@ -38,25 +38,25 @@ LayoutConf desenhoDoDialogo()
 {
     using namespace desenho;
     return layout("Wendura", 234, 287,
-                QList<PecaLayout>{
-                    moldura(-4, -5, 239, 263),
-                    cabecalho(8, 5, 217, 31, "Grupos Mais Vendidos", 18),
-                    abas("tbcConfiguracao", 7, 36, 224, 184),
-                    aba("tbiConfig", "tbcConfiguracao", "Configuração"),
-                    rotulo("lblFilial", "tbiConfig", 12, 0, 120, 15, "Filial"),
-                    lista("ppbEmpresas", "tbiConfig", 12, 13, 200, 21),
-                    rotulo("Label3", "tbiConfig", 12, 32, 200, 17, "Período", Negrito10),
-                    lista("CbPeriodo", "tbiConfig", 12, 47, 200, 21, Normal10),
-                    rotulo("Label13", "tbiConfig", 12, 67, 200, 17, "Listar", Negrito10),
-                    lista("PListar", "tbiConfig", 12, 82, 200, 21, Normal10),
-                    rotulo("Label2", "tbiConfig", 12, 100, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
-                    lista("pbTpPreco", "tbiConfig", 12, 120, 200, 21, Normal10),
-                    marca("ckbFaturados", "tbiConfig", 12, 143, 120, 19, "Apenas Faturados"),
-                    aba("tbiGeral", "tbcConfiguracao", "Geral"),
-                    rotulo("lblOpacidade", "tbiGeral", 12, 1, 120, 15, "Opacidade", Negrito10),
-                    lista("ppbOpacidade", "tbiGeral", 12, 16, 200, 21),
-                    marca("ckbSempreVisivel", "tbiGeral", 12, 44, 120, 19, "Sempre Visível"),
-                } + botoes(35, 123, 222, Normal10));
+                  QList<PecaLayout>{
+                      moldura(-4, -5, 239, 263),
+                      cabecalho(8, 5, 217, 31, "Grupos Mais Vendidos", 18),
+                      abas("tbcConfiguracao", 7, 36, 224, 184),
+                      aba("tbiConfig", "tbcConfiguracao", "Configuração"),
+                      rotulo("lblFilial", "tbiConfig", 12, 0, 120, 15, "Filial"),
+                      lista("ppbEmpresas", "tbiConfig", 12, 13, 200, 21),
+                      rotulo("Label3", "tbiConfig", 12, 32, 200, 17, "Período", Negrito10),
+                      lista("CbPeriodo", "tbiConfig", 12, 47, 200, 21, Normal10),
+                      rotulo("Label13", "tbiConfig", 12, 67, 200, 17, "Listar", Negrito10),
+                      lista("PListar", "tbiConfig", 12, 82, 200, 21, Normal10),
+                      rotulo("Label2", "tbiConfig", 12, 100, 200, 25, "Tipo de Preço p/ Cálculo do Lucro", Negrito10),
+                      lista("pbTpPreco", "tbiConfig", 12, 120, 200, 21, Normal10),
+                      marca("ckbFaturados", "tbiConfig", 12, 143, 120, 19, "Apenas Faturados"),
+                      aba("tbiGeral", "tbcConfiguracao", "Geral"),
+                      rotulo("lblOpacidade", "tbiGeral", 12, 1, 120, 15, "Opacidade", Negrito10),
+                      lista("ppbOpacidade", "tbiGeral", 12, 16, 200, 21),
+                      marca("ckbSempreVisivel", "tbiGeral", 12, 44, 120, 19, "Sempre Visível"),
+                  } + botoes(35, 123, 222, Normal10));
 }
 
 } // namespace
@@ -67,9 +67,17 @@ const Programa& programaWendura()
     static const LayoutConf layout = desenhoDoDialogo();
     static const Programa programa = [] {
         Programa p;
-        p.identidade = {QStringLiteral("Wendura"), QStringLiteral("GCG"), QStringLiteral("GadGetGrupMaisVend"), QStringLiteral("NOME_GGT_CABC_GRUPOS"),
-                        NOME_GGT_CABC_GRUPOS, QStringLiteral("TfrmABCGrupos"), QStringLiteral("frmABCGrupos"), QStringLiteral("TABCGrupos"),
-                        QStringLiteral("GCG")};
+        p.identidade = {
+            QStringLiteral("Wendura"),                       // program
+            QStringLiteral("GCG"),                           // code
+            QStringLiteral("GadGetGrupMaisVend"),            // section
+            QStringLiteral("NOME_GGT_CABC_GRUPOS"),          // display-name constant
+            NOME_GGT_CABC_GRUPOS,                            // display name
+            QStringLiteral("TfrmABCGrupos"),                 // host form class
+            QStringLiteral("frmABCGrupos"),                  // host form name
+            QStringLiteral("TABCGrupos"),                    // gadget class
+            QStringLiteral("GCG")                            // start-up code
+        };
         p.padroes = &padroes;
         // The ranking layout picks the book by the panels' opacity: a dark-grey label text or a black one.
         p.estilosDeRotulo = {{QStringLiteral("StyleBook1"), QStringLiteral("labelstyle"), 0xFFA9A9A9},
