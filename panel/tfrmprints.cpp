@@ -1,28 +1,10 @@
 #include "panel/tfrmprints.h"
 
+#include "framework/programa/programa.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLabel>
-
-namespace {
-
-struct Preview {
-    const char* nome;
-    int x, y;
-    const char* programa; // whose picture it shows
-};
-
-const Preview previews[] = {
-    {"imgAbcProdutos", 1, 1, "Corvale"},         {"imgTendVendas", 1, 143, "Ortavi"},
-    {"imgVendaHoras", 1, 287, "Quillet"},        {"imgSablin", 1, 424, "Sablin"},
-    {"imgAbcGrupo", 227, 1, "Wendura"},          {"imgContaCaixa", 227, 143, "Kelbrun"},
-    {"imgIndiceInadimplencia", 227, 287, "Dunmora"}, {"imgRentabilidade", 227, 424, "Pondrix"},
-    {"imgAbcVendedor", 450, 1, "Tessaly"},       {"imgContasPagar", 450, 143, "Harvolt"},
-    {"imgContasReceber", 450, 287, "Lisquet"},   {"imgFluxoCaixa", 450, 424, "Marbone"},
-    {"imgPontoCritico", 672, 1, "Fennick"},
-};
-
-} // namespace
 
 QString TfrmPrints::pastaDasPrevias()
 {
@@ -35,11 +17,12 @@ TfrmPrints::TfrmPrints(const QString& pasta, QWidget* parent) : QWidget(parent)
     setObjectName(QStringLiteral("frmPrints"));
     resize(896, 575);
     const QDir dir(pasta);
-    for (const Preview& p : previews) {
+    // Each program's picture, where its descriptor places it.
+    for (const Programa* p : listaDeProgramas()) {
         auto* img = new QLabel(this);
-        img->setObjectName(QString::fromLatin1(p.nome));
-        img->setGeometry(p.x, p.y, 219, 140);
-        const QPixmap figura(dir.filePath(QString::fromLatin1(p.programa) + QStringLiteral(".png")), "PNG");
+        img->setObjectName(QString::fromLatin1(p->painel.previa));
+        img->setGeometry(QRect(p->painel.lugarDaPrevia, QSize(219, 140)));
+        const QPixmap figura(dir.filePath(p->identidade.program + QStringLiteral(".png")), "PNG");
         if (!figura.isNull())
             img->setPixmap(figura);
     }

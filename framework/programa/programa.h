@@ -7,6 +7,7 @@
 // each. Every program and test that reaches the lookups below links that list.
 
 #include <QList>
+#include <QPoint>
 #include <QRgb>
 #include <QString>
 
@@ -46,6 +47,7 @@ struct CaixaNoPainel {
     const char* texto = "";   // its text
     const char* previa = "";  // its preview picture in frmPrints
     int ordem = 0;            // its row, top to bottom, also the order the programs are started in
+    QPoint lugarDaPrevia;     // where frmPrints holds that picture
 };
 
 struct Programa {

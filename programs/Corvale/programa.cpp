@@ -80,7 +80,7 @@ const Programa& programaCorvale()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbAbcProdutos", "Produtos Mais Vendidos", "imgAbcProdutos", 0};
+        p.painel = {"ckbAbcProdutos", "Produtos Mais Vendidos", "imgAbcProdutos", 0, {1, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

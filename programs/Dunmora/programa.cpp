@@ -66,7 +66,7 @@ const Programa& programaDunmora()
         };
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbIndiceInadimplencia", "Índice de Inadimplência", "imgIndiceInadimplencia", 12};
+        p.painel = {"ckbIndiceInadimplencia", "Índice de Inadimplência", "imgIndiceInadimplencia", 12, {227, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

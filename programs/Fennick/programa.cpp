@@ -74,7 +74,7 @@ const Programa& programaFennick()
                              {QStringLiteral("StyleBook1"), QStringLiteral("labelstyle"), 0xFFFFFFFF}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbFennick", "Produtos em Ponto Crítico", "imgPontoCritico", 2};
+        p.painel = {"ckbFennick", "Produtos em Ponto Crítico", "imgPontoCritico", 2, {672, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

@@ -58,7 +58,7 @@ const Programa& programaHarvolt()
         };
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbContasPagar", "Contas a Pagar", "imgContasPagar", 9};
+        p.painel = {"ckbContasPagar", "Contas a Pagar", "imgContasPagar", 9, {450, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

@@ -53,7 +53,7 @@ const Programa& programaKelbrun()
         p.contasEmTexto = true;
         p.variante = &variante;
         p.abreConfiguracao = &abreConfiguracao;
-        p.painel = {"ckbContasCaixa", "Contas Caixa", "imgContaCaixa", 11};
+        p.painel = {"ckbContasCaixa", "Contas Caixa", "imgContaCaixa", 11, {227, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

@@ -58,7 +58,7 @@ const Programa& programaLisquet()
         };
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbContasReceber", "Contas a Receber", "imgContasReceber", 8};
+        p.painel = {"ckbContasReceber", "Contas a Receber", "imgContasReceber", 8, {450, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

@@ -60,7 +60,7 @@ const Programa& programaMarbone()
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblPagarStyle1"), 0xFFA9A9A9}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbFluxoCaixa", "Fluxo de Caixa", "imgFluxoCaixa", 7};
+        p.painel = {"ckbFluxoCaixa", "Fluxo de Caixa", "imgFluxoCaixa", 7, {450, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

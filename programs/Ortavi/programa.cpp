@@ -138,7 +138,7 @@ const Programa& programaOrtavi()
         p.variante = &variante;
         p.layout = &layout;
         p.abreConfiguracao = &abreConfiguracao;
-        p.painel = {"ckbTendenciaVendas", "Tendencia de Vendas", "imgTendVendas", 3};
+        p.painel = {"ckbTendenciaVendas", "Tendencia de Vendas", "imgTendVendas", 3, {1, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

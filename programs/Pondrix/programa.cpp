@@ -71,7 +71,7 @@ const Programa& programaPondrix()
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbRentabilidade", "Rentabilidade", "imgRentabilidade", 10};
+        p.painel = {"ckbRentabilidade", "Rentabilidade", "imgRentabilidade", 10, {227, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

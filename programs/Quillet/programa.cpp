@@ -79,7 +79,7 @@ const Programa& programaQuillet()
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbQuillet", "Vendas por Hora", "imgVendaHoras", 6};
+        p.painel = {"ckbQuillet", "Vendas por Hora", "imgVendaHoras", 6, {1, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

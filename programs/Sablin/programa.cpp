@@ -62,7 +62,7 @@ const Programa& programaSablin()
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblCaixaStyle1"), 0xFFFFFFFF}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbSablin", "Saldo Disponível/Circulante", "imgSablin", 1};
+        p.painel = {"ckbSablin", "Saldo Disponível/Circulante", "imgSablin", 1, {1, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

@@ -81,7 +81,7 @@ const Programa& programaTessaly()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbTessaly", "Ranking de Vendedores", "imgAbcVendedor", 4};
+        p.painel = {"ckbTessaly", "Ranking de Vendedores", "imgAbcVendedor", 4, {450, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();

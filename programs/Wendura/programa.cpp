@@ -84,7 +84,7 @@ const Programa& programaWendura()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
-        p.painel = {"ckbWendura", "Ranking de Grupos", "imgAbcGrupo", 5};
+        p.painel = {"ckbWendura", "Ranking de Grupos", "imgAbcGrupo", 5, {227, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;
     }();
