@@ -17,6 +17,7 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
+#include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 #include "gadgets/sales/rentabilidade/trentabilidade.h"
 #include "platform/db/query.h"
 

@@ -16,7 +16,7 @@
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 #include "gadgets/sales/quillet/tquillet.h"
-#include "gadgets/sales/quillet/vendasporhora.h"
+#include "gadgets/sales/quillet/vendassql.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -16,6 +16,7 @@
 // last rows and totals whole.
 
 #include "framework/layouts/tgadgetreslist.h"
+#include "gadgets/finance/contascaixa/contascaixasql.h"
 #include "platform/db/query.h"
 
 #include <QDate>
@@ -38,15 +39,13 @@ public:
     void AtualizaDatas(const QDate& Hoje = QDate());
 
     // The parameters the account codes are bound to: PCONTA1, PCONTA2, ...
-    static QString PrefixoContas() { return QStringLiteral("PCONTA"); }
+    static QString PrefixoContas() { return contascaixa::PrefixoContas(); }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Builds and opens QrySelecContaCX: the movements of [Inicio, Fim] summed per account, of
-    // the branch `Empresa` (all when empty) and of the accounts of the stored list `Contas`,
-    // largest sum first. Each code read from the list is bound as its own parameter; a list
-    // from which no code can be read matches no account.
+    // Opens QrySelecContaCX, the movements statement (contascaixasql.h) of [Inicio, Fim], the
+    // branch `Empresa` (all when empty) and the accounts of the stored list `Contas`.
     void ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
                                     const QDate& Fim);
     // Frees the ranking rows of the small view.

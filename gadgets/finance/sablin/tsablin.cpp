@@ -9,6 +9,9 @@
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
+#include "gadgets/finance/sablin/sablinsql.h"
+
+#include <QScopeGuard>
 
 #include <vector>
 
@@ -28,16 +31,7 @@ QColor cor(QRgb argb)
     return QColor::fromRgba(argb);
 }
 
-// One account as the accounts statement gives it, with the balance the procedure answered.
-struct Conta {
-    QString CodEmpresa;
-    QString CodBanco;
-    QString NomeBanco;
-    QString CodAgen;
-    QString NomeAgen;
-    QString Conta;
-    double Saldo = 0;
-};
+using sablin::Conta;
 
 // What a refresh reads before it writes anything.
 struct Leitura {
@@ -182,74 +176,30 @@ void TSablin::RAboutClick(QObject*)
 
 std::unique_ptr<db::Query> TSablin::NovaConsulta() const
 {
-    auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    q->setTransaction(Conexao()->getTransaction());
-    return q;
+    return Conexao()->NovaConsulta();
 }
 
 void TSablin::ConsultaSaldoBanco(const QString& Empresa)
 {
     QryConsSaldoBanco = NovaConsulta();
-    QStringList& s = QryConsSaldoBanco->sql();
-    s << QStringLiteral("SELECT C.CODBANCO, B.NOMEBANCO, C.CODAGEN, A.NOMEAGEN, C.CONTA, C.CODEMPRESA")
-      << QStringLiteral("  FROM CONTAS C")
-      << QStringLiteral(" INNER JOIN BANCOS  B ON  B.CODBANCO = C.CODBANCO")
-      << QStringLiteral(" INNER JOIN AGENCIA A ON (A.CODBANCO = C.CODBANCO AND A.CODAGEN = C.CODAGEN)");
-    if (!Empresa.isEmpty())
-        s << QStringLiteral("WHERE C.CODEMPRESA = :EMPRESA");
-    s << QStringLiteral("ORDER BY  B.NOMEBANCO, A.NOMEAGEN, C.CONTA");
-    if (!Empresa.isEmpty())
-        QryConsSaldoBanco->paramByName(QStringLiteral("EMPRESA")).setAsString(Empresa);
-    QryConsSaldoBanco->open();
+    sablin::AbreContas(*QryConsSaldoBanco, Empresa);
 }
 
 double TSablin::ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia)
 {
     QryConsSaldoCaixa = NovaConsulta();
-    QStringList& s = QryConsSaldoCaixa->sql();
-    if (Empresa.isEmpty()) {
-        // Each branch's newest balance up to the day, added up: one arbitrary branch's row
-        // would not match the bank balance, which adds the accounts of every branch.
-        s << QStringLiteral("SELECT SUM(S.SALDO) AS SALDO")
-          << QStringLiteral("  FROM SALDOST S")
-          << QStringLiteral(" INNER JOIN (SELECT CODEMPRESA, MAX(DATASALDO) AS DATASALDO")
-          << QStringLiteral("               FROM SALDOST")
-          << QStringLiteral("              WHERE DATASALDO <= :data")
-          << QStringLiteral("              GROUP BY CODEMPRESA) U")
-          << QStringLiteral("    ON U.CODEMPRESA = S.CODEMPRESA AND U.DATASALDO = S.DATASALDO");
-    } else {
-        s << QStringLiteral("SELECT FIRST 1 SALDO     FROM SALDOST             WHERE DATASALDO <= :data ")
-          << QStringLiteral("  AND CODEMPRESA = :empresa    ")
-          << QStringLiteral("ORDER BY SALDOST.DATASALDO DESC");
-        QryConsSaldoCaixa->paramByName(QStringLiteral("empresa")).setAsString(Empresa);
-    }
-    QryConsSaldoCaixa->paramByName(QStringLiteral("data")).setAsDate(Dia);
-    QryConsSaldoCaixa->open();
-    return QryConsSaldoCaixa->eof() ? 0.0 : QryConsSaldoCaixa->fieldByName(QStringLiteral("SALDO")).asFloat();
+    return sablin::SaldoCaixa(*QryConsSaldoCaixa, Empresa, Dia);
 }
 
 double TSablin::CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                                   const QString& pConta, const QString& pDataMov, const QString& pNumOrd)
 {
-    if (!StpSaldoBanco) {
-        StpSaldoBanco = std::make_unique<db::StoredProc>(Conexao()->getBancoDados());
-        StpSaldoBanco->setTransaction(Conexao()->getTransaction());
-        StpSaldoBanco->setStoredProcName(QStringLiteral("CALC_SALDO_ATUAL_MOVIBAN"));
-    }
+    if (!StpSaldoBanco)
+        StpSaldoBanco = sablin::NovoSaldoBanco(*Conexao());
     const std::optional<QDate> dia = brfmt::tryStrToDate(pDataMov);
     if (!dia)
         return 0;
-    db::StoredProc& sp = *StpSaldoBanco;
-    sp.close();
-    sp.paramByName(QStringLiteral("pCodEmpresa")).setAsString(pCodEmpresa);
-    sp.paramByName(QStringLiteral("pCodBanco")).setAsString(pCodBanco);
-    sp.paramByName(QStringLiteral("pCodAgen")).setAsString(pCodAgen);
-    sp.paramByName(QStringLiteral("pConta")).setAsString(pConta);
-    sp.paramByName(QStringLiteral("pDataMov")).setAsDateTime(QDateTime(*dia, QTime(0, 0)));
-    // The empty text, not NULL: the procedure tells the two apart.
-    sp.paramByName(QStringLiteral("pNumOrd")).setAsString(pNumOrd);
-    sp.execProc();
-    return sp.paramByName(QStringLiteral("pVlrSaldo")).asFloat();
+    return sablin::SaldoAtual(*StpSaldoBanco, pCodEmpresa, pCodBanco, pCodAgen, pConta, *dia, pNumOrd);
 }
 
 void TSablin::CriaDetScroll(const QString& CodBan, const QString& NomeBan, const QString& CodAge,
@@ -288,14 +238,10 @@ void TSablin::AtualizarGadget(QObject* Sender)
     ConsultarLista(
         [this, lido, empresa, hoje] {
             // The statements belong to this reading: gone at its end, however it ends.
-            struct Libera {
-                TSablin* g;
-                ~Libera()
-                {
-                    g->QryConsSaldoBanco.reset();
-                    g->QryConsSaldoCaixa.reset();
-                }
-            } libera{this};
+            const auto libera = qScopeGuard([this] {
+                QryConsSaldoBanco.reset();
+                QryConsSaldoCaixa.reset();
+            });
 
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
             if (Exemplo()) {
@@ -310,14 +256,7 @@ void TSablin::AtualizarGadget(QObject* Sender)
                 return;
             }
             ConsultaSaldoBanco(empresa);
-            for (db::Query& q = *QryConsSaldoBanco; !q.eof(); q.next()) {
-                lido->Contas.push_back({q.fieldByName(QStringLiteral("CODEMPRESA")).asString(),
-                                        q.fieldByName(QStringLiteral("CODBANCO")).asString(),
-                                        q.fieldByName(QStringLiteral("NOMEBANCO")).asString(),
-                                        q.fieldByName(QStringLiteral("CODAGEN")).asString(),
-                                        q.fieldByName(QStringLiteral("NOMEAGEN")).asString(),
-                                        q.fieldByName(QStringLiteral("CONTA")).asString(), 0});
-            }
+            lido->Contas = sablin::LeContas(*QryConsSaldoBanco);
             lido->Caixa = ConsultaSaldoCaixa(empresa, hoje);
             const QString dia = brfmt::dateToStr(hoje);
             for (Conta& c : lido->Contas) {

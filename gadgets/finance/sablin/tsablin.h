@@ -36,14 +36,13 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryConsSaldoBanco: every account that has its bank and its agency, of the branch
-    // `Empresa` (all with an empty one), by bank name, agency name and account.
+    // Opens QryConsSaldoBanco, the accounts statement (sablinsql.h) of the branch `Empresa`
+    // (all with an empty one).
     void ConsultaSaldoBanco(const QString& Empresa);
     // The cash balance on `Dia` (see the top); 0 when there is none.
     double ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia);
-    // The current balance of one account by CALC_SALDO_ATUAL_MOVIBAN, its inputs bound by
-    // name; `pDataMov` is a "dd/mm/yyyy" date: one that does not convert gives 0 without a
-    // call. A NULL answer is 0.
+    // The current balance of one account by the procedure (sablinsql.h); `pDataMov` is a
+    // "dd/mm/yyyy" date: one that does not convert gives 0 without a call. A NULL answer is 0.
     double CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                              const QString& pConta, const QString& pDataMov, const QString& pNumOrd);
     // One row of the list being built, numbered from 1 (`Index`).

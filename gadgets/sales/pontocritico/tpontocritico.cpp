@@ -7,7 +7,10 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
+#include "gadgets/sales/pontocritico/pontocriticosql.h"
 #include "platform/ui/fonts.h"
+
+#include <QScopeGuard>
 
 #include <vector>
 
@@ -30,12 +33,7 @@ QColor cor(QRgb argb)
     return QColor::fromRgba(argb);
 }
 
-struct Produto {
-    QString Codigo;
-    QString Descricao;
-    double Estoque = 0;
-    double EstMinimo = 0;
-};
+using pontocritico::Produto;
 
 struct Leitura {
     QString Filial;
@@ -169,32 +167,8 @@ void TPontoCritico::RAboutClick(QObject*)
 
 void TPontoCritico::ConsultaProdsCriticos(int Margem, const QString& Empresa)
 {
-    QryProdsCritico = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    QryProdsCritico->setTransaction(Conexao()->getTransaction());
-    QStringList& s = QryProdsCritico->sql();
-    s << QStringLiteral("SELECT COMPPROD.CODPROD,")
-      << QStringLiteral("       PRODUTO.DESCRICAO AS PRODUTO,")
-      << QStringLiteral("       SUM(COMPPROD.ESTOQUE) AS ESTOQUE,")
-      << QStringLiteral("       SUM(COMPPROD.ESTMINIMO) AS ESTMINIMO")
-      << QStringLiteral("  FROM COMPPROD")
-      << QStringLiteral(" INNER JOIN PRODUTO ON PRODUTO.CODPROD = COMPPROD.CODPROD")
-      << QStringLiteral("  LEFT JOIN FILIAIS ON FILIAIS.CODEMPRESA = COMPPROD.CODEMPRESA")
-      << QStringLiteral(" WHERE PRODUTO.ATIVO <> 'N'")
-      << QStringLiteral("   AND (COMPPROD.ESTMINIMO > 0)");
-    if (Margem <= 0)
-        s << QStringLiteral("AND COMPPROD.ESTOQUE <= COMPPROD.ESTMINIMO");
-    else
-        s << QStringLiteral("  AND (COMPPROD.ESTOQUE - COMPPROD.ESTMINIMO <= (COMPPROD.ESTMINIMO * :Margem)/100)");
-    if (!Empresa.isEmpty())
-        s << QStringLiteral("AND COMPPROD.CODEMPRESA = :empresa");
-    s << QStringLiteral("GROUP BY 1,2             ")
-      // The code breaks ties, so equal stocks always come in one order.
-      << QStringLiteral("ORDER BY ESTOQUE, CODPROD");
-    if (Margem > 0)
-        QryProdsCritico->paramByName(QStringLiteral("Margem")).setAsInteger(Margem);
-    if (!Empresa.isEmpty())
-        QryProdsCritico->paramByName(QStringLiteral("empresa")).setAsString(Empresa);
-    QryProdsCritico->open();
+    QryProdsCritico = Conexao()->NovaConsulta();
+    pontocritico::AbreProdsCriticos(*QryProdsCritico, Margem, Empresa);
 }
 
 void TPontoCritico::Escreve(const QString& Nome, const QString& Texto)
@@ -246,10 +220,8 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
 
     ConsultarLista(
         [this, lido, margem, empresa] {
-            struct Libera {
-                TPontoCritico* g;
-                ~Libera() { g->QryProdsCritico.reset(); }
-            } libera{this};
+            // The statement belongs to this reading: gone at its end, however it ends.
+            const auto libera = qScopeGuard([this] { QryProdsCritico.reset(); });
 
             lido->Filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
             if (Exemplo()) {
@@ -263,12 +235,7 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
                 return;
             }
             ConsultaProdsCriticos(margem, empresa);
-            for (db::Query& q = *QryProdsCritico; !q.eof(); q.next()) {
-                lido->Produtos.push_back({q.fieldByName(QStringLiteral("CODPROD")).asString(),
-                                          q.fieldByName(QStringLiteral("PRODUTO")).asString(),
-                                          q.fieldByName(QStringLiteral("ESTOQUE")).asFloat(),
-                                          q.fieldByName(QStringLiteral("ESTMINIMO")).asFloat()});
-            }
+            lido->Produtos = pontocritico::LeProdutos(*QryProdsCritico);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);

@@ -32,8 +32,8 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryProdsCritico for the margin `Margem` (0 or less: at or below the minimum) and
-    // the branch `Empresa` (empty: all).
+    // Opens QryProdsCritico, the statement of pontocriticosql.h, for the margin `Margem` (0 or
+    // less: at or below the minimum) and the branch `Empresa` (empty: all).
     void ConsultaProdsCriticos(int Margem, const QString& Empresa);
     // One row of the list being built, `Index` counted from 0.
     void CriaDetScroll(const QString& CodProd, const QString& DescProd, const QString& Estoque, const QString& EstMin,
