@@ -26,7 +26,8 @@ QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados,
 // product and grade dated on or before the order's day, or, where that is 0 or missing, the
 // cost of the order's own stock movement for that product (its newest, by SEQUENCIA). Orders
 // of return operations, and orders whose operation is missing or has no DEVVENDA, are left
-// out. No TOTLUCRO column.
+// out. No TOTLUCRO column. The items are summed per product before the product and its group
+// are joined.
 QStringList CustoDia(int Listar, bool Faturados, bool ComEmpresa);
 
 // Listar 0 ascending group code, 1 descending sales value, 2 descending quantity; empty for
