@@ -90,29 +90,35 @@ QString LinhaOrdem(int Listar)
 
 QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados, bool ComEmpresa, bool Devolucoes)
 {
+    // Today's cost is one per branch, product and grade: the items are summed per branch,
+    // product and grade first, and the product, its group and the stock record are looked up
+    // once per sum instead of once per item.
     const QString c = Custo(TipoDeLucro);
     QStringList s{
         QStringLiteral("SELECT GRUPROD.CODGRUPO,"),
         QStringLiteral("       GRUPROD.DESCRICAO,"),
-        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"),
-        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE * %1) as TOTCUSTO,").arg(c),
-        QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,"),
-        QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO)-SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO").arg(c),
+        QStringLiteral("       SUM(PORGRADE.QTD) AS QUANTIDADE,"),
+        QStringLiteral("       SUM(PORGRADE.QTD * %1) as TOTCUSTO,").arg(c),
+        QStringLiteral("       SUM(PORGRADE.VENDA) AS TOTVENDA,"),
+        QStringLiteral("       (SUM(PORGRADE.VENDA)-SUM(PORGRADE.QTD * %1)) as TOTLUCRO").arg(c),
+        QStringLiteral("FROM (SELECT PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD, PEDIDOI.CODGRADE,"),
+        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QTD, SUM(PEDIDOI.TOTALRATEADO) AS VENDA"),
         QStringLiteral("FROM PEDIDOC"),
     };
-    s << JuncaoItens(true) << JuncaoGrupo(QStringLiteral("PEDIDOI.CODPROD"));
-    // The stock record is read only by the costs of price types 0 and 1; one record at most
-    // matches an item, so leaving it out changes no figure.
-    if (c.startsWith(QLatin1String("COMPPROD.")))
-        s << QStringLiteral(" LEFT JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-          << QStringLiteral("                   AND (COMPPROD.CODPROD    = PEDIDOI.CODPROD)")
-          << QStringLiteral("                   AND (COMPPROD.CODGRADE   = PEDIDOI.CODGRADE)");
-    s << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
+    s << JuncaoItens(true) << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
     if (Devolucoes)
         s << QStringLiteral("  AND (CDOPERC.DEVVENDA = \"S\")") << QStringLiteral("  AND PEDIDOI.CODPROD IS NOT NULL");
     else
         s << QStringLiteral("  AND ((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
-    s << Filtro(Faturados, ComEmpresa) << Agrupamento(Listar);
+    s << Filtro(Faturados, ComEmpresa) << QStringLiteral("GROUP BY 1, 2, 3) PORGRADE")
+      << JuncaoGrupo(QStringLiteral("PORGRADE.CODPROD"));
+    // The stock record is read only by the costs of price types 0 and 1; one record at most
+    // matches a branch, product and grade, so leaving it out changes no figure.
+    if (c.startsWith(QLatin1String("COMPPROD.")))
+        s << QStringLiteral(" LEFT JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)")
+          << QStringLiteral("                   AND (COMPPROD.CODPROD    = PORGRADE.CODPROD)")
+          << QStringLiteral("                   AND (COMPPROD.CODGRADE   = PORGRADE.CODGRADE)");
+    s << Agrupamento(Listar);
     return s;
 }
 

@@ -18,7 +18,8 @@ namespace abcgrupos {
 // 1 its cost price, 2 the product's last entry price; empty for any other number.
 QString Custo(int TipoDeLucro);
 
-// TipoDeLucro 0 to 2. `Devolucoes`: the returns of the period instead (return operations,
+// TipoDeLucro 0 to 2, the items summed per branch, product and grade before the product, its
+// group and the stock record are joined. `Devolucoes`: the returns of the period instead (return operations,
 // items with a product code), to subtract from the ranked groups.
 QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados, bool ComEmpresa, bool Devolucoes);
 
