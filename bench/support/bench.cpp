@@ -288,38 +288,6 @@ Atualizacao Atualiza(TGadget& g)
     return {double(fim - inicio) / 1e6, std::max(0.0, double(maior) / 1e6 - 10)};
 }
 
-double TempoDoIsql(const QString& banco, const QStringList& comandos)
-{
-    QTemporaryDir dir;
-    QFile script(dir.filePath("bench.sql"));
-    script.open(QIODevice::WriteOnly);
-    QTextStream out(&script);
-    out << "SET STATS ON;\n";
-    for (const QString& c : comandos)
-        out << c << ";\n";
-    out.flush();
-    script.close();
-
-    QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.setStandardOutputFile(dir.filePath("saida.txt"));
-    isql.start("isql-fb", {"-q", "-sql_dialect", "1", "-ch", "UTF8", "-i", script.fileName(), banco});
-    isql.waitForFinished(-1);
-    QFile saidaArq(dir.filePath("saida.txt"));
-    saidaArq.open(QIODevice::ReadOnly);
-    const QString saida = QString::fromUtf8(saidaArq.readAll());
-    static const QRegularExpression tempo(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+) sec"));
-    double soma = 0;
-    int n = 0;
-    for (auto m = tempo.globalMatch(saida); m.hasNext(); ++n)
-        soma += m.next().captured(1).toDouble() * 1000;
-    if (n != comandos.size()) {
-        std::fprintf(stderr, "isql ran %d of %d statements:\n%s\n", n, int(comandos.size()), qPrintable(saida.right(2000)));
-        return -1;
-    }
-    return soma;
-}
-
 std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas)
 {
     Atualiza(*caso.Gadget);

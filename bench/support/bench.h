@@ -149,8 +149,5 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
 void ImprimeCabecalho();
 void ImprimeLinha(const QString& Rotulo, const Medidas& m);
 
-// Runs the statements in one isql-fb session (dialect 1, UTF8) and returns the elapsed times
-// it reports for them, summed, in ms; -1, with isql's output printed, when one did not run.
-double TempoDoIsql(const QString& banco, const QStringList& comandos);
 
 } // namespace bench
