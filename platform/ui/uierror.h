@@ -27,4 +27,18 @@ private:
     QString name_;
 };
 
+// Looking up by name a component that its owner does not have, where the caller built it
+// under that name: the name is misspelt, and the caller must not go on as if it had written.
+class ComponentNotFoundError : public Error {
+public:
+    explicit ComponentNotFoundError(const QString& name)
+        : Error(QStringLiteral("Não existe um componente chamado \"%1\".").arg(name)), name_(name)
+    {
+    }
+    QString name() const { return name_; }
+
+private:
+    QString name_;
+};
+
 } // namespace ui

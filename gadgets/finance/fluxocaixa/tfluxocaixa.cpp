@@ -5,7 +5,6 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -186,21 +185,6 @@ std::unique_ptr<db::Query> TFluxoCaixa::NovaConsulta() const
     auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
     q->setTransaction(Conexao()->getTransaction());
     return q;
-}
-
-ui::Rectangle* TFluxoCaixa::PainelDosDialogos() const
-{
-    return rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo;
-}
-
-void TFluxoCaixa::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TFluxoCaixa::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
 }
 
 void TFluxoCaixa::RMaximizarClick(QObject* Sender)

@@ -29,8 +29,6 @@ class TABCGrupos : public TGadgetABC {
 public:
     explicit TABCGrupos(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
-
     // What the statements of a refresh found: the ranked rows and the company totals.
     struct Ranking {
         std::unique_ptr<data::MemTable> Tabela;

@@ -5,7 +5,6 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcprodutos/rankingsql.h"
 #include "gadgets/sales/ranking/rankingtextos.h"
@@ -96,11 +95,6 @@ TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     ConcluiConstrucao();
 }
 
-void TABCProdutos::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
 void TABCProdutos::MaisVendidos()
 {
     ranking::MaisVendidos(*Conexao(), *Config(), abcprodutos::Textos(), QryMVd, QryTotMVd);
@@ -130,7 +124,8 @@ void TABCProdutos::LimpaValores()
     const bool ComMedida = Listar >= 0 && Listar <= 2;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));

@@ -22,8 +22,6 @@ class TABCProdutos : public TGadgetABC {
 public:
     explicit TABCProdutos(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
-
 protected:
     void AtualizarGadget(QObject* Sender) override;
 

@@ -5,7 +5,6 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcvendedores/rankingsql.h"
 #include "gadgets/sales/ranking/rankingtextos.h"
@@ -80,11 +79,6 @@ TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     ConcluiConstrucao();
 }
 
-void TABCVendedores::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
 void TABCVendedores::MaisVendidos()
 {
     ranking::MaisVendidos(*Conexao(), *Config(), abcvendedores::Textos(), QryMVd, QryTotMVd);
@@ -97,7 +91,8 @@ void TABCVendedores::LimpaValores()
     Lucro = 0;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("0000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));

@@ -21,8 +21,6 @@ class TABCVendedores : public TGadgetABC {
 public:
     explicit TABCVendedores(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
-
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
