@@ -8,7 +8,7 @@
 //   rtgResumo:  lblDescRes1 .. lblDescRes5                (summary rows)
 //   rtgDetalhe: lblDesc1 .. lblDesc7                      (description column)
 //               lblPriValor1 .. 7, lblSegValor1 .. 7, lblTerValor1 .. 7, lblQuaValor1 .. 7
-//   auto* l = qobject_cast<ui::Label*>(rtgDetalhe->findComponent("lblSegValor3"));
+//   ui::Label* l = AchaLabel(rtgDetalhe, "lblSegValor3");   // a wrong name raises
 // The header lblTitDesc is also named; the rank numbers ("1°" .. "7°", "1°" .. "5°", with the
 // degree sign) and the other controls are unnamed.
 //

@@ -20,7 +20,7 @@
 //           ...                                       // no number stops the refresh there
 //       }
 //   };
-//   auto* lbl = qobject_cast<ui::Label*>(rtgResumo->findComponent("lblTotal"));
+//   ui::Label* lbl = AchaLabel(rtgResumo, "lblTotal");      // a wrong name raises
 //
 // The derived class sets the panels' size, place, fill and visibility; the gadget starts in
 // the small view, so it hides rtgDetalhe.
