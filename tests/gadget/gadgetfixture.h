@@ -3,6 +3,8 @@
 // gadget constructors wire theirs, under a fixed 1920 x 1080 screen and a cursor the test moves.
 
 #include "framework/config/tconfig.h"
+#include "framework/gadget/arrastegadget.h"
+#include "framework/gadget/esmaecimentomenu.h"
 #include "framework/gadget/tgadget.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/settingsfile.h"
@@ -21,9 +23,9 @@
 
 class TGadgetPeer {
 public:
-    static bool capturar(const TGadget& g) { return g.Capturar; }
-    static ui::Timer& mover(TGadget& g) { return *g.tmrMover; }
-    static ui::Timer& escMenu(TGadget& g) { return *g.tmrEscMenu; }
+    static bool capturar(const TGadget& g) { return g.FArraste->Capturando(); }
+    static ui::Timer& mover(TGadget& g) { return g.FArraste->Timer(); }
+    static ui::Timer& escMenu(TGadget& g) { return g.FEsmaecimento->Timer(); }
 };
 
 class TGadgetTeste : public TGadget {

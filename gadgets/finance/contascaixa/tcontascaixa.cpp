@@ -144,19 +144,9 @@ TContasCaixa::TContasCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TContasCaixa::~TContasCaixa() = default;
 
-ui::Rectangle* TContasCaixa::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
 void TContasCaixa::RConfClick(QObject*)
 {
     AbreConfContasCaixa(this, PainelDosDialogos());
-}
-
-void TContasCaixa::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
 }
 
 void TContasCaixa::AtualizaDatas(const QDate& Hoje)

@@ -31,7 +31,7 @@ public:
     ~TContasCaixa() override;
 
     void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
     // DataInicial and DataFinal of the configuration from Periodo and `Hoje`; a Periodo outside
     // 0 to 4 leaves both as they were, one that is no whole number raises
@@ -66,7 +66,4 @@ protected:
     ui::Label* lblValDebRes = nullptr;
     // The movements statement of the running refresh, freed when its reading ends.
     std::unique_ptr<db::Query> QrySelecContaCX;
-
-private:
-    ui::Rectangle* PainelDosDialogos() const;
 };

@@ -5,7 +5,6 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -180,21 +179,6 @@ TFluxoCaixa::~TFluxoCaixa()
     // The program's end has joined the worker already; a gadget freed without it has it
     // joined here, before the queries the refresh reads go.
     EncerrarAtualizacoes();
-}
-
-ui::Rectangle* TFluxoCaixa::PainelDosDialogos() const
-{
-    return rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo;
-}
-
-void TFluxoCaixa::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TFluxoCaixa::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
 }
 
 void TFluxoCaixa::RMaximizarClick(QObject* Sender)

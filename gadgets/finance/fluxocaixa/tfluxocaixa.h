@@ -37,8 +37,6 @@ public:
 
     void RMaximizarClick(QObject* Sender) override;
     void RMinimizarClick(QObject* Sender) override;
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
 
     void ChangeDoCalendario(QObject* Sender);
     void tmrMarcaCanlendarioTimer(QObject* Sender);
@@ -71,7 +69,6 @@ protected:
 
 private:
     enum Passo { PassoDia = 1, PassoMarca = 2, PassoDetalhe = 4 };
-    ui::Rectangle* PainelDosDialogos() const;
     std::unique_ptr<QObject> FPedido;
     int FPassos = 0;
 };

@@ -5,7 +5,6 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -158,21 +157,6 @@ TSablin::TSablin(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 }
 
 TSablin::~TSablin() = default;
-
-ui::Rectangle* TSablin::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
-void TSablin::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TSablin::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
-}
 
 std::unique_ptr<db::Query> TSablin::NovaConsulta() const
 {

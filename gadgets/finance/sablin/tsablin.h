@@ -30,8 +30,7 @@ public:
     explicit TSablin(ui::HostForm* AOwner);
     ~TSablin() override;
 
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
@@ -74,6 +73,5 @@ protected:
     std::unique_ptr<db::StoredProc> StpSaldoBanco;
 
 private:
-    ui::Rectangle* PainelDosDialogos() const;
     std::unique_ptr<db::Query> NovaConsulta() const;
 };

@@ -3,7 +3,6 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcgrupos/curvaabcsql.h"
 #include "gadgets/sales/ranking/rankingtextos.h"
@@ -101,15 +100,10 @@ TABCGrupos::TABCGrupos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     ConcluiConstrucao();
 }
 
-void TABCGrupos::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
 QString TABCGrupos::Texto(ui::Control* Painel, const QString& Nome)
 {
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    return Campo ? Campo->text() : QString();
+    Campo = AchaLabel(Painel, Nome);
+    return Campo->text();
 }
 
 QString TABCGrupos::RemoveCaracter(QString Valor)
@@ -126,7 +120,8 @@ void TABCGrupos::LimpaValores(int Listar)
     const bool medida = Listar >= 0 && Listar <= 2;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
@@ -222,15 +217,16 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
     TConexao* Conex = Conexao();
+    const bool exemplo = Exemplo();
     auto Filial = std::make_shared<QString>();
     Consultar(
-        [=, this] { *Filial = FilialDoGadget(); },
+        [Conf, Filial] { *Filial = FilialDe(Conf.Empresa()); },
         [=, this] {
             MostraFilial(*Filial);
             auto Resultado = std::make_shared<abcgrupos::Ranking>();
-            Consultar([=, this] {
-                          *Resultado = Exemplo() ? GruposDeExemplo(abcgrupos::CriarClientDataSet())
-                                                 : abcgrupos::MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
+            Consultar([=] {
+                          *Resultado = exemplo ? GruposDeExemplo(abcgrupos::CriarClientDataSet())
+                                               : abcgrupos::MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
                       },
                       [=, this] {
                           CdsTemp = std::move(Resultado->Tabela);

@@ -27,7 +27,6 @@ class TABCGrupos : public TGadgetABC {
 public:
     explicit TABCGrupos(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
 
     // Takes the characters R $ % . / ' out of a shown value: "R$ 1.234,56" gives "1234,56".
     static QString RemoveCaracter(QString Valor);

@@ -18,8 +18,6 @@ class TABCProdutos : public TGadgetRanking {
 public:
     explicit TABCProdutos(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
-
 protected:
     void AtualizarGadget(QObject* Sender) override;
 

@@ -16,8 +16,6 @@ class TABCVendedores : public TGadgetRanking {
 public:
     explicit TABCVendedores(ui::HostForm* AOwner);
 
-    void RConfClick(QObject* Sender) override;
-
 protected:
     void AtualizarGadget(QObject* Sender) override;
 

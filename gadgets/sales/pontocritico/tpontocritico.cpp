@@ -5,7 +5,6 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/pontocritico/pontocriticosql.h"
 #include "platform/ui/fonts.h"
@@ -150,21 +149,6 @@ TPontoCritico::TPontoCritico(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TPontoCritico::~TPontoCritico() = default;
 
-ui::Rectangle* TPontoCritico::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
-void TPontoCritico::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TPontoCritico::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
-}
-
 void TPontoCritico::ConsultaProdsCriticos(int Margem, const QString& Empresa)
 {
     QryProdsCritico = Conexao()->NovaConsulta();
@@ -173,8 +157,7 @@ void TPontoCritico::ConsultaProdsCriticos(int Margem, const QString& Empresa)
 
 void TPontoCritico::Escreve(const QString& Nome, const QString& Texto)
 {
-    if (auto* l = qobject_cast<ui::Label*>(rtgResumo->findComponent(Nome)))
-        l->setText(Texto);
+    AchaLabel(rtgResumo, Nome)->setText(Texto);
 }
 
 void TPontoCritico::LimpaProdsMin()

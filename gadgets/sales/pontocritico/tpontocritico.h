@@ -26,8 +26,7 @@ public:
     explicit TPontoCritico(ui::HostForm* AOwner);
     ~TPontoCritico() override;
 
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
@@ -50,6 +49,5 @@ protected:
     std::unique_ptr<db::Query> QryProdsCritico;
 
 private:
-    ui::Rectangle* PainelDosDialogos() const;
     void Escreve(const QString& Nome, const QString& Texto);
 };
