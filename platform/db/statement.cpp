@@ -12,9 +12,16 @@ using namespace Firebird;
 
 namespace {
 
-double scaled(qint64 v, int scale)
+// An integer column, or a NUMERIC or DECIMAL kept as a scaled integer, which is read as a float.
+template <class T>
+void setExact(Field& f, const unsigned char* data, int scale)
 {
-    return double(v) * std::pow(10.0, scale);
+    T v;
+    std::memcpy(&v, data, sizeof v);
+    if (scale)
+        f.setAsFloat(double(v) * std::pow(10.0, scale));
+    else
+        f.setAsInteger(v);
 }
 
 QDateTime fromTimestamp(const ISC_TIMESTAMP& ts)
@@ -206,7 +213,6 @@ void StatementCore::decode(std::vector<Field>& row) const
         Field f(c.name);
         const auto* nullFlag = reinterpret_cast<const short*>(buf + c.nullOffset);
         const unsigned char* data = buf + c.offset;
-        const int scale = c.scale;
         if (*nullFlag) {
             row.push_back(std::move(f));
             continue;
@@ -227,24 +233,15 @@ void StatementCore::decode(std::vector<Field>& row) const
             f.setAsString(db_->decode(reinterpret_cast<const char*>(data + sizeof n), n));
             break;
         }
-        case SQL_SHORT: {
-            short v;
-            std::memcpy(&v, data, sizeof v);
-            scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
+        case SQL_SHORT:
+            setExact<short>(f, data, c.scale);
             break;
-        }
-        case SQL_LONG: {
-            ISC_LONG v;
-            std::memcpy(&v, data, sizeof v);
-            scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
+        case SQL_LONG:
+            setExact<ISC_LONG>(f, data, c.scale);
             break;
-        }
-        case SQL_INT64: {
-            ISC_INT64 v;
-            std::memcpy(&v, data, sizeof v);
-            scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
+        case SQL_INT64:
+            setExact<ISC_INT64>(f, data, c.scale);
             break;
-        }
         case SQL_FLOAT: {
             float v;
             std::memcpy(&v, data, sizeof v);
