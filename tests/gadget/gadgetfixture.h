@@ -20,6 +20,7 @@
 
 #include <functional>
 #include <memory>
+#include <QScopeGuard>
 
 class TGadgetPeer {
 public:
@@ -76,10 +77,7 @@ protected:
         ++atualizacoes;
         ++profundidade;
         maiorProfundidade = std::max(maiorProfundidade, profundidade);
-        struct Sai {
-            int& p;
-            ~Sai() { --p; }
-        } sai{profundidade};
+        const auto sai = qScopeGuard([this] { --profundidade; });
         ArmarTimerPrincipal(Config()->AtualizaDados());
         if (corpo)
             corpo();
