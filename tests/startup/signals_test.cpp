@@ -109,9 +109,12 @@ std::unique_ptr<QProcess> start(const QString& program)
     return p;
 }
 
-constexpr int kEndMs = zbtest::programEndMs(1000);
+// A program ends within about a second of the signal on an idle machine; the test allows more,
+// so that a machine busy with the other tests (thirteen programs end here one after the other)
+// does not fail it: what it checks is that the end is the program's own, clean one.
+constexpr int kEndMs = zbtest::programEndMs(5000);
 
-// Sends `sig` and expects the normal end of the program within a second.
+// Sends `sig` and expects the normal end of the program.
 void expectCleanEnd(QProcess& p, int sig, const QString& program)
 {
     ASSERT_EQ(p.state(), QProcess::Running) << program.toStdString();
