@@ -251,10 +251,12 @@ void TCalendario::AtualizarGadget(QObject* Sender)
     lido->marcacao.Mes = FMarcador->MesAtu;
     const QString empresa = Config()->Empresa();
     const QString campoTotal = CampoTotalDoDia();
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [this, lido, empresa, campoTotal] {
-            if (Exemplo()) {
+        [this, lido, empresa, campoTotal, conexao, exemplo] {
+            if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
                 lido->filial = QStringLiteral("Todas as Filiais");
                 lido->filialLida = lido->cabeca;
@@ -269,8 +271,8 @@ void TCalendario::AtualizarGadget(QObject* Sender)
             }
             try {
                 // Every refresh and date change connects again before its day query.
-                if (lido->dia && !Conexao()->conectarBanco())
-                    throw db::DatabaseError(Conexao()->ultimoErro());
+                if (lido->dia && !conexao->conectarBanco())
+                    throw db::DatabaseError(conexao->ultimoErro());
                 if (lido->cabeca) {
                     lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
                     lido->filialLida = true;

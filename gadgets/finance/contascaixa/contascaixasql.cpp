@@ -1,6 +1,7 @@
 #include "gadgets/finance/contascaixa/contascaixasql.h"
 
 #include "framework/config/contascaixa.h"
+#include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
 namespace contascaixa {
@@ -63,6 +64,14 @@ std::vector<Movimento> LeMovimentos(db::Query& Qry)
                           Qry.fieldByName(QStringLiteral("VLR")).asFloat()});
     }
     return linhas;
+}
+
+std::vector<Movimento> ConsultaMovimentos(const TConexao& Conexao, const QString& Contas, const QString& Empresa,
+                                          const QDate& Inicio, const QDate& Fim)
+{
+    const std::unique_ptr<db::Query> QrySelecContaCX = Conexao.NovaConsulta();
+    AbreMovimentos(*QrySelecContaCX, Contas, Empresa, Inicio, Fim);
+    return LeMovimentos(*QrySelecContaCX);
 }
 
 } // namespace contascaixa

@@ -10,6 +10,8 @@
 
 #include <vector>
 
+class TConexao;
+
 namespace db {
 class Query;
 }
@@ -35,5 +37,9 @@ void AbreMovimentos(db::Query& Qry, const QString& Contas, const QString& Empres
                     const QDate& Fim);
 // Every row of the open statement, read to its end.
 std::vector<Movimento> LeMovimentos(db::Query& Qry);
+// The same on a statement of its own on `Conexao`, freed before it returns: the rows the
+// refresh's worker reads.
+std::vector<Movimento> ConsultaMovimentos(const TConexao& Conexao, const QString& Contas, const QString& Empresa,
+                                          const QDate& Inicio, const QDate& Fim);
 
 } // namespace contascaixa

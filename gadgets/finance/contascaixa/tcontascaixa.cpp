@@ -15,8 +15,6 @@
 #include "gadgets/finance/contascaixa/contascaixasql.h"
 #include "gadgets/finance/contascaixa/periodo.h"
 
-#include <QScopeGuard>
-
 #include <vector>
 
 namespace {
@@ -218,14 +216,14 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
     const QDate inicio = brfmt::strToDate(Config()->DataInicial());
     const QDate fim = brfmt::strToDate(Config()->DataFinal());
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, empresa, contas, inicio, fim] {
-            // The statement belongs to this reading: gone at its end, however it ends.
-            const auto libera = qScopeGuard([this] { QrySelecContaCX.reset(); });
-
+        [lido, empresa, contas, inicio, fim, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's movements of the chosen accounts (TGadget::Exemplo).
                 lido->Linhas = {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
                                 {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
@@ -234,8 +232,7 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
                                 {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("D"), 1120.40}};
                 return;
             }
-            ExecQryContaCXSelecionadas(contas, empresa, inicio, fim);
-            lido->Linhas = contascaixa::LeMovimentos(*QrySelecContaCX);
+            lido->Linhas = contascaixa::ConsultaMovimentos(*conexao, contas, empresa, inicio, fim);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);

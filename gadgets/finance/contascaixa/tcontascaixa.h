@@ -45,7 +45,8 @@ protected:
     void AtualizarGadget(QObject* Sender) override;
 
     // Opens QrySelecContaCX, the movements statement (contascaixasql.h) of [Inicio, Fim], the
-    // branch `Empresa` (all when empty) and the accounts of the stored list `Contas`.
+    // branch `Empresa` (all when empty) and the accounts of the stored list `Contas`, on the UI
+    // thread; the refresh's worker reads through contascaixa::ConsultaMovimentos instead.
     void ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
                                     const QDate& Fim);
     // Frees the ranking rows of the small view.
@@ -64,6 +65,6 @@ protected:
     ui::Label* lblValDebList = nullptr;
     ui::Label* lblValCredRes = nullptr;
     ui::Label* lblValDebRes = nullptr;
-    // The movements statement of the running refresh, freed when its reading ends.
+    // ExecQryContaCXSelecionadas's statement; a refresh leaves it alone.
     std::unique_ptr<db::Query> QrySelecContaCX;
 };

@@ -270,10 +270,13 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
     lido->marcacao.Ano = FMarcador->AnoAtu;
     lido->marcacao.Mes = FMarcador->MesAtu;
     const QString empresa = Config()->Empresa();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [this, lido, empresa] {
-            if (Exemplo()) {
+        [lido, empresa, conexao, exemplo] {
+            if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
                 lido->filial = QStringLiteral("Todas as Filiais");
                 lido->filialLida = lido->cabeca;
@@ -302,15 +305,15 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 }
                 if (lido->marca) {
                     MarcacaoLida& m = lido->marcacao;
-                    m.Datas = fluxocaixa::DatasPagarReceber(*Conexao(), empresa, QDate(m.Ano, m.Mes, 1));
+                    m.Datas = fluxocaixa::DatasPagarReceber(*conexao, empresa, QDate(m.Ano, m.Mes, 1));
                     m.Lida = true;
                 }
                 if (lido->detalhe) {
-                    lido->documentos = fluxocaixa::DocumentosDe(*Conexao(), empresa, lido->data);
+                    lido->documentos = fluxocaixa::DocumentosDe(*conexao, empresa, lido->data);
                     lido->detalheLido = true;
                 }
                 if (lido->dia) {
-                    lido->totais = fluxocaixa::TotaisDe(*Conexao(), empresa, lido->data);
+                    lido->totais = fluxocaixa::TotaisDe(*conexao, empresa, lido->data);
                     lido->diaLido = true;
                 }
             } catch (...) {

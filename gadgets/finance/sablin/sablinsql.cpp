@@ -84,4 +84,24 @@ double SaldoAtual(db::StoredProc& Stp, const QString& pCodEmpresa, const QString
     return Stp.paramByName(QStringLiteral("pVlrSaldo")).asFloat();
 }
 
+std::vector<Conta> ConsultaSaldoBanco(const TConexao& Conexao, const QString& Empresa, const QDate& Dia)
+{
+    std::vector<Conta> contas;
+    {
+        const std::unique_ptr<db::Query> QryConsSaldoBanco = Conexao.NovaConsulta();
+        AbreContas(*QryConsSaldoBanco, Empresa);
+        contas = LeContas(*QryConsSaldoBanco);
+    }
+    const std::unique_ptr<db::StoredProc> StpSaldoBanco = NovoSaldoBanco(Conexao);
+    for (Conta& c : contas)
+        c.Saldo = SaldoAtual(*StpSaldoBanco, c.CodEmpresa, c.CodBanco, c.CodAgen, c.Conta, Dia, QString());
+    return contas;
+}
+
+double ConsultaSaldoCaixa(const TConexao& Conexao, const QString& Empresa, const QDate& Dia)
+{
+    const std::unique_ptr<db::Query> QryConsSaldoCaixa = Conexao.NovaConsulta();
+    return SaldoCaixa(*QryConsSaldoCaixa, Empresa, Dia);
+}
+
 } // namespace sablin

@@ -50,4 +50,10 @@ std::unique_ptr<db::StoredProc> NovoSaldoBanco(const TConexao& Conexao);
 double SaldoAtual(db::StoredProc& Stp, const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                   const QString& pConta, const QDate& Dia, const QString& pNumOrd);
 
+// What the refresh's worker reads, each on a statement of its own on `Conexao`, freed before
+// it returns: every account of the branch `Empresa` (all when empty) with its balance on
+// `Dia` by the procedure, and the cash balance on `Dia`.
+std::vector<Conta> ConsultaSaldoBanco(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
+double ConsultaSaldoCaixa(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
+
 } // namespace sablin

@@ -10,8 +10,6 @@
 #include "framework/format/numberformat.h"
 #include "gadgets/finance/sablin/sablinsql.h"
 
-#include <QScopeGuard>
-
 #include <vector>
 
 namespace {
@@ -158,23 +156,6 @@ TSablin::TSablin(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TSablin::~TSablin() = default;
 
-std::unique_ptr<db::Query> TSablin::NovaConsulta() const
-{
-    return Conexao()->NovaConsulta();
-}
-
-void TSablin::ConsultaSaldoBanco(const QString& Empresa)
-{
-    QryConsSaldoBanco = NovaConsulta();
-    sablin::AbreContas(*QryConsSaldoBanco, Empresa);
-}
-
-double TSablin::ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia)
-{
-    QryConsSaldoCaixa = NovaConsulta();
-    return sablin::SaldoCaixa(*QryConsSaldoCaixa, Empresa, Dia);
-}
-
 double TSablin::CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                                   const QString& pConta, const QString& pDataMov, const QString& pNumOrd)
 {
@@ -218,17 +199,14 @@ void TSablin::AtualizarGadget(QObject* Sender)
     const QString empresa = Config()->Empresa();
     const QDate hoje = brfmt::Clock::today();
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, empresa, hoje] {
-            // The statements belong to this reading: gone at its end, however it ends.
-            const auto libera = qScopeGuard([this] {
-                QryConsSaldoBanco.reset();
-                QryConsSaldoCaixa.reset();
-            });
-
+        [lido, empresa, hoje, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's accounts and cash (TGadget::Exemplo).
                 lido->Contas = {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"),
                                  QStringLiteral("1234"), QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
@@ -239,14 +217,8 @@ void TSablin::AtualizarGadget(QObject* Sender)
                 lido->Caixa = 4320.75;
                 return;
             }
-            ConsultaSaldoBanco(empresa);
-            lido->Contas = sablin::LeContas(*QryConsSaldoBanco);
-            lido->Caixa = ConsultaSaldoCaixa(empresa, hoje);
-            const QString dia = brfmt::dateToStr(hoje);
-            for (Conta& c : lido->Contas) {
-                SaldoDaConta = CalculaSaldoAtual(c.CodEmpresa, c.CodBanco, c.CodAgen, c.Conta, dia, QString());
-                c.Saldo = SaldoDaConta;
-            }
+            lido->Contas = sablin::ConsultaSaldoBanco(*conexao, empresa, hoje);
+            lido->Caixa = sablin::ConsultaSaldoCaixa(*conexao, empresa, hoje);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);
@@ -256,9 +228,10 @@ void TSablin::AtualizarGadget(QObject* Sender)
             SaldoBancos = 0;
             NumItens = 1;
             for (const Conta& c : lido->Contas) {
-                CriaDetScroll(c.CodBanco, c.NomeBanco, c.CodAgen, c.NomeAgen, c.Conta, brfmt::money(c.Saldo),
+                SaldoDaConta = c.Saldo;
+                CriaDetScroll(c.CodBanco, c.NomeBanco, c.CodAgen, c.NomeAgen, c.Conta, brfmt::money(SaldoDaConta),
                               NumItens);
-                SaldoBancos += c.Saldo;
+                SaldoBancos += SaldoDaConta;
                 ++NumItens;
             }
             LimpaScroll(NumLabs);

@@ -35,11 +35,6 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryConsSaldoBanco, the accounts statement (sablinsql.h) of the branch `Empresa`
-    // (all with an empty one).
-    void ConsultaSaldoBanco(const QString& Empresa);
-    // The cash balance on `Dia` (see the top); 0 when there is none.
-    double ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia);
     // The current balance of one account by the procedure (sablinsql.h); `pDataMov` is a
     // "dd/mm/yyyy" date: one that does not convert gives 0 without a call. A NULL answer is 0.
     double CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
@@ -66,12 +61,11 @@ protected:
     ui::Label* lblSaldoTotalMax = nullptr;
     ui::RoundRect* rrtCaixa = nullptr;
     ui::RoundRect* rrtBancos = nullptr;
-    // The statements of the running refresh, freed when its reading ends.
+    // Stay empty: the refresh's worker reads through statements of its own
+    // (sablin::ConsultaSaldoBanco, sablin::ConsultaSaldoCaixa), so none outlives a refresh.
     std::unique_ptr<db::Query> QryConsSaldoBanco;
     std::unique_ptr<db::Query> QryConsSaldoCaixa;
-    // Made at the first call and kept for the program's life.
+    // CalculaSaldoAtual's, made at its first call and kept for the program's life; the
+    // refresh's worker uses a procedure of its own.
     std::unique_ptr<db::StoredProc> StpSaldoBanco;
-
-private:
-    std::unique_ptr<db::Query> NovaConsulta() const;
 };

@@ -1,5 +1,6 @@
 #include "gadgets/sales/pontocritico/pontocriticosql.h"
 
+#include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
 namespace pontocritico {
@@ -43,6 +44,13 @@ std::vector<Produto> LeProdutos(db::Query& Qry)
                             Qry.fieldByName(QStringLiteral("ESTMINIMO")).asFloat()});
     }
     return produtos;
+}
+
+std::vector<Produto> ConsultaProdsCriticos(const TConexao& Conexao, int Margem, const QString& Empresa)
+{
+    const std::unique_ptr<db::Query> QryProdsCritico = Conexao.NovaConsulta();
+    AbreProdsCriticos(*QryProdsCritico, Margem, Empresa);
+    return LeProdutos(*QryProdsCritico);
 }
 
 } // namespace pontocritico

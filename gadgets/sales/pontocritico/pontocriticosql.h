@@ -9,6 +9,8 @@
 
 #include <vector>
 
+class TConexao;
+
 namespace db {
 class Query;
 }
@@ -26,5 +28,8 @@ struct Produto {
 // branch `Empresa` (empty: all) into `Qry`, binds and opens it; LeProdutos reads its rows.
 void AbreProdsCriticos(db::Query& Qry, int Margem, const QString& Empresa);
 std::vector<Produto> LeProdutos(db::Query& Qry);
+// The same on a statement of its own on `Conexao`, freed before it returns: the rows the
+// refresh's worker reads.
+std::vector<Produto> ConsultaProdsCriticos(const TConexao& Conexao, int Margem, const QString& Empresa);
 
 } // namespace pontocritico

@@ -9,8 +9,6 @@
 #include "gadgets/sales/pontocritico/pontocriticosql.h"
 #include "platform/ui/fonts.h"
 
-#include <QScopeGuard>
-
 #include <vector>
 
 namespace {
@@ -149,12 +147,6 @@ TPontoCritico::TPontoCritico(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TPontoCritico::~TPontoCritico() = default;
 
-void TPontoCritico::ConsultaProdsCriticos(int Margem, const QString& Empresa)
-{
-    QryProdsCritico = Conexao()->NovaConsulta();
-    pontocritico::AbreProdsCriticos(*QryProdsCritico, Margem, Empresa);
-}
-
 void TPontoCritico::Escreve(const QString& Nome, const QString& Texto)
 {
     AchaLabel(rtgResumo, Nome)->setText(Texto);
@@ -200,14 +192,14 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
     const int margem = brfmt::strToInt(Config()->Margem());
     const QString empresa = Config()->Empresa();
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, margem, empresa] {
-            // The statement belongs to this reading: gone at its end, however it ends.
-            const auto libera = qScopeGuard([this] { QryProdsCritico.reset(); });
-
+        [lido, margem, empresa, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's products at or near their minimum stock (TGadget::Exemplo).
                 lido->Produtos = {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
                                   {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
@@ -217,8 +209,7 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
                                   {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), 22, 24}};
                 return;
             }
-            ConsultaProdsCriticos(margem, empresa);
-            lido->Produtos = pontocritico::LeProdutos(*QryProdsCritico);
+            lido->Produtos = pontocritico::ConsultaProdsCriticos(*conexao, margem, empresa);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);

@@ -31,9 +31,6 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryProdsCritico, the statement of pontocriticosql.h, for the margin `Margem` (0 or
-    // less: at or below the minimum) and the branch `Empresa` (empty: all).
-    void ConsultaProdsCriticos(int Margem, const QString& Empresa);
     // One row of the list being built, `Index` counted from 0.
     void CriaDetScroll(const QString& CodProd, const QString& DescProd, const QString& Estoque, const QString& EstMin,
                        const QString& EstCrit, int Index);
@@ -45,7 +42,8 @@ protected:
     QPointF PosGradFim{0.5, 0.0};
     ui::Label* lblQtdProdMax = nullptr;
     ui::Label* lblQtdProdMin = nullptr;
-    // The statement of the running refresh, freed when its reading ends.
+    // Stays empty: the refresh's worker reads through a statement of its own
+    // (pontocritico::ConsultaProdsCriticos), so no statement outlives a refresh.
     std::unique_ptr<db::Query> QryProdsCritico;
 
 private:
