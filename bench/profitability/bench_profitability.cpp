@@ -3,11 +3,15 @@
 // Times Pondrix on the benchmark database for the branch 01: the gadget's whole refresh for the
 // month of TODAY (yyyy-mm-dd; June 2025 has 30 days) and the refresh's database half (branch
 // name, item query, calculation module, both passes) for the 90 days up to TODAY. For each it
-// counts the statements executed and replays exactly those statements, with the same values,
-// in isql-fb, whose own elapsed times are summed. Each figure is the median of REPEATS runs
-// (default 3) after one run that warms the server's cache; cost rule 1 (current cost price)
-// and then 2 (the cost of the sale day, one or two more statements per product and day), or
-// the rules listed in RULES ("1", "1,2").
+// counts the statements executed and replays exactly those statements as the gadget runs
+// them: each text prepared once, then executed with the values the refresh bound, every row
+// fetched, on the gadget's own connection and kind of transaction (read only, read
+// committed), so that the difference is the gadget's own work, not a client's cost of
+// preparing thousands of literal statements anew. The refresh and the replay take turns in
+// alternating order; each figure is the median of REPEATS rounds (default 3) after one run
+// that warms the server's cache; cost rule 1 (current cost price) and then 2 (the cost of the
+// sale day, one or two more statements per product and day), or the rules listed in RULES
+// ("1", "1,2"). The load average is printed at the start and at the end.
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/profitability/run.
 
@@ -17,6 +21,7 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
+#include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 #include "gadgets/sales/rentabilidade/trentabilidade.h"
 #include "platform/db/query.h"
 
@@ -29,7 +34,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <map>
 #include <memory>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -45,13 +52,50 @@ void ExecutaNoIsql(const QString& banco, const QString& sql)
     isql.waitForFinished(-1);
 }
 
+// One statement as the refresh ran it: its text and the values bound to its parameters.
+struct Comando {
+    QString Texto;
+    std::vector<std::pair<QString, db::Value>> Valores;
+};
+
+Comando Registra(db::Query& q)
+{
+    Comando c{q.text(), {}};
+    for (const QString& nome : q.paramNames())
+        c.Valores.emplace_back(nome, static_cast<const db::Value&>(q.paramByName(nome)));
+    return c;
+}
+
 struct Medida {
     double Ms = 0;
     std::uint64_t Comandos = 0;
     size_t Linhas = 0;
     size_t Pedidos = 0;
-    QStringList Textos;   // the statements with their values, when asked for
+    std::vector<Comando> Registro; // the statements with their values, when asked for
 };
+
+// The statements again, each text prepared once, with their values, every row read; in ms.
+double Repete(TConexao& conexao, const std::vector<Comando>& comandos)
+{
+    QElapsedTimer t;
+    t.start();
+    std::map<QString, std::unique_ptr<db::Query>> preparados;
+    for (const Comando& c : comandos) {
+        std::unique_ptr<db::Query>& q = preparados[c.Texto];
+        if (!q) {
+            q = std::make_unique<db::Query>(conexao.getBancoDados());
+            q->setTransaction(conexao.getTransaction());
+            q->sql() << c.Texto;
+        }
+        for (const auto& [nome, valor] : c.Valores)
+            q->paramByName(nome) = valor;
+        q->open();
+        while (!q->eof())
+            q->next();
+        q->close();
+    }
+    return double(t.nsecsElapsed()) / 1e6;
+}
 
 // The refresh's database half for the period, as the gadget runs it.
 Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registrar)
@@ -62,13 +106,16 @@ Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registr
     NomeFilial(QStringLiteral("01"));
     TdmRentabilidade modulo;
     if (registrar)
-        modulo.setRegistro([&m](db::Query& q) { m.Textos << bench::ComValores(q); });
+        modulo.setRegistro([&m](db::Query& q) { m.Registro.push_back(Registra(q)); });
     modulo.AdicionaGadget({conexao.getBancoDados(), QStringLiteral("01"), d2});
     modulo.AssociaConexoes();
     db::Query itens(conexao.getBancoDados());
     rentabilidade::ConsultaItensPedidos(itens, d1, d2, QStringLiteral("01"));
-    if (registrar)
-        m.Textos << QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE FILIAIS.CODEMPRESA = '01'") << bench::ComValores(itens);
+    if (registrar) {
+        // What NomeFilial ran, then the items.
+        m.Registro.push_back({QStringLiteral("SELECT NOMEEMPRESA FROM FILIAIS WHERE FILIAIS.CODEMPRESA = '01'"), {}});
+        m.Registro.push_back(Registra(itens));
+    }
     const auto linhas = rentabilidade::LeLinhasPedido(itens);
     itens.close();
     rentabilidade::ApuraPeriodo(modulo, linhas);
@@ -121,8 +168,8 @@ int main(int argc, char** argv)
     const QDate tri1 = hoje.addDays(-89);
     std::printf("Pondrix, branch 01, median of %d runs\n", repeticoes);
     bench::ImprimeCarga();
-    std::printf("%-5s %-24s %7s %7s %10s %11s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
-                "refresh ms", "isql ms", "razão");
+    std::printf("%-5s %-24s %7s %7s %10s %11s %9s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
+                "refresh ms", "stall ms", "prepared ms", "ratio");
     for (const QString& regra : regras) {
         ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra.toInt()));
         struct Periodo {
@@ -138,28 +185,38 @@ int main(int argc, char** argv)
             const Medida registro = Calcula(sessao.conexao, p.d1, p.d2, true);
             if (sessao.Falhou())
                 return 1;
-            std::vector<double> refresh, isql;
+            std::vector<double> refresh, repeticao, paradas;
             for (int r = 0; r < repeticoes; ++r) {
-                if (p.gadget) {
-                    QElapsedTimer t;
-                    t.start();
-                    atualiza();
-                    refresh.push_back(double(t.nsecsElapsed()) / 1e6);
-                } else {
-                    refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
-                }
-                isql.push_back(bench::TempoDoIsql(banco, registro.Textos));
-                if (isql.back() < 0)
+                // Alternating order, so that neither side always finds the cache as the other left it.
+                const auto mede = [&] {
+                    if (p.gadget) {
+                        const bench::Atualizacao a = bench::Atualiza(*gadget);
+                        refresh.push_back(a.ms);
+                        paradas.push_back(a.Parada);
+                    } else {
+                        refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
+                    }
+                };
+                if (r % 2 == 0)
+                    mede();
+                repeticao.push_back(Repete(sessao.conexao, registro.Registro));
+                if (r % 2 == 1)
+                    mede();
+                if (sessao.Falhou())
                     return 1;
             }
-            const double a = bench::Mediana(refresh), b = bench::Mediana(isql);
-            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %11.1f %8.2fx\n", qPrintable(regra), p.nome, registro.Linhas,
-                        registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a, b, b > 0 ? a / b : 0.0);
+            const double a = bench::Mediana(refresh), b = bench::Mediana(repeticao);
+            const QString parada =
+                paradas.empty() ? QStringLiteral("-") : QString::number(*std::max_element(paradas.begin(), paradas.end()), 'f', 1);
+            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %9s %11.1f %9.3f\n", qPrintable(regra), p.nome,
+                        registro.Linhas, registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a,
+                        qPrintable(parada), b, b > 0 ? a / b : 0.0);
             std::fflush(stdout);
         }
     }
     ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = 1;"));
     gadget.reset();
+    bench::ImprimeCarga(true);
     DestroiIcone();
     return 0;
 }

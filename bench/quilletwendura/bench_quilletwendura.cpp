@@ -1,102 +1,87 @@
-// bench_quilletwendura DATABASE DAY [REPEATS]
+// bench_quilletwendura DATABASE DAY ROUNDS FOLDER [--sql DIR]
 //
-// Times a whole refresh (from its start to the controls written) of Quillet on the day DAY (yyyy-mm-dd) and of Wendura over the 90 days
-// up to it, and next to each the time isql-fb takes for the same statements with the same
-// values: Quillet's hourly statement; Wendura's ranking and, for today's prices, its returns.
-// For Wendura it also times in isql the same statements with the operation joined after the
-// items and the stock record always joined, the join order the statements were first written
-// in, to show what joining the order's operation first gains. Each figure is the median of
-// REPEATS runs (default 5) after one run that warms the server's cache.
+// Times a whole refresh of Quillet on the day DAY (yyyy-mm-dd) and of Wendura over the 90
+// days up to it, next to the time isql-fb takes for the very statements the refresh ran, with
+// the values it bound (Quillet's hourly statement; Wendura's ranking and, for today's prices,
+// its returns), and for the fastest statements found that give the same rows, order and
+// figures: FOLDER/fastest/CASE.sql, with the same parameters written as the same constants.
+// For Wendura's management cost (price type 3) it also runs the statement the gadget ran
+// before it summed per product, FOLDER/earlier/CASE.sql, unless ZB_BENCH_EARLIER is 0.
 //
-// The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/quilletwendura/run.
+// Like with like, as the ranking benchmark does it (bench::Mede): the gadget's character set
+// and kind of transaction, alternating order, medians of ROUNDS rounds after a warming
+// refresh, the figures of every statement compared in every round, and Wendura's rows as the
+// gadget shows them compared with its statements'. Next to each refresh the UI thread's
+// longest stall during it. The load average is printed at the start and at the end.
+//
+// --sql DIR times nothing: it writes the gadget's statements of every case, as isql gets them,
+// into DIR, one file per case. The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it
+// through bench/quilletwendura/run.
 
 #include "bench/support/bench.h"
 #include "framework/config/tconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "framework/format/numberformat.h"
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 #include "gadgets/sales/quillet/tquillet.h"
 #include "gadgets/sales/quillet/vendasporhora.h"
+#include "gadgets/sales/quillet/vendassql.h"
+#include "platform/db/query.h"
+#include "platform/ui/textcontrols.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QMap>
-#include <QRegularExpression>
-#include <QThread>
+#include <QDir>
+#include <QFile>
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstdio>
-#include <functional>
-#include <vector>
+#include <map>
 
 namespace {
 
-// The statement with each parameter written as a constant of its type, for isql.
-QString ComValores(const QStringList& linhas, const QMap<QString, QString>& valores)
-{
-    QString sql = linhas.join('\n');
-    for (auto it = valores.begin(); it != valores.end(); ++it)
-        sql.replace(QRegularExpression(":" + it.key() + "\\b", QRegularExpression::CaseInsensitiveOption),
-                    it.key().startsWith("PDATA", Qt::CaseInsensitive) ? "CAST('" + it.value() + "' AS DATE)"
-                                                                      : "'" + it.value() + "'");
-    return sql;
-}
-
-// Wendura's statement in its first join order: the items, the product, the group and the
-// stock record first, the operation last.
-QStringList OrdemOriginal(QStringList s)
-{
-    auto linha = [&](const char* inicio) {
-        for (qsizetype i = 0; i < s.size(); ++i)
-            if (s[i].startsWith(QLatin1String(inicio)))
-                return i;
-        std::fprintf(stderr, "no line %s\n", inicio);
-        std::exit(1);
-    };
-    const QString operacao = s.takeAt(linha(" LEFT JOIN CDOPERC"));
-    qsizetype depois = linha(" LEFT JOIN GRUPROD");
-    if (!s.join('\n').contains("JOIN COMPPROD")) {
-        s.insert(++depois, " LEFT JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)");
-        s.insert(++depois, "                   AND (COMPPROD.CODPROD    = PEDIDOI.CODPROD)");
-        s.insert(++depois, "                   AND (COMPPROD.CODGRADE   = PEDIDOI.CODGRADE)");
-    } else {
-        depois += 3;
-    }
-    s.insert(depois + 1, operacao);
-    return s;
-}
-
-struct Medida {
-    double refresh, isql, isqlOriginal, diferenca;
+// The gadget's panel in reach, to read what a refresh showed.
+class Grupos : public TABCGrupos {
+public:
+    using TABCGrupos::rtgDetalhe;
+    using TABCGrupos::TABCGrupos;
 };
 
-// Lets events run until the gadget's refresh (its statements run on a worker) has ended.
-void EsperaAtualizacao(const TGadget& g)
+QString Rotulo(ui::Control* painel, const QString& nome)
 {
-    while (g.AtualizacaoEmAndamento()) {
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::usleep(200);
-    }
+    auto* l = qobject_cast<ui::TextControl*>(painel->findComponent(nome));
+    return l ? l->text() : QStringLiteral("<sem %1>").arg(nome);
 }
 
-// REPEATS runs of the refresh and of isql, after one warming refresh.
-Medida Mede(int repeticoes, const QString& banco, const std::function<void()>& refresh, const QStringList& comandos,
-            const QStringList& originais)
+// Wendura's first seven rows (Listar 1: name, cost, sales value) against its statements' rows,
+// the returns' figures (today's prices) taken off the group they belong to.
+QString ConfereGrupos(Grupos& g, const bench::ResultadoIsql& isql)
 {
-    refresh();
-    std::vector<double> r, i, o, d;
-    for (int k = 0; k < repeticoes; ++k) {
-        QElapsedTimer t;
-        t.start();
-        refresh();
-        r.push_back(double(t.nsecsElapsed()) / 1e6);
-        i.push_back(bench::TempoDoIsql(banco, comandos));
-        if (!originais.isEmpty())
-            o.push_back(bench::TempoDoIsql(banco, originais));
-        d.push_back(r.back() - i.back());
+    const std::vector<bench::LinhaIsql>& linhas = isql.Linhas[0];
+    QStringList d;
+    for (size_t n = 0; n < 7 && n < linhas.size(); ++n) {
+        const QString i = QString::number(n + 1);
+        const QString grupo = bench::Texto(linhas[n], QStringLiteral("CODGRUPO"));
+        double custo = bench::Numero(linhas[n], QStringLiteral("TOTCUSTO"));
+        double venda = bench::Numero(linhas[n], QStringLiteral("TOTVENDA"));
+        if (isql.Linhas.size() > 1) {
+            for (const bench::LinhaIsql& dev : isql.Linhas[1]) {
+                if (bench::Texto(dev, QStringLiteral("CODGRUPO")) == grupo) {
+                    custo -= bench::Numero(dev, QStringLiteral("TOTCUSTO"));
+                    venda -= bench::Numero(dev, QStringLiteral("TOTVENDA"));
+                }
+            }
+        }
+        const auto compara = [&](const QString& nome, const QString& esperado) {
+            const QString mostrado = Rotulo(g.rtgDetalhe, nome + i);
+            if (mostrado != esperado)
+                d << QStringLiteral("%1%2: gadget \"%3\", isql \"%4\"").arg(nome, i, mostrado, esperado);
+        };
+        compara(QStringLiteral("lblDesc"), bench::Texto(linhas[n], QStringLiteral("DESCRICAO")));
+        compara(QStringLiteral("lblPriValor"), brfmt::money(custo));
+        compara(QStringLiteral("lblSegValor"), brfmt::money(venda));
     }
-    return {bench::Mediana(r), bench::Mediana(i), bench::Mediana(o), bench::Mediana(d)};
+    return d.join(QLatin1Char('\n'));
 }
 
 } // namespace
@@ -105,112 +90,166 @@ int main(int argc, char** argv)
 {
     bench::PastaXdg xdg;
     QApplication app(argc, argv);
-    if (argc < 3) {
-        std::fprintf(stderr, "usage: bench_quilletwendura DATABASE DAY [REPEATS]\n");
+    QStringList args = app.arguments();
+    QString pastaSql;
+    if (const qsizetype k = args.indexOf(QStringLiteral("--sql")); k > 0 && k + 1 < args.size()) {
+        pastaSql = args[k + 1];
+        args.remove(k, 2);
+    }
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: bench_quilletwendura DATABASE DAY ROUNDS FOLDER [--sql DIR]\n");
         return 2;
     }
-    const QString banco = QString::fromLocal8Bit(argv[1]);
-    const QDate hoje = QDate::fromString(QString::fromLatin1(argv[2]), Qt::ISODate);
-    const int repeticoes = argc > 3 ? std::max(1, std::atoi(argv[3])) : 5;
+    const QString banco = args[1];
+    const QDate hoje = QDate::fromString(args[2], Qt::ISODate);
+    const int rodadas = std::max(1, args[3].toInt());
+    const QDir pasta(args[4]);
+    const bool anteriores = qEnvironmentVariable("ZB_BENCH_EARLIER") != QLatin1String("0");
 
     bench::Sessao sessao(xdg, banco, hoje);
     if (!sessao.Conecta())
         return 1;
-    bench::ImprimeCarga();
+    if (pastaSql.isEmpty())
+        bench::ImprimeCarga();
+
+    // The statements of a case: the gadget's own, as the refresh builds and binds them, and
+    // those kept beside the benchmark with the same values.
+    const auto prepara = [&](bench::Caso& c, const std::vector<std::unique_ptr<db::Query>>& seus,
+                             const std::map<QString, db::Value>& valores, bool comAnteriores) {
+        for (const auto& q : seus)
+            c.Seus << bench::ComValores(*q);
+        if (!pastaSql.isEmpty()) {
+            QFile f(QDir(pastaSql).filePath(c.Nome + ".sql"));
+            if (!f.open(QIODevice::WriteOnly))
+                return false;
+            f.write(c.Seus.join(QStringLiteral(";\n\n")).toUtf8() + ";\n");
+            return false;
+        }
+        c.Rapidos = bench::ComandosDoArquivo(pasta.filePath("fastest/" + c.Nome + ".sql"), valores);
+        if (comAnteriores && anteriores)
+            c.Anteriores = bench::ComandosDoArquivo(pasta.filePath("earlier/" + c.Nome + ".sql"), valores);
+        return !c.Rapidos.isEmpty() && (!comAnteriores || !anteriores || !c.Anteriores.isEmpty());
+    };
+    const auto data = [](const QDate& d) {
+        db::Value v;
+        v.setAsDate(d);
+        return v;
+    };
+    const auto texto = [](const char* t) {
+        db::Value v;
+        v.setAsString(QString::fromLatin1(t));
+        return v;
+    };
 
     // ---- Quillet: the busy day ----------------------------------------------------------------
-    std::printf("\nQuillet, sales per hour of %s, median of %d runs\n", qPrintable(hoje.toString("dd/MM/yyyy")),
-                repeticoes);
-    std::printf("%-7s %-7s %12s %12s %12s\n", "horas", "filial", "refresh ms", "isql ms", "overhead");
+    if (pastaSql.isEmpty()) {
+        std::printf("\nQuillet, sales per hour of %s, median of %d rounds\n", qPrintable(hoje.toString("dd/MM/yyyy")),
+                    rodadas);
+        bench::ImprimeCabecalho();
+    }
     struct CasoHora {
         const char* ini;
         const char* fim;
         const char* empresa;
     };
-    for (const CasoHora& c : {CasoHora{"8", "18", ""}, CasoHora{"0", "23", ""}, CasoHora{"8", "18", "01"}}) {
+    for (const CasoHora& h : {CasoHora{"8", "18", ""}, CasoHora{"0", "23", ""}, CasoHora{"8", "18", "01"}}) {
         TConfig config("GadGetVendHora");
-        config.setAtualizaDados("0");   // no timer refresh comes due during a slow one
+        config.setAtualizaDados("0"); // no timer refresh comes due during a slow one
         config.setTransparencia("100");
         config.setSempreVisivel("0");
-        config.setHoraIni(c.ini);
-        config.setHoraFim(c.fim);
-        config.setEmpresa(c.empresa);
+        config.setHoraIni(h.ini);
+        config.setHoraFim(h.fim);
+        config.setEmpresa(h.empresa);
         TQuillet gadget(&sessao.host);
         gadget.setConfig(&config);
         gadget.setConexao(&sessao.conexao);
-        // The refresh with the charts laid out, as the event loop does it on the screen.
-        auto refresh = [&] {
-            gadget.IniciarGadget(nullptr);
-            EsperaAtualizacao(gadget);
-            QCoreApplication::processEvents();
-        };
-        const QMap<QString, QString> valores{{"PDataIni", hoje.toString(Qt::ISODate)}, {"CodEmpresa", c.empresa}};
-        const Medida m = Mede(repeticoes, banco, refresh,
-                              {ComValores(quillet::ValorDasVendas(*c.empresa), valores)}, {});
-        if (sessao.Falhou() || m.isql < 0)
+        bench::Caso c;
+        c.Nome = QStringLiteral("quillet-%1-%2-%3").arg(h.ini, h.fim, *h.empresa ? h.empresa : "todas");
+        c.Gadget = &gadget;
+        std::vector<std::unique_ptr<db::Query>> seus;
+        seus.push_back(std::make_unique<db::Query>(sessao.conexao.getBancoDados()));
+        seus[0]->sql() << quillet::ValorDasVendas(*h.empresa);
+        seus[0]->paramByName("PDataIni").setAsDate(hoje);
+        std::map<QString, db::Value> valores{{"PDataIni", data(hoje)}};
+        if (*h.empresa) {
+            seus[0]->paramByName("CodEmpresa").setAsString(h.empresa);
+            valores["CodEmpresa"] = texto(h.empresa);
+        }
+        if (!prepara(c, seus, valores, false)) {
+            if (pastaSql.isEmpty())
+                return 1;
+            continue;
+        }
+        const auto m = bench::Mede(sessao, banco, c, rodadas);
+        if (!m)
             return 1;
-        std::printf("%2s-%-4s %-7s %12.1f %12.1f %+10.1f ms\n", c.ini, c.fim, *c.empresa ? c.empresa : "todas",
-                    m.refresh, m.isql, m.diferenca);
-        std::fflush(stdout);
+        bench::ImprimeLinha(c.Nome, *m);
     }
 
     // ---- Wendura: 90 days -----------------------------------------------------------------------
-    std::printf("\nWendura, Periodo 4 (%s to %s), by sales value, median of %d runs\n",
-                qPrintable(hoje.addDays(-90).toString("dd/MM/yyyy")), qPrintable(hoje.toString("dd/MM/yyyy")),
-                repeticoes);
-    std::printf("%-6s %-9s %-7s %12s %12s %12s %16s\n", "preço", "faturados", "filial", "refresh ms", "isql ms",
-                "overhead", "isql 1st order");
+    if (pastaSql.isEmpty()) {
+        std::printf("\nWendura, Periodo 4 (%s to %s), by sales value, median of %d rounds\n",
+                    qPrintable(hoje.addDays(-90).toString("dd/MM/yyyy")), qPrintable(hoje.toString("dd/MM/yyyy")),
+                    rodadas);
+        bench::ImprimeCabecalho();
+    }
     struct CasoGrupo {
-        const char* tipo;
-        const char* faturados;
+        int tipo;
+        bool faturados;
         const char* empresa;
     };
-    for (const CasoGrupo& c : {CasoGrupo{"0", "1", ""}, CasoGrupo{"1", "1", ""}, CasoGrupo{"2", "1", ""},
-                               CasoGrupo{"3", "1", ""}, CasoGrupo{"1", "0", ""}, CasoGrupo{"1", "1", "01"},
-                               CasoGrupo{"3", "1", "01"}}) {
+    const QStringList escolhidos = qEnvironmentVariable("ZB_BENCH_CASES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    for (const CasoGrupo& g : {CasoGrupo{0, true, ""}, CasoGrupo{1, true, ""}, CasoGrupo{2, true, ""},
+                               CasoGrupo{3, true, ""}, CasoGrupo{1, false, ""}, CasoGrupo{1, true, "01"},
+                               CasoGrupo{3, true, "01"}, CasoGrupo{3, false, ""}}) {
+        bench::Caso c;
+        c.Nome = QStringLiteral("wendura-%1-%2-%3").arg(g.tipo).arg(g.faturados ? 1 : 0).arg(*g.empresa ? g.empresa : "todas");
+        if (!escolhidos.isEmpty() && !escolhidos.contains(c.Nome))
+            continue;
         TConfig config("GadGetGrupMaisVend");
-        config.setAtualizaDados("0");   // no timer refresh comes due during a slow one
+        config.setAtualizaDados("0");
         config.setTransparencia("100");
         config.setSempreVisivel("0");
         config.setPeriodo("4");
         config.setListar("1");
-        config.setTipoDeLucro(c.tipo);
-        config.setFaturados(c.faturados);
-        config.setEmpresa(c.empresa);
-        TABCGrupos gadget(&sessao.host);
+        config.setTipoDeLucro(QString::number(g.tipo));
+        config.setFaturados(g.faturados ? "1" : "0");
+        config.setEmpresa(g.empresa);
+        Grupos gadget(&sessao.host);
         gadget.setConfig(&config);
         gadget.setConexao(&sessao.conexao);
-        const int tipo = std::atoi(c.tipo);
-        const bool faturados = QString(c.faturados) == "1";
-        const bool comEmpresa = *c.empresa;
+        c.Gadget = &gadget;
         QList<QStringList> textos;
-        if (tipo == 3) {
-            textos << abcgrupos::CustoDia(1, faturados, comEmpresa);
+        if (g.tipo == 3) {
+            textos << abcgrupos::CustoDia(1, g.faturados, *g.empresa);
         } else {
-            textos << abcgrupos::MontaCurvaABCCustoAtual(tipo, 1, faturados, comEmpresa, false)
-                   << abcgrupos::MontaCurvaABCCustoAtual(tipo, 1, faturados, comEmpresa, true);
+            for (bool devolucoes : {false, true})
+                textos << abcgrupos::MontaCurvaABCCustoAtual(g.tipo, 1, g.faturados, *g.empresa, devolucoes);
         }
-        const QMap<QString, QString> valores{{"PDATA1", hoje.addDays(-90).toString(Qt::ISODate)},
-                                             {"PDATA2", hoje.toString(Qt::ISODate)},
-                                             {"PCODEMPRESA", c.empresa}};
-        QStringList comandos, originais;
+        const QDate d1 = hoje.addDays(-90);
+        std::map<QString, db::Value> valores{{"PDATA1", data(d1)}, {"PDATA2", data(hoje)}};
+        if (*g.empresa)
+            valores["PCODEMPRESA"] = texto(g.empresa);
+        std::vector<std::unique_ptr<db::Query>> seus;
         for (const QStringList& t : textos) {
-            comandos << ComValores(t, valores);
-            originais << ComValores(OrdemOriginal(t), valores);
+            seus.push_back(std::make_unique<db::Query>(sessao.conexao.getBancoDados()));
+            seus.back()->sql() << t;
+            for (const auto& [nome, valor] : valores)
+                seus.back()->paramByName(nome) = valor;
         }
-        const Medida m = Mede(
-            repeticoes, banco,
-            [&] {
-                gadget.IniciarGadget(nullptr);
-                EsperaAtualizacao(gadget);
-            },
-            comandos, originais);
-        if (sessao.Falhou() || m.isql < 0 || m.isqlOriginal < 0)
+        if (!prepara(c, seus, valores, g.tipo == 3)) {
+            if (pastaSql.isEmpty())
+                return 1;
+            continue;
+        }
+        c.Confere = [&gadget](const bench::ResultadoIsql& r) { return ConfereGrupos(gadget, r); };
+        const auto m = bench::Mede(sessao, banco, c, rodadas);
+        if (!m)
             return 1;
-        std::printf("%-6s %-9s %-7s %12.1f %12.1f %+10.1f ms %13.1f\n", c.tipo, c.faturados,
-                    *c.empresa ? c.empresa : "todas", m.refresh, m.isql, m.diferenca, m.isqlOriginal);
-        std::fflush(stdout);
+        bench::ImprimeLinha(c.Nome, *m);
     }
+    if (pastaSql.isEmpty())
+        bench::ImprimeCarga(true);
     DestroiIcone();
     return 0;
 }

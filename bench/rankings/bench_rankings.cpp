@@ -1,24 +1,29 @@
-// bench_rankings DATABASE TODAY [ROUNDS] [--sql DIR]
+// bench_rankings DATABASE TODAY ROUNDS FOLDER [--sql DIR]
 //
 // Times a whole refresh of Tessaly's and Corvale's gadgets over the 90-day period up to TODAY
 // (yyyy-mm-dd), for several price types and with and without a branch, next to the time
-// isql-fb takes for the very statements that refresh ran, with the values it bound: the
-// ranking, the company total and, for Corvale, the stock lookup of each shown row.
+// isql-fb takes for the very statements that refresh ran, with the values it bound (the
+// ranking, the company total and, for Corvale, the stock lookup of each shown row), and for
+// the fastest statements found that give the same rows, order and figures,
+// FOLDER/fastest/CASE.sql, with the same values.
 //
-// Like with like: isql connects with the gadget's character set (WIN1252) and runs in the
-// gadget's kind of transaction (read only, read committed, record version, wait); the two
-// sides take turns in alternating order, round after round, after one refresh that warms the
-// server's cache; each figure is the median of ROUNDS rounds (5 unless more are asked for).
-// In every round the gadget's top seven (codes and figures) and totals must read what isql
-// printed for the same statements, formatted alike; a difference stops the benchmark.
+// Like with like (bench::Mede): isql connects with the gadget's character set (WIN1252) and
+// runs in the gadget's kind of transaction (read only, read committed, record version, wait);
+// the sides take turns in alternating order, round after round, after one refresh that warms
+// the server's cache; each figure is the median of ROUNDS rounds. In every round the gadget's
+// top seven (codes and figures) and totals must read what isql printed for its statements,
+// formatted alike, and the fastest statements must give the same rows; a difference stops the
+// benchmark.
 //
 // Next to each refresh: the longest stall of the UI thread during it, the worst lateness of a
 // timer that ticks every 10 ms while the refresh runs. Last, isql's page fetches, a measure of
-// the statements' work that does not depend on the machine's load.
+// the statements' work that does not depend on the machine's load. The load average is printed
+// at the start and at the end.
 //
-// --sql DIR times nothing: it writes the statements, as isql gets them, of every price type
-// with and without a branch and of every order (Listar) into DIR, one file per case.
-// The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/rankings/run.
+// --sql DIR times nothing: it writes the statements with their parameters, the form the
+// fastest ones are kept in, of every price type with and without a branch and of every order
+// (Listar) into DIR, one file per case. The login is ISC_USER / ISC_PASSWORD, as isql takes
+// it. Run it through bench/rankings/run.
 
 #include "bench/support/bench.h"
 #include "framework/config/tconfig.h"
@@ -60,103 +65,10 @@ public:
     using G::rtgDetalhe;
 };
 
-// One row as isql printed it: column name to text, NULL as no entry.
-using LinhaIsql = std::map<QString, QString>;
-
-struct ResultadoIsql {
-    double ms = -1;  // the statements' elapsed times, summed
-    qint64 Fetches = 0;
-    std::vector<std::vector<LinhaIsql>> Linhas; // per statement
-    QString Erro;
-};
-
-// Runs the statements in one isql session on the gadget's terms and reads back their rows
-// (SET LIST prints one "COLUMN value" line per column, a blank line between rows) and the
-// statistics that follow each statement.
-ResultadoIsql RodaIsql(const QString& banco, const QStringList& comandos)
-{
-    ResultadoIsql r;
-    QTemporaryDir dir;
-    QFile script(dir.filePath(QStringLiteral("bench.sql")));
-    if (!script.open(QIODevice::WriteOnly)) {
-        r.Erro = QStringLiteral("cannot write %1").arg(script.fileName());
-        return r;
-    }
-    QTextStream out(&script);
-    out << "SET TRANSACTION READ ONLY ISOLATION LEVEL READ COMMITTED RECORD_VERSION WAIT;\n"
-        << "SET LIST ON;\nSET STATS ON;\n";
-    for (const QString& c : comandos)
-        out << c << ";\n";
-    out.flush();
-    script.close();
-
-    QProcess isql;
-    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-sql_dialect"), QStringLiteral("1"),
-                                           QStringLiteral("-ch"), QStringLiteral("WIN1252"), QStringLiteral("-i"),
-                                           script.fileName(), banco});
-    isql.waitForFinished(-1);
-    // WIN1252 text; the benchmark's names and codes are ASCII.
-    const QString saida = QString::fromLatin1(isql.readAllStandardOutput());
-    const QString erros = QString::fromLatin1(isql.readAllStandardError());
-    static const QRegularExpression falha(QStringLiteral("Statement failed|SQLSTATE|Dynamic SQL Error"));
-    if (falha.match(erros).hasMatch()) {
-        r.Erro = erros.right(2000);
-        return r;
-    }
-    static const QRegularExpression coluna(QStringLiteral("^(\\S+)\\s+(.*)$"));
-    static const QRegularExpression tempo(QStringLiteral("^Elapsed time\\s*=\\s*([0-9.]+) sec"));
-    static const QRegularExpression fetches(QStringLiteral("^Fetches\\s*=\\s*([0-9]+)"));
-    static const QRegularExpression estatistica(
-        QStringLiteral("^(Current memory|Delta memory|Max memory|Cpu|Buffers|Reads|Writes)\\s*="));
-    std::vector<LinhaIsql> linhas;
-    LinhaIsql linha;
-    const auto fechaLinha = [&] {
-        if (!linha.empty())
-            linhas.push_back(std::move(linha));
-        linha.clear();
-    };
-    double soma = 0;
-    for (const QString& l : saida.split(QLatin1Char('\n'))) {
-        const QString t = l.trimmed();
-        if (t.isEmpty()) {
-            fechaLinha();
-        } else if (const auto m = tempo.match(t); m.hasMatch()) {
-            soma += m.captured(1).toDouble() * 1000;
-        } else if (const auto f = fetches.match(t); f.hasMatch()) {
-            // The last line of a statement's statistics.
-            r.Fetches += f.captured(1).toLongLong();
-            fechaLinha();
-            r.Linhas.push_back(std::move(linhas));
-            linhas.clear();
-        } else if (estatistica.match(t).hasMatch()) {
-            fechaLinha();
-        } else if (const auto c = coluna.match(t); c.hasMatch()) {
-            if (c.captured(2) != QStringLiteral("<null>"))
-                linha[c.captured(1).toUpper()] = c.captured(2).trimmed();
-        }
-    }
-    // SET TRANSACTION prints statistics too.
-    if (r.Linhas.size() == size_t(comandos.size()) + 1)
-        r.Linhas.erase(r.Linhas.begin());
-    if (r.Linhas.size() != size_t(comandos.size())) {
-        r.Erro = QStringLiteral("isql did not run every statement:\n") + saida.right(2000) + erros.right(1000);
-        return r;
-    }
-    r.ms = soma;
-    return r;
-}
-
-double Numero(const LinhaIsql& l, const QString& coluna)
-{
-    const auto it = l.find(coluna);
-    return it == l.end() ? 0 : it->second.toDouble();
-}
-
-QString Texto(const LinhaIsql& l, const QString& coluna)
-{
-    const auto it = l.find(coluna);
-    return it == l.end() ? QString() : it->second;
-}
+using bench::LinhaIsql;
+using bench::Numero;
+using bench::ResultadoIsql;
+using bench::Texto;
 
 QString Rotulo(ui::Control* painel, const QString& nome)
 {
@@ -204,40 +116,6 @@ QString Confere(G& g, bool Produtos, const ResultadoIsql& isql)
     return diferencas.join(QLatin1Char('\n'));
 }
 
-struct Atualizacao {
-    double ms = 0;
-    double Parada = 0; // the UI thread's longest stall, ms
-};
-
-// One refresh from IniciarGadget until it has ended, with a 10 ms timer ticking meanwhile.
-Atualizacao Atualiza(TGadget& g)
-{
-    QElapsedTimer relogio;
-    relogio.start();
-    std::vector<qint64> tiques;
-    QTimer tique;
-    tique.setTimerType(Qt::PreciseTimer);
-    tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout, [&] { tiques.push_back(relogio.nsecsElapsed()); });
-    tique.start();
-    while (tiques.size() < 3)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 inicio = relogio.nsecsElapsed();
-    const size_t antes = tiques.size();
-    g.IniciarGadget(nullptr);
-    while (g.AtualizacaoEmAndamento())
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    const qint64 fim = relogio.nsecsElapsed();
-    // One tick after the end closes the last gap.
-    while (tiques.empty() || tiques.back() <= fim)
-        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    tique.stop();
-    qint64 maior = 0;
-    for (size_t k = antes; k < tiques.size(); ++k)
-        maior = std::max(maior, tiques[k] - tiques[k - 1]);
-    return {double(fim - inicio) / 1e6, std::max(0.0, double(maior) / 1e6 - 10)};
-}
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -250,13 +128,14 @@ int main(int argc, char** argv)
         pastaSql = args[k + 1];
         args.remove(k, 2);
     }
-    if (args.size() < 3) {
-        std::fprintf(stderr, "usage: bench_rankings DATABASE TODAY [ROUNDS] [--sql DIR]\n");
+    if (args.size() < 5) {
+        std::fprintf(stderr, "usage: bench_rankings DATABASE TODAY ROUNDS FOLDER [--sql DIR]\n");
         return 2;
     }
     const QString banco = args[1];
     const QDate hoje = QDate::fromString(args[2], Qt::ISODate);
-    const int rodadas = args.size() > 3 ? std::max(1, args[3].toInt()) : 5;
+    const int rodadas = std::max(1, args[3].toInt());
+    const QDir pasta(args[4]);
 
     bench::Sessao sessao(xdg, banco, hoje);
     if (!sessao.Conecta())
@@ -291,8 +170,7 @@ int main(int argc, char** argv)
                     qPrintable(hoje.addDays(-90).toString("dd/MM/yyyy")), qPrintable(hoje.toString("dd/MM/yyyy")),
                     qPrintable(banco), rodadas);
         bench::ImprimeCarga();
-        std::printf("%-8s %-5s %-6s %11s %9s %11s %7s %11s  %s\n", "gadget", "preço", "filial", "refresh ms",
-                    "stall ms", "isql ms", "ratio", "fetches", "figures");
+        bench::ImprimeCabecalho();
     }
     // ZB_BENCH_CASES="tessaly-0-todas corvale-0-todas" times only those cases.
     const QStringList escolhidos = qEnvironmentVariable("ZB_BENCH_CASES").split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -325,17 +203,21 @@ int main(int argc, char** argv)
         const QString filial = c.Empresa.isEmpty() ? QStringLiteral("todas") : c.Empresa;
         const QString nome = QStringLiteral("%1-%2-%3-%4").arg(c.Produtos ? "corvale" : "tessaly", c.TipoDeLucro,
                                                                 filial, c.Listar);
-        // The warming refresh; then the statements as a refresh builds and binds them.
-        if (pastaSql.isEmpty())
-            Atualiza(*gadget);
-        if (sessao.Falhou(nome))
-            return 1;
+        // The statements as a refresh builds and binds them; their values, for the fastest
+        // statements kept beside the benchmark (FOLDER/fastest/NAME.sql), which take the
+        // company total's and the stock lookups' values by the same names, the stock lookups'
+        // numbered by row (CodProd1, CodGrade1, ...).
         std::unique_ptr<db::Query> ranking, total;
         ranking::MaisVendidos(sessao.conexao, config, c.Produtos ? abcprodutos::Textos() : abcvendedores::Textos(),
                               ranking, total);
+        std::map<QString, db::Value> valores;
+        for (db::Query* q : {ranking.get(), total.get()})
+            for (const QString& p : q->paramNames())
+                valores[p] = q->paramByName(p);
         QStringList comandos{bench::ComValores(*ranking), bench::ComValores(*total)};
+        QStringList modelos{ranking->text(), total->text()};
         if (c.Produtos) {
-            for (int n = 0; !ranking->eof() && n < 7; ranking->next(), ++n) {
+            for (int n = 1; !ranking->eof() && n <= 7; ranking->next(), ++n) {
                 db::Query estoque(sessao.conexao.getBancoDados());
                 estoque.sql() << abcprodutos::Estoque(!c.Empresa.isEmpty());
                 estoque.paramByName("CodProd").setAsString(ranking->fieldByName("CODPROD").asString());
@@ -343,56 +225,44 @@ int main(int argc, char** argv)
                 if (!c.Empresa.isEmpty())
                     estoque.paramByName("CodEmpresa").setAsString(c.Empresa);
                 comandos << bench::ComValores(estoque);
+                const QString i = QString::number(n);
+                valores["CodProd" + i] = estoque.paramByName("CodProd");
+                valores["CodGrade" + i] = estoque.paramByName("CodGrade");
+                if (!c.Empresa.isEmpty())
+                    valores["CodEmpresa"] = estoque.paramByName("CodEmpresa");
+                modelos << estoque.text().replace(QStringLiteral(":CodProd"), ":CodProd" + i)
+                               .replace(QStringLiteral(":CodGrade"), ":CodGrade" + i);
             }
         }
         ranking.reset();
         total.reset();
         if (!pastaSql.isEmpty()) {
+            // With their parameters, the form the fastest statements are kept in.
             QFile f(QDir(pastaSql).filePath(nome + ".sql"));
             if (!f.open(QIODevice::WriteOnly)) {
                 std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
                 return 1;
             }
-            f.write(comandos.join(QStringLiteral(";\n\n")).toUtf8() + ";\n");
+            f.write(modelos.join(QStringLiteral(";\n\n")).toUtf8() + ";\n");
             continue;
         }
 
-        std::vector<double> refresh, paradas, isql;
-        qint64 fetches = 0;
-        for (int r = 0; r < rodadas; ++r) {
-            // Alternating order, so that neither side always finds the cache as the other left it.
-            ResultadoIsql ri;
-            Atualizacao a;
-            if (r % 2 == 0) {
-                a = Atualiza(*gadget);
-                ri = RodaIsql(banco, comandos);
-            } else {
-                ri = RodaIsql(banco, comandos);
-                a = Atualiza(*gadget);
-            }
-            if (!ri.Erro.isEmpty()) {
-                std::fprintf(stderr, "%s: isql: %s\n", qPrintable(nome), qPrintable(ri.Erro));
-                return 1;
-            }
-            if (sessao.Falhou(nome))
-                return 1;
-            const QString diferencas = c.Produtos ? Confere(*produtos, true, ri) : Confere(*vendedores, false, ri);
-            if (!diferencas.isEmpty()) {
-                std::fprintf(stderr, "%s: the gadget does not show what isql printed:\n%s\n", qPrintable(nome),
-                             qPrintable(diferencas));
-                return 1;
-            }
-            refresh.push_back(a.ms);
-            paradas.push_back(a.Parada);
-            isql.push_back(ri.ms);
-            fetches = ri.Fetches;
-        }
-        const double a = bench::Mediana(refresh), b = bench::Mediana(isql);
-        std::printf("%-8s %-5s %-6s %11.1f %9.1f %11.1f %7.3f %11lld  %s\n", c.Produtos ? "Corvale" : "Tessaly",
-                    qPrintable(c.TipoDeLucro), qPrintable(filial), a, *std::max_element(paradas.begin(), paradas.end()),
-                    b, b > 0 ? a / b : 0.0, static_cast<long long>(fetches), "equal");
-        std::fflush(stdout);
+        bench::Caso caso;
+        caso.Nome = nome;
+        caso.Gadget = gadget;
+        caso.Seus = comandos;
+        caso.Rapidos = bench::ComandosDoArquivo(pasta.filePath("fastest/" + nome + ".sql"), valores);
+        if (caso.Rapidos.isEmpty())
+            return 1;
+        caso.Confere = [&](const ResultadoIsql& ri) {
+            return c.Produtos ? Confere(*produtos, true, ri) : Confere(*vendedores, false, ri);
+        };
+        const auto m = bench::Mede(sessao, banco, caso, rodadas);
+        if (!m)
+            return 1;
+        bench::ImprimeLinha(nome, *m);
     }
+    bench::ImprimeCarga(true);
     DestroiIcone();
     return 0;
 }

@@ -1,15 +1,20 @@
 #include "bench/support/bench.h"
 
+#include "framework/gadget/tgadget.h"
 #include "platform/db/query.h"
 #include "platform/desktop/protectedtext.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTextStream>
+#include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 namespace bench {
@@ -62,11 +67,12 @@ double Mediana(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
-void ImprimeCarga()
+void ImprimeCarga(bool Fim)
 {
     QFile carga("/proc/loadavg");
     if (carga.open(QIODevice::ReadOnly))
-        std::printf("load average at the start: %s", carga.readAll().constData());
+        std::printf("load average %s: %s", Fim ? "at the end" : "at the start", carga.readAll().constData());
+    std::fflush(stdout);
 }
 
 namespace {
@@ -105,36 +111,260 @@ QString ComValores(db::Query& q)
     return sql;
 }
 
-double TempoDoIsql(const QString& banco, const QStringList& comandos)
+QStringList ComandosDoArquivo(const QString& Arquivo, const std::map<QString, db::Value>& Valores)
 {
+    QFile f(Arquivo);
+    if (!f.open(QIODevice::ReadOnly)) {
+        std::fprintf(stderr, "cannot read %s\n", qPrintable(Arquivo));
+        return {};
+    }
+    QString texto = QString::fromUtf8(f.readAll());
+    for (const auto& [nome, valor] : Valores)
+        texto.replace(QRegularExpression(QLatin1Char(':') + nome + QStringLiteral("\\b"),
+                                         QRegularExpression::CaseInsensitiveOption),
+                      Constante(valor));
+    QStringList comandos;
+    static const QRegularExpression fim(QStringLiteral(";[ \t]*(\n|$)"));
+    for (const QString& c : texto.split(fim, Qt::SkipEmptyParts))
+        if (!c.trimmed().isEmpty())
+            comandos << c.trimmed();
+    return comandos;
+}
+
+ResultadoIsql RodaIsql(const QString& banco, const QStringList& comandos)
+{
+    ResultadoIsql r;
     QTemporaryDir dir;
-    QFile script(dir.filePath("bench.sql"));
-    script.open(QIODevice::WriteOnly);
+    QFile script(dir.filePath(QStringLiteral("bench.sql")));
+    if (!script.open(QIODevice::WriteOnly)) {
+        r.Erro = QStringLiteral("cannot write %1").arg(script.fileName());
+        return r;
+    }
     QTextStream out(&script);
-    out << "SET STATS ON;\n";
+    out << "SET TRANSACTION READ ONLY ISOLATION LEVEL READ COMMITTED RECORD_VERSION WAIT;\n"
+        << "SET LIST ON;\nSET STATS ON;\n";
     for (const QString& c : comandos)
         out << c << ";\n";
     out.flush();
     script.close();
 
     QProcess isql;
-    isql.setProcessChannelMode(QProcess::MergedChannels);
-    isql.setStandardOutputFile(dir.filePath("saida.txt"));
-    isql.start("isql-fb", {"-q", "-sql_dialect", "1", "-ch", "UTF8", "-i", script.fileName(), banco});
+    isql.start(QStringLiteral("isql-fb"), {QStringLiteral("-q"), QStringLiteral("-sql_dialect"), QStringLiteral("1"),
+                                           QStringLiteral("-ch"), QStringLiteral("WIN1252"), QStringLiteral("-i"),
+                                           script.fileName(), banco});
     isql.waitForFinished(-1);
-    QFile saidaArq(dir.filePath("saida.txt"));
-    saidaArq.open(QIODevice::ReadOnly);
-    const QString saida = QString::fromUtf8(saidaArq.readAll());
-    static const QRegularExpression tempo(QStringLiteral("Elapsed time\\s*=\\s*([0-9.]+) sec"));
-    double soma = 0;
-    int n = 0;
-    for (auto m = tempo.globalMatch(saida); m.hasNext(); ++n)
-        soma += m.next().captured(1).toDouble() * 1000;
-    if (n != comandos.size()) {
-        std::fprintf(stderr, "isql ran %d of %d statements:\n%s\n", n, int(comandos.size()), qPrintable(saida.right(2000)));
-        return -1;
+    // WIN1252 text; the benchmarks' names and codes are ASCII.
+    const QString saida = QString::fromLatin1(isql.readAllStandardOutput());
+    const QString erros = QString::fromLatin1(isql.readAllStandardError());
+    static const QRegularExpression falha(QStringLiteral("Statement failed|SQLSTATE|Dynamic SQL Error"));
+    if (falha.match(erros).hasMatch()) {
+        r.Erro = erros.right(2000);
+        return r;
     }
-    return soma;
+    // SET LIST prints one "COLUMN value" line per column, a blank line between rows, and
+    // isql's statistics after each statement, page fetches last.
+    static const QRegularExpression coluna(QStringLiteral("^(\\S+)\\s+(.*)$"));
+    static const QRegularExpression tempo(QStringLiteral("^Elapsed time\\s*=\\s*([0-9.]+) sec"));
+    static const QRegularExpression fetches(QStringLiteral("^Fetches\\s*=\\s*([0-9]+)"));
+    static const QRegularExpression estatistica(
+        QStringLiteral("^(Current memory|Delta memory|Max memory|Cpu|Buffers|Reads|Writes)\\s*="));
+    std::vector<LinhaIsql> linhas;
+    LinhaIsql linha;
+    const auto fechaLinha = [&] {
+        if (!linha.empty())
+            linhas.push_back(std::move(linha));
+        linha.clear();
+    };
+    double soma = 0;
+    for (const QString& l : saida.split(QLatin1Char('\n'))) {
+        const QString t = l.trimmed();
+        if (t.isEmpty()) {
+            fechaLinha();
+        } else if (const auto m = tempo.match(t); m.hasMatch()) {
+            soma += m.captured(1).toDouble() * 1000;
+        } else if (const auto f = fetches.match(t); f.hasMatch()) {
+            r.Fetches += f.captured(1).toLongLong();
+            fechaLinha();
+            r.Linhas.push_back(std::move(linhas));
+            linhas.clear();
+        } else if (estatistica.match(t).hasMatch()) {
+            fechaLinha();
+        } else if (const auto c = coluna.match(t); c.hasMatch()) {
+            if (c.captured(2) != QStringLiteral("<null>"))
+                linha[c.captured(1).toUpper()] = c.captured(2).trimmed();
+        }
+    }
+    // SET TRANSACTION prints statistics too.
+    if (r.Linhas.size() == size_t(comandos.size()) + 1)
+        r.Linhas.erase(r.Linhas.begin());
+    if (r.Linhas.size() != size_t(comandos.size())) {
+        r.Erro = QStringLiteral("isql did not run every statement:\n") + saida.right(2000) + erros.right(1000);
+        return r;
+    }
+    r.ms = soma;
+    return r;
+}
+
+double Numero(const LinhaIsql& l, const QString& coluna)
+{
+    const auto it = l.find(coluna);
+    return it == l.end() ? 0 : it->second.toDouble();
+}
+
+QString Texto(const LinhaIsql& l, const QString& coluna)
+{
+    const auto it = l.find(coluna);
+    return it == l.end() ? QString() : it->second;
+}
+
+namespace {
+
+bool MesmaFigura(const QString& a, const QString& b)
+{
+    if (a == b)
+        return true;
+    bool na = false, nb = false;
+    const double x = a.toDouble(&na), y = b.toDouble(&nb);
+    if (!na || !nb)
+        return false;
+    return QString::number(x, 'f', 2) == QString::number(y, 'f', 2)
+        || std::abs(x - y) < 1e-6 * std::max(1.0, std::abs(x));
+}
+
+} // namespace
+
+QString DiferencasDeFiguras(const std::vector<LinhaIsql>& a, const std::vector<LinhaIsql>& b, const QStringList& Colunas)
+{
+    QStringList d;
+    if (a.size() != b.size())
+        d << QStringLiteral("%1 rows against %2").arg(a.size()).arg(b.size());
+    for (size_t i = 0; i < std::min(a.size(), b.size()) && d.size() < 10; ++i) {
+        QStringList nomes = Colunas;
+        if (nomes.isEmpty()) {
+            for (const auto& [k, v] : a[i])
+                nomes << k;
+            for (const auto& [k, v] : b[i])
+                if (!nomes.contains(k))
+                    nomes << k;
+        }
+        for (const QString& c : nomes) {
+            const auto ia = a[i].find(c), ib = b[i].find(c);
+            const bool ta = ia != a[i].end(), tb = ib != b[i].end();
+            if (ta != tb || (ta && !MesmaFigura(ia->second, ib->second)))
+                d << QStringLiteral("row %1 %2: \"%3\" against \"%4\"")
+                         .arg(i + 1)
+                         .arg(c, ta ? ia->second : QStringLiteral("NULL"), tb ? ib->second : QStringLiteral("NULL"));
+        }
+    }
+    return d.join(QLatin1Char('\n'));
+}
+
+Atualizacao Atualiza(TGadget& g)
+{
+    QElapsedTimer relogio;
+    relogio.start();
+    std::vector<qint64> tiques;
+    QTimer tique;
+    tique.setTimerType(Qt::PreciseTimer);
+    tique.setInterval(10);
+    QObject::connect(&tique, &QTimer::timeout, [&] { tiques.push_back(relogio.nsecsElapsed()); });
+    tique.start();
+    while (tiques.size() < 3)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 inicio = relogio.nsecsElapsed();
+    const size_t antes = tiques.size();
+    g.IniciarGadget(nullptr);
+    while (g.AtualizacaoEmAndamento())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    const qint64 fim = relogio.nsecsElapsed();
+    // One tick after the end closes the last gap; what the refresh posted (a layout, a
+    // repaint) runs before it.
+    while (tiques.empty() || tiques.back() <= fim)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    tique.stop();
+    qint64 maior = 0;
+    for (size_t k = antes; k < tiques.size(); ++k)
+        maior = std::max(maior, tiques[k] - tiques[k - 1]);
+    return {double(fim - inicio) / 1e6, std::max(0.0, double(maior) / 1e6 - 10)};
+}
+
+std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas)
+{
+    Atualiza(*caso.Gadget);
+    if (sessao.Falhou(caso.Nome))
+        return std::nullopt;
+    std::vector<double> refresh, paradas, seus, rapidos, anteriores;
+    Medidas m;
+    const auto falha = [&](const QString& por) {
+        std::fprintf(stderr, "%s: %s\n", qPrintable(caso.Nome), qPrintable(por));
+        return std::nullopt;
+    };
+    for (int r = 0; r < Rodadas; ++r) {
+        ResultadoIsql s, f, a;
+        Atualizacao u;
+        // The four take turns, in the reverse order every other round.
+        std::vector<std::function<void()>> vez{
+            [&] { u = Atualiza(*caso.Gadget); },
+            [&] { s = RodaIsql(banco, caso.Seus); },
+            [&] { f = RodaIsql(banco, caso.Rapidos); },
+            [&] {
+                if (!caso.Anteriores.isEmpty())
+                    a = RodaIsql(banco, caso.Anteriores);
+            },
+        };
+        if (r % 2 == 1)
+            std::reverse(vez.begin(), vez.end());
+        for (const auto& v : vez)
+            v();
+        if (sessao.Falhou(caso.Nome))
+            return std::nullopt;
+        for (const ResultadoIsql* x : {&s, &f, &a})
+            if (!x->Erro.isEmpty())
+                return falha(QStringLiteral("isql: ") + x->Erro);
+        if (f.Linhas.size() != s.Linhas.size())
+            return falha(QStringLiteral("the fastest statements are %1, the gadget's %2").arg(f.Linhas.size()).arg(s.Linhas.size()));
+        for (size_t k = 0; k < s.Linhas.size(); ++k) {
+            if (const QString d = DiferencasDeFiguras(s.Linhas[k], f.Linhas[k]); !d.isEmpty())
+                return falha(QStringLiteral("statement %1: the gadget's against the fastest:\n%2").arg(k + 1).arg(d));
+            if (!caso.Anteriores.isEmpty())
+                if (const QString d = DiferencasDeFiguras(s.Linhas[k], a.Linhas.at(k)); !d.isEmpty())
+                    return falha(QStringLiteral("statement %1: the gadget's against the earlier:\n%2").arg(k + 1).arg(d));
+        }
+        if (caso.Confere)
+            if (const QString d = caso.Confere(s); !d.isEmpty())
+                return falha(QStringLiteral("the gadget does not show what its statements gave:\n") + d);
+        refresh.push_back(u.ms);
+        paradas.push_back(u.Parada);
+        seus.push_back(s.ms);
+        rapidos.push_back(f.ms);
+        anteriores.push_back(a.ms);
+        m.FetchesSeus = s.Fetches;
+        m.FetchesRapidos = f.Fetches;
+    }
+    m.Refresh = Mediana(refresh);
+    m.Parada = *std::max_element(paradas.begin(), paradas.end());
+    m.Seus = Mediana(seus);
+    m.Rapidos = Mediana(rapidos);
+    m.Anteriores = caso.Anteriores.isEmpty() ? -1 : Mediana(anteriores);
+    return m;
+}
+
+void ImprimeCabecalho()
+{
+    std::printf("%-22s %10s %8s %10s %10s %8s %8s %10s %10s %10s\n", "case", "refresh", "stall", "its sql",
+                "fastest", "ref/its", "its/fast", "earlier", "fetches", "fastest");
+    std::printf("%-22s %10s %8s %10s %10s %8s %8s %10s %10s %10s\n", "", "ms", "max ms", "ms", "ms", "", "", "ms",
+                "its", "fetches");
+}
+
+void ImprimeLinha(const QString& Rotulo, const Medidas& m)
+{
+    const QString anteriores = m.Anteriores < 0 ? QStringLiteral("-") : QString::number(m.Anteriores, 'f', 1);
+    std::printf("%-22s %10.1f %8.1f %10.1f %10.1f %8.3f %8.3f %10s %10lld %10lld\n", qPrintable(Rotulo), m.Refresh,
+                m.Parada, m.Seus, m.Rapidos, m.Seus > 0 ? m.Refresh / m.Seus : 0.0,
+                m.Rapidos > 0 ? m.Seus / m.Rapidos : 0.0, qPrintable(anteriores), static_cast<long long>(m.FetchesSeus),
+                static_cast<long long>(m.FetchesRapidos));
+    std::fflush(stdout);
 }
 
 } // namespace bench

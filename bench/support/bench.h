@@ -16,6 +16,7 @@
 #include "framework/connection/tconexao.h"
 #include "framework/format/clock.h"
 #include "platform/ui/hostform.h"
+#include "platform/db/value.h"
 #include "platform/ui/messages.h"
 
 #include <QDate>
@@ -23,7 +24,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <functional>
+#include <map>
+#include <optional>
 #include <vector>
+
+class TGadget;
 
 namespace db {
 class Query;
@@ -63,15 +69,85 @@ public:
 
 double Mediana(std::vector<double> v);
 
-// Prints the load average at the start, for the figures of a machine that other work shares.
-void ImprimeCarga();
+// Prints the load average, "at the start" or at the end (Fim), for the figures of a machine
+// that other work shares.
+void ImprimeCarga(bool Fim = false);
 
 // The statement of a query with each of its parameters written as the value bound to it, as a
 // constant of its type, for isql.
 QString ComValores(db::Query& q);
 
-// Runs the statements in one isql-fb session (dialect 1, UTF8) and returns the elapsed times
-// it reports for them, summed, in ms; -1, with isql's output printed, when one did not run.
-double TempoDoIsql(const QString& banco, const QStringList& comandos);
+// The statements of a file, each ended by a ';' at the end of a line, with each parameter
+// :NAME of Valores written as a constant of its type, as ComValores writes them. Empty, with
+// the reason printed, when the file cannot be read.
+QStringList ComandosDoArquivo(const QString& Arquivo, const std::map<QString, db::Value>& Valores);
+
+// One row as isql printed it: column name (upper case) to text, NULL as no entry.
+using LinhaIsql = std::map<QString, QString>;
+
+struct ResultadoIsql {
+    double ms = -1;  // the statements' elapsed times, summed
+    qint64 Fetches = 0;
+    std::vector<std::vector<LinhaIsql>> Linhas; // per statement
+    QString Erro;
+};
+
+// Runs the statements in one isql-fb session on a gadget's terms: its character set
+// (WIN1252), its kind of transaction (read only, read committed, record version, wait), SQL
+// dialect 1; reads back their rows and isql's statistics (elapsed time, page fetches).
+ResultadoIsql RodaIsql(const QString& banco, const QStringList& comandos);
+
+double Numero(const LinhaIsql& l, const QString& coluna);
+QString Texto(const LinhaIsql& l, const QString& coluna);
+
+// Where two statements' rows differ: their number, order, texts, or a figure to the cent (a
+// difference far below a cent, of the order in which sums were added, that happens to cross
+// half a cent, counts as equal). Columns are matched by name; Colunas, when given, are the
+// ones compared. Empty when they agree.
+QString DiferencasDeFiguras(const std::vector<LinhaIsql>& a, const std::vector<LinhaIsql>& b,
+                            const QStringList& Colunas = {});
+
+// A refresh's time and the UI thread's longest stall during it (the worst lateness of a timer
+// that ticks every 10 ms meanwhile), in ms.
+struct Atualizacao {
+    double ms = 0;
+    double Parada = 0;
+};
+// One refresh from IniciarGadget until it has ended, the events of the event loop run, as on
+// the screen.
+Atualizacao Atualiza(TGadget& g);
+
+// One case of a benchmark: a refresh of a gadget, set up and connected, next to its own
+// statements as isql gets them (the very texts the refresh runs, with the values it binds), the
+// fastest statements found that give the same rows, order and figures (from a file kept
+// beside the benchmark) and, where kept, the statements the gadget ran before.
+struct Caso {
+    QString Nome;
+    TGadget* Gadget = nullptr;
+    QStringList Seus;
+    QStringList Rapidos;
+    QStringList Anteriores;
+    // What the refresh showed against the rows of its own statements; empty when they agree.
+    std::function<QString(const ResultadoIsql&)> Confere;
+};
+
+struct Medidas {
+    double Refresh = 0, Parada = 0, Seus = 0, Rapidos = 0, Anteriores = 0;
+    qint64 FetchesSeus = 0, FetchesRapidos = 0;
+};
+
+// The medians of Rodadas rounds after one warming refresh, on the fair terms RodaIsql keeps:
+// in each round the refresh, its statements, the fastest and the earlier ones take turns in
+// an order that alternates from round to round, so that none always finds the server's cache
+// as another left it. In every round the fastest and the earlier statements must give the
+// rows of the gadget's, statement by statement, and the refresh must show what its statements
+// gave; a difference, or a refresh that showed a message, prints why and gives nothing.
+std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas);
+
+// The table's head and one line of it: the times, the UI thread's longest stall, the ratios
+// refresh / its statements and its statements / the fastest, and the page fetches.
+void ImprimeCabecalho();
+void ImprimeLinha(const QString& Rotulo, const Medidas& m);
+
 
 } // namespace bench

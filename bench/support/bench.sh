@@ -12,9 +12,16 @@
 #                             sales (bench/rankings/generate.sql), then what SQL... add
 #   bench_db [SQL...]         $db: ZB_BENCH_DB when set, else one filled by bench_fill in a new
 #                             folder $workdir (its name is printed)
+#   bench_kept NAME [SQL...]  $db = $dir/NAME.fdb ($dir: ZB_BENCH_DIR, default /tmp/zbbench),
+#                             made once and kept: a copy of $dir/rankings.fdb (the ranking
+#                             benchmark's year of sales, filled when missing) to which SQL...
+#                             are added; ZB_BENCH_REMAKE set makes them again
+#   bench_indices FROM TO     TO, unless it exists: a copy of the database FROM with indexes on
+#                             the columns a real ERP has foreign keys on
 #   bench_quiet               stderr filter: drops isql's warnings on the dialect 1 DATE type
 
 workdir=""
+dir=${ZB_BENCH_DIR:-/tmp/zbbench}
 
 bench_build() {
   cmake -S "$here" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
@@ -65,4 +72,56 @@ bench_db() {
     db="127.0.0.1:$workdir/bench.fdb"
     bench_fill "$db" "$@"
   fi
+}
+
+# A whole copy of the database file $1 as $2: a full shutdown closes the file on the server
+# first.
+bench_copy() {
+  gfix -shut full -force 0 "127.0.0.1:$1"
+  cp --sparse=always "$1" "$2.part" || { gfix -online "127.0.0.1:$1"; exit 1; }
+  gfix -online "127.0.0.1:$1"
+  chown firebird:firebird "$2.part"
+  chmod 0660 "$2.part"
+  mv "$2.part" "$2"
+  gfix -online "127.0.0.1:$2"
+}
+
+# The databases are made under another name and renamed when whole, so that one cut short
+# is never taken for a finished one.
+bench_kept() {
+  local name=$1 sql
+  shift
+  bench_folder "$dir"
+  db=$dir/$name.fdb
+  if [ -n "${ZB_BENCH_REMAKE:-}" ] && [ -z "${bench_remade:-}" ]; then
+    rm -f "$dir"/*.fdb
+    bench_remade=1
+  fi
+  if [ ! -e "$dir/rankings.fdb" ]; then
+    bench_fill "127.0.0.1:$dir/rankings.new"
+    mv "$dir/rankings.new" "$dir/rankings.fdb"
+  fi
+  if [ ! -e "$db" ]; then
+    echo "Copying it into 127.0.0.1:$db, adding $* ..."
+    bench_copy "$dir/rankings.fdb" "$db.new"
+    for sql in "$@"; do
+      isql-fb -b -q -sql_dialect 1 -ch UTF8 -i "$sql" "127.0.0.1:$db.new" 2> >(bench_quiet)
+    done
+    mv "$db.new" "$db"
+  fi
+}
+
+bench_indices() {
+  if [ -e "$2" ]; then return; fi
+  echo "Copying it with the foreign-key indexes into 127.0.0.1:$2 ..."
+  bench_copy "$1" "$2.new"
+  isql-fb -b -q -sql_dialect 1 "127.0.0.1:$2.new" 2> >(bench_quiet) <<'EOF'
+CREATE INDEX FK_PEDIDOI_PRODUTO ON PEDIDOI (CODPROD);
+CREATE INDEX FK_PEDIDOC_CLIENTE ON PEDIDOC (CODCLIENTE);
+CREATE INDEX FK_PEDIDOC_VENDEND ON PEDIDOC (CODVENDEDOR);
+CREATE INDEX FK_PEDIDOC_CDOPERC ON PEDIDOC (CODOPER);
+CREATE INDEX FK_COMPPROD_PRODUTO ON COMPPROD (CODPROD);
+COMMIT;
+EOF
+  mv "$2.new" "$2"
 }

@@ -1,5 +1,7 @@
 #include "framework/connection/tconexao.h"
 
+#include "platform/db/query.h"
+
 #include <QThread>
 
 #include <firebird/Interface.h>
@@ -129,4 +131,11 @@ void TConexao::reconectarSePerdida()
     if (FUltimaFalha)
         throw db::DatabaseError(texto, *FUltimaFalha);
     throw db::DatabaseError(texto);
+}
+
+std::unique_ptr<db::Query> TConexao::NovaConsulta() const
+{
+    auto q = std::make_unique<db::Query>(getBancoDados());
+    q->setTransaction(getTransaction());
+    return q;
 }

@@ -11,6 +11,10 @@
 #include <memory>
 #include <optional>
 
+namespace db {
+class Query;
+}
+
 class TConexao {
 public:
     TConexao();
@@ -27,6 +31,8 @@ public:
     bool conectarBanco();
     db::Database* getBancoDados() const { return FIBDataBrontel.get(); }
     db::Transaction* getTransaction() const { return FIBTransBrontel.get(); }
+    // A new statement on this database and its transaction.
+    std::unique_ptr<db::Query> NovaConsulta() const;
 
     // The database name the settings give, empty where they give none (an unknown protocol).
     static QString nomeBanco(const QString& LocRem, const QString& Protocolo, const QString& Servidor,

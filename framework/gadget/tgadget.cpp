@@ -1,80 +1,56 @@
 #include "framework/gadget/tgadget.h"
 
-#include "framework/about/glassbutton.h"
 #include "framework/about/tfrmabout.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/numberformat.h"
-#include "framework/icons/timagensicones.h"
+#include "framework/gadget/agendaatualizacoes.h"
+#include "framework/gadget/arrastegadget.h"
+#include "framework/gadget/esmaecimentomenu.h"
+#include "framework/gadget/menugadget.h"
+#include "framework/gadget/posicaodialogos.h"
+#include "framework/gadget/transparente.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/messages.h"
-#include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/uierror.h"
 
 #include <QCoreApplication>
 #include <QDialog>
-#include <QThread>
 #include <QWidget>
 
 #include <algorithm>
-#include <cmath>
 #include <exception>
-#include <typeinfo>
 #include <utility>
-
-namespace {
-
-const QColor Transparente = QColor::fromRgba(0x00000000);
-
-// Dialog positions round halves to the even pixel (1290.5 gives 1290, 1291.5 gives 1292), as
-// every dialog placement of the suite does, the panel's included.
-int arredonda(double v)
-{
-    return int(std::nearbyint(v));
-}
-
-void tornaTransparente(ui::Rectangle* r)
-{
-    r->setFillColor(Transparente);
-    r->setStrokeColor(Transparente);
-}
-
-} // namespace
 
 TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
 {
     rtgGadget = new ui::Rectangle(AOwner);
     rtgGadget->setParentForm(AOwner);
     rtgGadget->setSize(600, 200);
-    tornaTransparente(rtgGadget);
+    TornaTransparente(rtgGadget);
     FBase = rtgGadget;
 
-    rtgMenu = new ui::Rectangle(rtgGadget);
-    rtgMenu->setParentControl(rtgGadget);
-    rtgMenu->setName(QStringLiteral("rtgMenu"));
-    rtgMenu->setBounds(570, 0, 23, 110);
-    tornaTransparente(rtgMenu);
-    rtgMenu->setVisible(false);
-
-    const TImagensIcones& icones = TImagensIcones::instance();
-
-    // Created in this order so that each button lies over the 2 pixels of the one above it.
-    rtgFechar = criaBotao(0, icones.imgIcoFechar());
+    FMenu = std::make_unique<TMenuGadget>(rtgGadget);
+    rtgMenu = FMenu->Menu();
+    rtgFechar = FMenu->Fechar();
+    rtgMax = FMenu->Maximizar();
+    rtgMin = FMenu->Minimizar();
+    rtgConfig = FMenu->Configurar();
+    rtgAbout = FMenu->Sobre();
+    rtgMover = FMenu->Mover();
+    for (ui::Rectangle* botao : {rtgFechar, rtgMax, rtgMin, rtgConfig, rtgAbout, rtgMover}) {
+        botao->onMouseEnter = [this](ui::Control* s) { RFecharMouseEnter(s); };
+        botao->onMouseLeave = [this](ui::Control* s) { RFecharMouseLeave(s); };
+    }
     rtgFechar->onClick = [this](ui::Control* s) { RFecharClick(s); };
-    rtgMax = criaBotao(21, icones.imgIcoMax());
     rtgMax->onClick = [this](ui::Control* s) { RMaximizarClick(s); };
-    rtgMin = criaBotao(21, icones.imgIcoMin());
-    rtgMin->setVisible(false);
     rtgMin->onClick = [this](ui::Control* s) { RMinimizarClick(s); };
-    rtgConfig = criaBotao(42, icones.imgIcoConfig());
     rtgConfig->onClick = [this](ui::Control* s) { RConfClick(s); };
-    rtgAbout = criaBotao(63, icones.imgIcoAbout());
     rtgAbout->onClick = [this](ui::Control* s) { RAboutClick(s); };
-    rtgMover = criaBotao(84, icones.imgIcoMover());
     rtgMover->onMouseDown = [this](ui::Control* s, const ui::MouseEvent& e) {
         RMoverMouseDown(s, e.button, e.buttons, e.pos.x(), e.pos.y());
     };
@@ -82,20 +58,17 @@ TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
         RMoverMouseUp(s, e.button, e.buttons, e.pos.x(), e.pos.y());
     };
 
-    tmrMover = std::make_unique<ui::Timer>();
-    tmrMover->setInterval(1);
-    tmrMover->onTimer = [this](ui::Timer* t) { tmrMoverTimer(t); };
-    tmrEscMenu = std::make_unique<ui::Timer>();
-    tmrEscMenu->setInterval(1000);
-    tmrEscMenu->onTimer = [this](ui::Timer* t) { tmrEscMenuTimer(t); };
-    tmrPrincipal = std::make_unique<ui::Timer>();
-    tmrPrincipal->setInterval(1000);
-    tmrPrincipal->onTimer = [this](ui::Timer* t) { IniciarGadget(t); };
-
+    FEsmaecimento = std::make_unique<TEsmaecimentoMenu>(rtgGadget, rtgMenu);
+    FArraste = std::make_unique<TArrasteGadget>(rtgGadget);
+    // The cancel reads the connection on the UI thread, when it is asked for.
     FAtualizador = std::make_unique<TAtualizador>([this] {
         if (FConexao && FConexao->getBancoDados())
             FConexao->getBancoDados()->cancelOperation();
     });
+    tmrPrincipal = std::make_unique<ui::Timer>();
+    FAgenda = std::make_unique<TAgendaAtualizacoes>(*FAtualizador, *tmrPrincipal,
+                                                    [this](QObject* s) { executaCorpo(s); });
+    FDialogos = std::make_unique<TPosicaoDialogos>(AOwner, rtgGadget);
 }
 
 TGadget::~TGadget()
@@ -106,18 +79,6 @@ TGadget::~TGadget()
     EncerrarAtualizacoes();
     // The panel's handlers call into this object; they must not outlive it.
     delete FBase.data();
-}
-
-ui::Rectangle* TGadget::criaBotao(int y, const QPixmap& figura)
-{
-    auto* botao = new ui::Rectangle(rtgMenu);
-    botao->setParentControl(rtgMenu);
-    botao->setBounds(0, y, 23, 23);
-    botao->fill().setBitmap(figura, ui::WrapMode::Tile);
-    botao->setStrokeColor(Transparente);
-    botao->onMouseEnter = [this](ui::Control* s) { RFecharMouseEnter(s); };
-    botao->onMouseLeave = [this](ui::Control* s) { RFecharMouseLeave(s); };
-    return botao;
 }
 
 void TGadget::setInicializacao(TInicializacao* Inicializacao)
@@ -156,74 +117,33 @@ QString TGadget::getVersao() const
 
 void TGadget::PosicionaGadGet()
 {
-    // A coordinate that is no whole number (a hand-edited file) counts as no stored place:
-    // raising here would stop the first refresh at every start until the file is mended.
-    if (FConfig && !FConfig->PosX().isEmpty() && !FConfig->PosY().isEmpty()) {
-        const std::optional<int> x = brfmt::tryStrToInt(FConfig->PosX());
-        const std::optional<int> y = brfmt::tryStrToInt(FConfig->PosY());
-        if (x && y) {
-            rtgGadget->setPos(*x, *y);
-            return;
-        }
-    }
-    const QRect tela = ui::primaryScreenGeometry();
-    rtgGadget->setPos(tela.x() + tela.width() - rtgGadget->width(), tela.y() + 20);
+    FArraste->Posiciona(FConfig);
 }
+
+// ---- Refreshes: the agenda decides when, the worker runs the statements, the box tells.
 
 void TGadget::IniciarGadget(QObject* Sender)
 {
-    // A program on its way out starts nothing more in a gadget about to be freed.
-    if (FAtualizador->Encerrado())
-        return;
-    if (FAtualizando) {
-        FAtualizacaoPendente = true;
-        FSenderPendente = Sender;
-        return;
-    }
-    executaAtualizacoes(Sender);
+    FAgenda->Pede(Sender);
 }
 
-void TGadget::executaAtualizacoes(QObject* Sender)
+void TGadget::executaCorpo(QObject* Sender)
 {
-    QPointer<QObject> sender = Sender;
-    while (!FAtualizador->Encerrado()) {
-        FAtualizando = true;
-        FAtualizacaoPendente = false;
-        FPrimeiraConsulta = true;
-        try {
-            AtualizarGadget(sender.data());
-        } catch (...) {
-            mostraErroDaAtualizacao(std::current_exception(), false);
-        }
-        // A body that handed its statements to the worker ends when their rows are written.
-        if (FAtualizador->EmAndamento() || !concluiAtualizacao())
-            return;
-        sender = FSenderPendente;
+    try {
+        AtualizarGadget(Sender);
+    } catch (...) {
+        FAvisos.Mostra(FConexao, std::current_exception(), false);
     }
 }
 
-bool TGadget::concluiAtualizacao()
+bool TGadget::AtualizacaoEmAndamento() const
 {
-    FAtualizando = false;
-    while (!FAtualizando && !FAcoesPendentes.empty()) {
-        std::function<void()> acao = std::move(FAcoesPendentes.front());
-        FAcoesPendentes.erase(FAcoesPendentes.begin());
-        ui::guarded(acao);
-    }
-    // An action may have refreshed already, taking the pending refresh with it.
-    return !FAtualizando && FAtualizacaoPendente;
+    return FAgenda->EmAndamento();
 }
 
 void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
 {
-    if (!acao)
-        return;
-    if (FAtualizando) {
-        FAcoesPendentes.push_back(std::move(acao));
-        CancelarAtualizacao();
-    } else {
-        acao();
-    }
+    FAgenda->QuandoLivre(std::move(acao));
 }
 
 void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica)
@@ -232,10 +152,11 @@ void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Ap
         return;
     if (FAtualizador->EmAndamento())
         throw ui::Error(QStringLiteral("Uma consulta já está em andamento."));
-    FAtualizando = true;
+    FAgenda->MarcaEmAndamento();
     // A connection lost at an earlier refresh, or found dead now by a round trip, is made
-    // again before the first statements of this refresh.
-    TConexao* reconecta = std::exchange(FPrimeiraConsulta, false) ? FConexao : nullptr;
+    // again before the first statements of this refresh. The worker gets the connection by
+    // value: it reads no member of the gadget.
+    TConexao* reconecta = FAgenda->PrimeiraConsulta() ? FConexao : nullptr;
     FAtualizador->Iniciar(
         [reconecta, consulta = std::move(Consulta)] {
             if (reconecta)
@@ -254,55 +175,19 @@ void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<
         if (!fim.conexaoRefeita && FConexao)
             FConexao->reabrirAntesDaProximaConsulta();
     } else if (fim.erro) {
-        mostraErroDaAtualizacao(fim.erro, true);
+        FAvisos.Mostra(FConexao, fim.erro, true);
     } else {
         try {
             if (aplica)
                 aplica();
-            // The figures are read again: the box of the outage has nothing left to say.
-            if (!FConexao || !FConexao->conexaoPerdida())
-                ui::closeMessage(std::exchange(FAvisoDeQueda, 0));
+            FAvisos.DadosLidos(FConexao);
         } catch (...) {
-            mostraErroDaAtualizacao(std::current_exception(), false);
+            FAvisos.Mostra(FConexao, std::current_exception(), false);
         }
     }
     // An Aplica that started the next step keeps the refresh running.
-    if (FAtualizador->EmAndamento())
-        return;
-    if (concluiAtualizacao())
-        executaAtualizacoes(FSenderPendente);
-}
-
-void TGadget::mostraErroDaAtualizacao(const std::exception_ptr& erro, bool daConsulta)
-{
-    QString texto;
-    bool queda = false;
-    try {
-        std::rethrow_exception(erro);
-    } catch (const db::DatabaseError& e) {
-        // One message per outage: while the server stays away, the following refreshes
-        // try to connect again without a word, and show the figures once it is back. Any
-        // other failure is told each time it happens.
-        if (FConexao && !FConexao->registrarFalha(e))
-            return;
-        queda = e.connectionLost();
-        texto = !daConsulta || e.saysWhatFailed()
-                    ? e.message()
-                    : QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message();
-    } catch (const std::exception& e) {
-        texto = QString::fromUtf8(e.what());
-    } catch (...) {
-        texto = QStringLiteral("Ocorreu um erro inesperado.");
-    }
-    // The box leaves the event loop running: the refreshes go on behind it, and one that reads
-    // the figures again closes the box of an outage.
-    try {
-        const int aviso = ui::showMessageAndContinue(ui::MessageKind::Error, texto);
-        if (queda && aviso != 0)
-            FAvisoDeQueda = aviso;
-    } catch (...) {
-        // Nothing may leave: the message itself failed, there is no one left to tell.
-    }
+    if (!FAtualizador->EmAndamento())
+        FAgenda->Termina();
 }
 
 void TGadget::CancelarAtualizacao()
@@ -321,7 +206,7 @@ void TGadget::LiberarConexao()
     if (!FAtualizador->EmAndamento())
         return;
     // The cancelled refresh comes back once the caller is done with the connection.
-    FAtualizacaoPendente = true;
+    FAgenda->PedeDeNovo();
     CancelarAtualizacao();
     if (!FAtualizador->Esperar(3000))
         throw ui::Error(QStringLiteral("A atualização em andamento não pôde ser interrompida. Tente novamente."));
@@ -332,33 +217,23 @@ void TGadget::LiberarConexao()
 
 void TGadget::ArmarTimerPrincipal(const QString& AtualizaDados)
 {
-    const qint64 minutos = brfmt::strToInt(AtualizaDados);
-    qint64 ms = ui::minutesToMilliseconds(minutos);
-    if (ms <= 0 || ms > ui::Timer::maxInterval)
-        ms = 0;
-    tmrPrincipal->setInterval(ms);
-    FTimerArmado = true;
-    // A refresh that runs during a drag leaves the timer to the drag's end.
-    if (!Capturar)
-        tmrPrincipal->setEnabled(true);
+    FAgenda->Arma(AtualizaDados, FArraste->Capturando());
 }
+
+// ---- The menu column, the hover and the drag.
 
 void TGadget::AjustaGadget(ui::Rectangle* RectBase, bool SemMaxMin)
 {
     rtgGadget->setSize(RectBase->width() + rtgMenu->width() + 10, RectBase->height() + 10);
     RectBase->setPos(0, 0);
-    rtgMenu->setPos(RectBase->width() + 5, 0);
+    FMenu->AoLadoDe(RectBase);
     if (SemMaxMin)
         RetiraMaxMin();
 }
 
 void TGadget::RetiraMaxMin()
 {
-    rtgMax->setVisible(false);
-    rtgMin->setVisible(false);
-    const double subida = rtgMax->height() - 2;
-    for (ui::Rectangle* botao : {rtgConfig, rtgAbout, rtgMover})
-        botao->setY(botao->y() - subida);
+    FMenu->RetiraMaxMin();
 }
 
 void TGadget::AssociaEventosComuns(ui::Control* Rectang)
@@ -389,57 +264,26 @@ void TGadget::RMoverMouseDown(QObject*, Qt::MouseButton, Qt::MouseButtons Shift,
 {
     if (!(Shift & Qt::LeftButton))
         return;
-    Capturar = true;
-    tmrMover->setEnabled(true);
-    tmrPrincipal->setEnabled(false);
-    PosIniObjeto = QPoint(int(std::trunc(rtgGadget->x())), int(std::trunc(rtgGadget->y())));
-    MouseDownInic = ui::cursorPos();
+    FArraste->Inicia();
+    FAgenda->Suspende();
 }
 
 void TGadget::RMoverMouseUp(QObject*, Qt::MouseButton, Qt::MouseButtons, double, double)
 {
-    Capturar = false;
-    tmrMover->setEnabled(false);
-    // Only what a refresh armed: after a failed first refresh a release must not start a
-    // one-second stream of failing refreshes.
-    if (FTimerArmado)
-        tmrPrincipal->setEnabled(true);
-    if (!FConfig)
-        return;
-    FConfig->setPosX(brfmt::positionToStr(rtgGadget->x()));
-    FConfig->setPosY(brfmt::positionToStr(rtgGadget->y()));
-    FConfig->SalvarIni();
+    FArraste->Termina();
+    FAgenda->Retoma();
+    if (FConfig)
+        FArraste->Guarda(*FConfig);
 }
 
 void TGadget::tmrMoverTimer(QObject*)
 {
-    MouseDownAtu = ui::cursorPos();
-    if (Capturar)
-        rtgGadget->setPos(MouseDownAtu.x() + PosIniObjeto.x() - MouseDownInic.x(),
-                          MouseDownAtu.y() + PosIniObjeto.y() - MouseDownInic.y());
+    FArraste->Acompanha();
 }
 
 void TGadget::tmrEscMenuTimer(QObject*)
 {
-    // A tick that comes while the fade lets pending events run belongs to the same fade.
-    if (FEsmaecendo)
-        return;
-    FEsmaecendo = true;
-    FEsmaecerCancelado = false;
-    for (int passo = 0; passo < 6; ++passo) {
-        rtgMenu->setOpacity(std::max(0.0, rtgMenu->opacity() - 0.2));
-        ui::processPendingEvents();
-        if (FEsmaecerCancelado)
-            break;
-        QThread::msleep(25);
-    }
-    // An enter during the fade has shown the menu again under the pointer; hiding it now
-    // would leave the pointer on a gadget without its menu.
-    if (!FEsmaecerCancelado) {
-        rtgMenu->setVisible(false);
-        tmrEscMenu->setEnabled(false);
-    }
-    FEsmaecendo = false;
+    FEsmaecimento->Esmaece();
 }
 
 double TGadget::OpacidadeDe(int percent)
@@ -447,56 +291,34 @@ double TGadget::OpacidadeDe(int percent)
     return std::clamp(percent / 100.0, 0.0, 1.0);
 }
 
-void TGadget::aplicaOpacidadePaineis(double opacidade)
-{
-    // The layout panels: plain rectangles only, so shapes of other kinds keep their own.
-    for (ui::Component* c : rtgGadget->components()) {
-        if (typeid(*c) == typeid(ui::Rectangle) && c->name() != QLatin1String("rtgMenu"))
-            static_cast<ui::Rectangle*>(c)->setOpacity(opacidade);
-    }
-}
-
 void TGadget::RFecharMouseEnter(QObject*)
 {
-    tmrEscMenu->setEnabled(false);
-    if (FEsmaecendo)
-        FEsmaecerCancelado = true;
-    rtgMenu->setVisible(true);
-    rtgMenu->setOpacity(1);
-    aplicaOpacidadePaineis(1);
+    FEsmaecimento->Entrou();
 }
 
 void TGadget::RFecharMouseLeave(QObject*)
 {
-    if (!Capturar)
-        tmrEscMenu->setEnabled(true);
     const int transparencia = FConfig ? brfmt::strToIntDef(FConfig->Transparencia(), 100) : 100;
-    aplicaOpacidadePaineis(OpacidadeDe(transparencia));
+    FEsmaecimento->Saiu(OpacidadeDe(transparencia), FArraste->Capturando());
 }
 
 void TGadget::RMaximizarClick(QObject*)
 {
-    rtgMin->setVisible(true);
-    rtgMax->setVisible(false);
+    FMenu->MostraVisaoGrande();
 }
 
 void TGadget::RMinimizarClick(QObject*)
 {
-    rtgMax->setVisible(true);
-    rtgMin->setVisible(false);
+    FMenu->MostraVisaoPequena();
 }
+
+// ---- The program's end.
 
 void TGadget::paraTimers()
 {
-    Capturar = false;
-    FTimerArmado = false;
-    FEsmaecerCancelado = true;
-    if (tmrMover)
-        tmrMover->setEnabled(false);
-    if (tmrEscMenu)
-        tmrEscMenu->setEnabled(false);
-    if (tmrPrincipal)
-        tmrPrincipal->setEnabled(false);
+    FArraste->Termina();
+    FAgenda->Para();
+    FEsmaecimento->Para();
 }
 
 void TGadget::RFecharClick(QObject*)
@@ -525,70 +347,26 @@ void TGadget::Encerrar()
     QCoreApplication::quit();
 }
 
-QPointF TGadget::naTela(ui::Control* Controle) const
-{
-    return frmPrincipal->mapToScreen(Controle->mapToScene(QPointF(0, 0)));
-}
+// ---- The dialogs.
 
 void TGadget::VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp)
 {
-    // Dialogs are top-level windows, placed in screen coordinates: the panel's place on the
-    // form is taken through the host window to the screen.
-    const QPointF gadget = naTela(rtgGadget);
-    const QPointF painel = naTela(rtgComp);
-    const double W = rtgComp->width();
-    const double F = Form->width();
-    double left, top;
-    if (W < F) {
-        left = painel.x() - (F - W) / 2;
-        top = gadget.y();
-    } else if (W == F) {
-        left = painel.x();
-        top = painel.y();
-    } else {
-        left = painel.x() + (W - F) / 2;
-        top = gadget.y();
-    }
-    Form->move(arredonda(left), arredonda(top));
+    FDialogos->SobrePainel(Form, rtgComp);
 }
 
 void TGadget::VerificaMargens(QWidget* Form)
 {
-    const QRect tela = ui::primaryScreenGeometry();
-    int left = Form->x();
-    int top = Form->y();
-    if (left < tela.x())
-        left = tela.x();
-    if (left + Form->width() > tela.x() + tela.width())
-        left = tela.x() + tela.width() - Form->width();
-    if (top < tela.y())
-        top = tela.y();
-    if (top + Form->height() > tela.y() + tela.height())
-        top = tela.y() + tela.height() - Form->height();
-    Form->move(left, top);
+    TPosicaoDialogos::DentroDaTela(Form);
 }
 
 int TGadget::MostraModal(QDialog* Form)
 {
-    if (!Form->property("zbTransienteGadget").toBool()) {
-        ui::makeTransientFor(Form, frmPrincipal);
-        Form->setProperty("zbTransienteGadget", true);
-    }
-    return Form->exec();
+    return FDialogos->MostraModal(Form);
 }
 
 void TGadget::AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget)
 {
-    if (!frmAbout)
-        frmAbout = new TfrmAbout();
-    const InformacoesGadget info{Titulo(), Versao(), Equivalencia(), Descricao()};
-    frmAbout->CarregaInformacoes(&info);
-    VerificaPosForm(frmAbout, rtgComp);
-    if (TopNoGadget)
-        frmAbout->move(frmAbout->x(), arredonda(naTela(rtgGadget).y()));
-    VerificaMargens(frmAbout);
-    frmAbout->btnOk->setFocus();
-    MostraModal(frmAbout);
+    FDialogos->AbreSobre(InformacoesGadget{Titulo(), Versao(), Equivalencia(), Descricao()}, rtgComp, TopNoGadget);
 }
 
 namespace {

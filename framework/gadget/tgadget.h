@@ -1,7 +1,23 @@
 #pragma once
 // TGadget: the base of every gadget. It draws nothing of the indicator: it owns the transparent
-// base rectangle on the host form, the menu column with its six buttons, the drag, the menu
-// fade-out, the refresh timer, the stored placement and the placement of its dialogs.
+// base rectangle on the host form and composes the pieces that make a gadget behave as one,
+// each with one job:
+//
+//   TMenuGadget          the menu column and its six buttons;
+//   TEsmaecimentoMenu    the hover: the menu shown and the panels opaque under the pointer,
+//                        the menu faded out a second after it left;
+//   TArrasteGadget       the gadget's place: the stored one at the start, the drag, the new
+//                        place stored at its end;
+//   TAgendaAtualizacoes  when refreshes run: the refresh timer, one refresh at a time, work
+//                        that waits for the running one;
+//   TAtualizador         the refresh worker thread, its cancels and its stop at the end;
+//   TAvisoErros          the error box of a failed refresh, once per outage for a lost
+//                        connection;
+//   TPosicaoDialogos     where the settings and about dialogs open, modal over the gadget.
+//
+// TGadget binds them: the buttons and the wired controls call its handlers, which a layout or
+// a gadget overrides, and it ends the program (the close button, a signal) in the order that
+// frees nothing a worker still reads.
 //
 // Refreshing, one at a time. IniciarGadget is the one entry of a refresh: the host form, the
 // refresh timer, the settings dialog's save and the gadgets' own date handlers all call it.
@@ -40,11 +56,11 @@
 // database the refresh reads from) goes through QuandoSemAtualizacao, which cancels the running
 // refresh's statement so that the work waits a moment, not the whole statement.
 //
-// Every handler of slots 2 to 5 in a subclass runs the inherited body first. The buttons and
-// the wired controls call the slots at event time, so the most derived override answers.
+// Every override of the hover and view handlers (RFecharMouseEnter, RFecharMouseLeave,
+// RMaximizarClick, RMinimizarClick) runs the inherited body first. The buttons and the wired
+// controls call the handlers at event time, so the most derived override answers.
 
 #include <QObject>
-#include <QPoint>
 #include <QPointer>
 #include <QRectF>
 #include <QString>
@@ -52,10 +68,10 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <vector>
 
 #include <Qt>
 
+#include "framework/gadget/avisoerros.h"
 #include "framework/gadget/tatualizador.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
@@ -67,6 +83,11 @@ class QPixmap;
 class TConfig;
 class TConexao;
 class TInicializacao;
+class TAgendaAtualizacoes;
+class TArrasteGadget;
+class TEsmaecimentoMenu;
+class TMenuGadget;
+class TPosicaoDialogos;
 
 namespace ui {
 class HostForm;
@@ -74,8 +95,8 @@ class HostForm;
 
 class TGadget {
 public:
-    // Slot 0: builds the base rectangle on `AOwner`, the menu column and the three timers (all
-    // off). Needs neither settings nor connection; they are set afterwards.
+    // Builds the base rectangle on `AOwner`, the menu column and the three timers (all off).
+    // Needs neither settings nor connection; they are set afterwards.
     explicit TGadget(ui::HostForm* AOwner);
     virtual ~TGadget();
     TGadget(const TGadget&) = delete;
@@ -107,13 +128,13 @@ public:
     // it was stored.
     void PosicionaGadGet();
 
-    // Slot 8, the handler of the refresh timer: one refresh, never two at once (see the top).
+    // The handler of the refresh timer: one refresh, never two at once (see the top).
     void IniciarGadget(QObject* Sender);
     // Runs `acao` now when no refresh is running (its error then reaches the caller), otherwise
     // right after the running one, before a refresh that came due meanwhile (its error then
     // shown by the ui layer's handler).
     void QuandoSemAtualizacao(std::function<void()> acao);
-    bool AtualizacaoEmAndamento() const { return FAtualizando; }
+    bool AtualizacaoEmAndamento() const;
 
     // Stops the statement of a running refresh (the Firebird client's cancel on the program's
     // attachment): the refresh ends without touching the controls, the previous figures stay.
@@ -151,25 +172,26 @@ public:
     void VerificaPosForm(QWidget* Form, ui::Rectangle* rtgComp);
     // The dialog pulled back inside the primary screen, wherever that screen lies.
     void VerificaMargens(QWidget* Form);
-    // The last step of slots 6 and 7: the dialog shown modally and transient for the host
-    // window, so an always-on-top gadget never covers it. Returns the dialog's result.
+    // The last step of the settings and about buttons: the dialog shown modally and transient
+    // for the host window, so an always-on-top gadget never covers it. Returns its result.
     // A gadget's RConfClick: create the dialog once, AdicionaGadget(this), its first tab,
     // VerificaPosForm(dialog, panel), VerificaMargens(dialog), MostraModal(dialog).
     int MostraModal(QDialog* Form);
-    // Slot 7's whole protocol: the about box, created once, filled from this gadget, placed
-    // over `rtgComp` (its top then on the gadget's top edge when `TopNoGadget`), kept on the
-    // screen, the focus on its OK button, shown modally.
+    // The about button's whole protocol: the about box, created once, filled from this gadget,
+    // placed over `rtgComp` (its top then on the gadget's top edge when `TopNoGadget`), kept
+    // on the screen, the focus on its OK button, shown modally.
     void AbreSobre(ui::Rectangle* rtgComp, bool TopNoGadget = false);
 
     // The end of the program that the close button takes after its own steps: nothing more
     // ticks into the gadget, a running refresh's statement is cancelled, the host window
-    // closes and the event loop ends, so the main
-    // block frees the gadget, the form and the connection in order. A signal (logout,
+    // closes and the event loop ends, so the main block frees the gadget, the form and the
+    // connection in order. A signal (logout,
     // shutdown, kill) ends the program here directly: the gadget stays in the session start
     // and IniWindows as it was, so it comes back with the next session.
     void Encerrar();
 
-    // Slots 1 to 7, bound to the menu buttons and the wired controls.
+    // The handlers of the menu buttons (close, hover, large and small view, settings, about);
+    // the hover ones also of the wired controls.
     virtual void RFecharClick(QObject* Sender);
     virtual void RFecharMouseEnter(QObject* Sender);
     virtual void RFecharMouseLeave(QObject* Sender);
@@ -190,13 +212,15 @@ public:
     QRectF AreaDosPaineis() const;
 
 protected:
-    // The body of slot 8: a layout's refresh head, then the gadget's own part. Call it only
+    // The body of a refresh: a layout's refresh head, then the gadget's own part. Call it only
     // through IniciarGadget.
     virtual void AtualizarGadget(QObject* Sender) = 0;
 
     // The database half of a refresh. `Consulta` runs on the gadget's refresh worker thread: it
-    // opens statements on Conexao(), reads their rows into values of its own (captured state,
-    // e.g. a std::shared_ptr shared with `Aplica`) and touches no control. `Aplica` then runs on
+    // opens statements on the connection, reads their rows into values of its own (captured
+    // state, e.g. a std::shared_ptr shared with `Aplica`) and touches no control and no member
+    // of the gadget: what it reads (the connection, a copy of the settings, Exemplo()) is
+    // captured by value before, since the UI thread goes on with the gadget meanwhile. `Aplica` then runs on
     // the UI thread and writes the controls. The refresh counts as running from IniciarGadget
     // until `Aplica` has returned. An error thrown by `Consulta` reaches the ui layer's handler
     // on the UI thread and `Aplica` does not run; a refresh cancelled by a close, a settings save
@@ -239,42 +263,25 @@ protected:
     TConfig* FConfig = nullptr;
     TConexao* FConexao = nullptr;
     TInicializacao* FIni = nullptr;
-    std::unique_ptr<ui::Timer> tmrPrincipal;
+    std::unique_ptr<ui::Timer> tmrPrincipal;   // the refresh timer, which the agenda runs
     ui::HostForm* frmPrincipal = nullptr;
 
 private:
     friend class TGadgetPeer; // the tests' window on the drag and fade state
 
-    void aplicaOpacidadePaineis(double opacidade);
-    // Where a control's top left is on the screen.
-    QPointF naTela(ui::Control* Controle) const;
-    ui::Rectangle* criaBotao(int y, const QPixmap& figura);
-    void executaAtualizacoes(QObject* Sender);
-    bool concluiAtualizacao();
+    void executaCorpo(QObject* Sender);
     void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica);
-    // `daConsulta`: the worker's error, put under a sentence saying that the figures could not
-    // be read where its text says nothing of the kind.
-    void mostraErroDaAtualizacao(const std::exception_ptr& erro, bool daConsulta);
     void paraTimers();
 
     QPointer<ui::Rectangle> FBase; // rtgGadget while it lives
 
-    QPoint MouseDownInic;
-    QPoint MouseDownAtu;
-    QPoint PosIniObjeto;
-    std::unique_ptr<ui::Timer> tmrMover;
-    std::unique_ptr<ui::Timer> tmrEscMenu;
-    bool Capturar = false;
-
-    bool FTimerArmado = false;   // a refresh head switched the refresh timer on
-    bool FAtualizando = false;   // a refresh body is running
-    bool FAtualizacaoPendente = false;
-    QPointer<QObject> FSenderPendente;
-    std::vector<std::function<void()>> FAcoesPendentes;
-    bool FPrimeiraConsulta = false;       // the next Consultar is the refresh's first
+    // Declared in the order they are made; the agenda holds the worker, so it goes first.
+    std::unique_ptr<TMenuGadget> FMenu;
+    std::unique_ptr<TEsmaecimentoMenu> FEsmaecimento;
+    std::unique_ptr<TArrasteGadget> FArraste;
     std::unique_ptr<TAtualizador> FAtualizador;
-    int FAvisoDeQueda = 0;                // the open box of a lost connection, 0: none
+    std::unique_ptr<TAgendaAtualizacoes> FAgenda;
+    std::unique_ptr<TPosicaoDialogos> FDialogos;
+    TAvisoErros FAvisos;
     bool FExemplo = false;
-    bool FEsmaecendo = false;    // the fade-out is running
-    bool FEsmaecerCancelado = false;
 };

@@ -171,10 +171,8 @@ void TGadgetABC::RFecharMouseLeave(QObject* Sender)
 
 void TGadgetABC::AjustaColuna(const QString& Coluna, int X, int Width, ui::TextAlign AlinFonte)
 {
-    for (int i = 0; i <= 7; ++i) {
-        auto* label = qobject_cast<ui::Label*>(rtgDetalhe->findComponent(Coluna + QString::number(i)));
-        if (!label)
-            continue;
+    for (int i = 1; i <= 7; ++i) {
+        ui::Label* label = AchaLabel(rtgDetalhe, Coluna + QString::number(i));
         label->setX(X);
         if (Width != -1)
             label->setWidth(Width);
@@ -272,11 +270,6 @@ ui::Line* TGadgetABC::NovoSeparador(double x)
     return linha;
 }
 
-ui::Rectangle* TGadgetABC::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
 void TGadgetABC::ConcluiConstrucao()
 {
     AssociaEventosComuns(rtgResumo);
@@ -286,14 +279,8 @@ void TGadgetABC::ConcluiConstrucao()
     rtgMenu->setX(rtgMenu->x() - 11);
 }
 
-void TGadgetABC::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
-}
-
 void TGadgetABC::Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto)
 {
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    if (Campo)
-        Campo->setText(Texto);
+    Campo = AchaLabel(Painel, Nome);
+    Campo->setText(Texto);
 }

@@ -8,7 +8,7 @@
 //   rtgResumo:  lblDescRes1 .. lblDescRes5                (summary rows)
 //   rtgDetalhe: lblDesc1 .. lblDesc7                      (description column)
 //               lblPriValor1 .. 7, lblSegValor1 .. 7, lblTerValor1 .. 7, lblQuaValor1 .. 7
-//   auto* l = qobject_cast<ui::Label*>(rtgDetalhe->findComponent("lblSegValor3"));
+//   ui::Label* l = AchaLabel(rtgDetalhe, "lblSegValor3");   // a wrong name raises
 // The header lblTitDesc is also named; the rank numbers ("1°" .. "7°", "1°" .. "5°", with the
 // degree sign) and the other controls are unnamed.
 //
@@ -36,16 +36,14 @@ public:
     // The inherited constructor, then the detail table and the summary (see the top).
     explicit TGadgetABC(ui::HostForm* AOwner);
 
-    // Slots 2 and 3: the inherited body (menu, panels' opacity, fade), then VerificaOpacidade,
-    // so the labels' colour follows the opacity the pointer just set.
+    // The hover: the inherited body (menu, panels' opacity, fade), then VerificaOpacidade, so
+    // the labels' colour follows the opacity the pointer just set.
     void RFecharMouseEnter(QObject* Sender) override;
     void RFecharMouseLeave(QObject* Sender) override;
-    // The about box beside the shown panel.
-    void RAboutClick(QObject* Sender) override;
 
-    // For I from 0 to 7, the label of rtgDetalhe named `Coluna` followed by I gets X `X`,
-    // width `Width` (unless -1) and alignment `AlinFonte`. Missing names are skipped; headers
-    // and separators stay where they are.
+    // For I from 1 to 7, the label of rtgDetalhe named `Coluna` followed by I gets X `X`,
+    // width `Width` (unless -1) and alignment `AlinFonte`; headers and separators stay where
+    // they are. A column the panel lacks raises ui::ComponentNotFoundError (see AchaLabel).
     void AjustaColuna(const QString& Coluna, int X, int Width, ui::TextAlign AlinFonte);
 
     // DataInicial and DataFinal of the configuration ("dd/mm/yyyy") by Periodo:
@@ -81,14 +79,12 @@ public:
 protected:
     // A column separator of the detail panel at `x`: a grey line along its left edge.
     ui::Line* NovoSeparador(double x);
-    // The panel the settings dialog and the about box are placed beside: the summary when it
-    // shows, else the detail.
-    ui::Rectangle* PainelDosDialogos() const;
     // The last steps of a ranking gadget's constructor, once its own columns are built: both
     // panels wired, the gadget sized by its detail, the program registered to start with the
     // session, and the menu column drawn 11 pixels into the detail.
     void ConcluiConstrucao();
-    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks is skipped.
+    // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks raises
+    // ui::ComponentNotFoundError (see AchaLabel).
     void Escreve(ui::Control* Painel, const QString& Nome, const QString& Texto);
 
     ui::Label* Campo = nullptr;   // the label being written, a reference into its panel

@@ -3,10 +3,12 @@
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
+#include "platform/ui/uierror.h"
 
 #include <memory>
 
@@ -43,6 +45,21 @@ void TGadgetResDet::RMinimizarClick(QObject* Sender)
     rtgDetalhe->setVisible(false);
 }
 
+ui::Rectangle* TGadgetResDet::PainelDosDialogos() const
+{
+    return rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo;
+}
+
+void TGadgetResDet::RConfClick(QObject*)
+{
+    AbreConfiguracao(this, PainelDosDialogos());
+}
+
+void TGadgetResDet::RAboutClick(QObject*)
+{
+    AbreSobre(PainelDosDialogos(), SobreNoTopoDoGadget());
+}
+
 ui::Label* TGadgetResDet::CriarLabel(ui::Control* Parent, const QString& NomeLabel,
                                      const QString& Fonte, const QString& Texto, int Tamanho,
                                      ui::FontStyles Estilo, double X, double Y, double Width,
@@ -56,6 +73,14 @@ ui::Label* TGadgetResDet::CriarLabel(ui::Control* Parent, const QString& NomeLab
     ConfigLabel(label.get(), Fonte, Texto, Tamanho, Estilo, X, Y, Width, Alinhamento, WordWrap,
                 AutoSize);
     return label.release();
+}
+
+ui::Label* TGadgetResDet::AchaLabel(const ui::Control* Parent, const QString& NomeLabel)
+{
+    auto* label = qobject_cast<ui::Label*>(Parent->findComponent(NomeLabel));
+    if (!label)
+        throw ui::ComponentNotFoundError(NomeLabel);
+    return label;
 }
 
 void TGadgetResDet::ConfigLabel(ui::Label* ALabel, const QString& Fonte, const QString& Texto,

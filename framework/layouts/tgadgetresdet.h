@@ -20,7 +20,7 @@
 //           ...                                       // no number stops the refresh there
 //       }
 //   };
-//   auto* lbl = qobject_cast<ui::Label*>(rtgResumo->findComponent("lblTotal"));
+//   ui::Label* lbl = AchaLabel(rtgResumo, "lblTotal");      // a wrong name raises
 //
 // The derived class sets the panels' size, place, fill and visibility; the gadget starts in
 // the small view, so it hides rtgDetalhe.
@@ -38,10 +38,15 @@ public:
     // owned and parented by rtgGadget, without a border.
     explicit TGadgetResDet(ui::HostForm* AOwner);
 
-    // Slot 4: the view buttons swapped, then the detail panel shown and the summary hidden.
+    // The large view: the view buttons swapped, then the detail panel shown and the summary
+    // hidden.
     void RMaximizarClick(QObject* Sender) override;
-    // Slot 5: the view buttons swapped, then the summary shown and the detail hidden.
+    // The small view: the view buttons swapped, then the summary shown and the detail hidden.
     void RMinimizarClick(QObject* Sender) override;
+    // The settings dialog and the about box, both placed beside PainelDosDialogos. A program
+    // with a settings dialog of its own overrides RConfClick.
+    void RConfClick(QObject* Sender) override;
+    void RAboutClick(QObject* Sender) override;
 
     // A label owned and parented by `Parent`, named `NomeLabel` (empty: unnamed), styled in
     // this order: family, size (pixels), style, alignment, text, width, word wrap, auto size,
@@ -52,6 +57,10 @@ public:
                                  const QString& Fonte, const QString& Texto, int Tamanho,
                                  ui::FontStyles Estilo, double X, double Y, double Width,
                                  ui::TextAlign Alinhamento, bool WordWrap, bool AutoSize);
+    // The label named `NomeLabel` that `Parent` owns, found again. A name it lacks, or one of a
+    // component that is no label, raises ui::ComponentNotFoundError: a misspelt name must fail
+    // where it is written, not leave a row of the panel silently unwritten.
+    static ui::Label* AchaLabel(const ui::Control* Parent, const QString& NomeLabel);
     // The same steps from the family on, on a label the caller made; owner, parent and name
     // are left alone.
     static void ConfigLabel(ui::Label* ALabel, const QString& Fonte, const QString& Texto,
@@ -64,7 +73,7 @@ public:
                             ui::TextAlign Alinhamento, bool WordWrap, bool AutoSize);
 
 protected:
-    // Slot 8's body, the refresh head, in this order:
+    // The refresh head, the body's first step, in this order:
     //  1. the refresh timer runs every AtualizaDados minutes (a whole number; 0 or out of the
     //     timer's range: no periodic refresh);
     //  2. both panels at the opacity Transparencia / 100 (a whole percentage, within 0 to 1);
@@ -77,6 +86,13 @@ protected:
     // its step: the later steps and the rest of the gadget's refresh do not run.
     // Settings come from the in-memory configuration; the settings file is not read.
     void AtualizarGadget(QObject* Sender) override;
+
+    // The panel the dialogs are placed beside: the detail when it shows (a large view may
+    // show the summary beside it), else the summary.
+    ui::Rectangle* PainelDosDialogos() const;
+    // True where the program's about box has its top on the gadget's top edge rather than
+    // where its panel puts it (see TGadget::AbreSobre).
+    virtual bool SobreNoTopoDoGadget() const { return false; }
 
     ui::Rectangle* rtgResumo = nullptr;
     ui::Rectangle* rtgDetalhe = nullptr;

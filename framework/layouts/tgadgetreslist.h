@@ -53,8 +53,8 @@ public:
     explicit TGadgetResList(ui::HostForm* AOwner);
     ~TGadgetResList() override;
 
-    // Slots 4 and 5: as in TGadgetResDet (large view: the list panel alone; small view: the
-    // summary alone).
+    // The large and small view: as in TGadgetResDet (large view: the list panel alone; small
+    // view: the summary alone).
     void RMaximizarClick(QObject* Sender) override;
     void RMinimizarClick(QObject* Sender) override;
 

@@ -34,7 +34,7 @@ public:
     explicit TGadgetSimples(ui::HostForm* AOwner);
 
 protected:
-    // Slot 8's body, the refresh head, in this order:
+    // The refresh head, the body's first step, in this order:
     //  1. the refresh timer runs every AtualizaDados minutes (a whole number; 0 or out of the
     //     timer's range: no periodic refresh);
     //  2. rtgPrincipal at the opacity Transparencia / 100 (a whole percentage, within 0 to 1);

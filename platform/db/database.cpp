@@ -4,6 +4,7 @@
 #include "platform/text/cp1252.h"
 
 #include <QElapsedTimer>
+#include <QScopeGuard>
 
 #include <algorithm>
 #include <atomic>
@@ -17,15 +18,6 @@ using namespace Firebird;
 namespace {
 
 std::atomic<AfterAttachHook> gAfterAttach{nullptr};
-
-// Runs the hook when the attach attempt ends, by return or by throw.
-struct AfterAttach {
-    ~AfterAttach()
-    {
-        if (const AfterAttachHook hook = gAfterAttach.load())
-            hook();
-    }
-};
 
 } // namespace
 
@@ -100,7 +92,11 @@ QString Database::decode(const char* data, std::size_t size) const
 void Database::open()
 {
     close();
-    const AfterAttach afterAttach;
+    // The hook runs when the attach attempt ends, by return or by throw.
+    const auto afterAttach = qScopeGuard([] {
+        if (const AfterAttachHook hook = gAfterAttach.load())
+            hook();
+    });
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
 
@@ -119,10 +115,7 @@ void Database::open()
     try {
         IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
             IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-            struct DpbDispose {
-                IXpbBuilder* b;
-                ~DpbDispose() { b->dispose(); }
-            } dd{dpb};
+            const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });
             dpb->insertTag(st, isc_dpb_utf8_filename);
             dpb->insertString(st, isc_dpb_user_name, user.constData());
             dpb->insertString(st, isc_dpb_password, password.constData());
@@ -183,14 +176,8 @@ void Database::close() noexcept
         std::lock_guard<std::mutex> lock(attachmentMutex_);
         att = std::exchange(attachment_, nullptr);
     }
-    if (!att)
-        return;
-    IStatus* raw = fb::master()->getStatus();
-    CheckStatusWrapper st(raw);
-    att->detach(&st);
-    if (st.getState() & IStatus::STATE_ERRORS)
-        att->release(); // the server is gone: drop our reference all the same
-    raw->dispose();
+    if (att)
+        fb::endQuietly(att, [](IAttachment* a, CheckStatusWrapper* st) { a->detach(st); });
 }
 
 void Database::cancelOperation() noexcept
@@ -258,15 +245,8 @@ void Transaction::commit()
 
 void Transaction::rollback() noexcept
 {
-    if (!handle_)
-        return;
-    IStatus* raw = fb::master()->getStatus();
-    CheckStatusWrapper st(raw);
-    handle_->rollback(&st);
-    if (st.getState() & IStatus::STATE_ERRORS)
-        handle_->release();
-    raw->dispose();
-    handle_ = nullptr;
+    if (ITransaction* tr = std::exchange(handle_, nullptr))
+        fb::endQuietly(tr, [](ITransaction* t, CheckStatusWrapper* st) { t->rollback(st); });
 }
 
 } // namespace db

@@ -1,10 +1,12 @@
 #pragma once
 // The small set of Firebird OO-API helpers the layer shares: the master interface, calls that
-// turn a failed status into DatabaseError, and one owner per interface pointer.
+// turn a failed status into DatabaseError, and the one owner type for every interface pointer.
 
 #include "platform/db/dberror.h"
 
 #include <firebird/Interface.h>
+
+#include <QScopeGuard>
 
 #include <utility>
 #include <vector>
@@ -26,11 +28,8 @@ template <class F>
 auto call(F&& f)
 {
     Firebird::IStatus* raw = master()->getStatus();
+    const auto disposeStatus = qScopeGuard([raw] { raw->dispose(); });
     Firebird::ThrowStatusWrapper st(raw);
-    struct Disposer {
-        Firebird::IStatus* s;
-        ~Disposer() { s->dispose(); }
-    } disposer{raw};
     try {
         return f(&st);
     } catch (const Firebird::FbException& e) {
@@ -38,8 +37,37 @@ auto call(F&& f)
     }
 }
 
-// Owns one reference of a reference-counted interface and releases it on every path.
-template <class T>
+// Ends an object by a call that also drops the reference when it succeeds (free, close, detach,
+// rollback). When the call fails, most often because the connection is gone, the reference is
+// dropped all the same: nothing is kept for a server that will never answer. Never throws.
+template <class T, class Step>
+void endQuietly(T* p, Step step) noexcept
+{
+    Firebird::IStatus* raw = master()->getStatus();
+    Firebird::CheckStatusWrapper st(raw);
+    step(p, &st);
+    if (st.getState() & Firebird::IStatus::STATE_ERRORS)
+        p->release();
+    raw->dispose();
+}
+
+// How an owner gives its object up: by dropping its reference, or by the object's own last call.
+struct Release {
+    template <class T>
+    static void end(T* p) noexcept { p->release(); }
+};
+struct Free { // a prepared statement
+    template <class T>
+    static void end(T* p) noexcept { endQuietly(p, [](T* s, Firebird::CheckStatusWrapper* st) { s->free(st); }); }
+};
+struct Close { // a cursor, a blob
+    template <class T>
+    static void end(T* p) noexcept { endQuietly(p, [](T* c, Firebird::CheckStatusWrapper* st) { c->close(st); }); }
+};
+
+// Owns one reference of a reference-counted interface and gives it up on every path, a throw
+// included: an object held by one is never left behind by a step that fails after it was made.
+template <class T, class End = Release>
 class Ref {
 public:
     Ref() = default;
@@ -56,20 +84,24 @@ public:
         return *this;
     }
     ~Ref() { reset(); }
-    void reset(T* p = nullptr)
+    void reset(T* p = nullptr) noexcept
     {
-        if (p_)
-            p_->release();
-        p_ = p;
+        if (T* old = std::exchange(p_, p))
+            End::end(old);
     }
     T* get() const { return p_; }
     T* operator->() const { return p_; }
     explicit operator bool() const { return p_ != nullptr; }
-    // Gives up ownership without releasing (after a call such as free() that released it).
+    // Gives up ownership without ending the object (after a call such as close() that did).
     T* take() { return std::exchange(p_, nullptr); }
 
 private:
     T* p_ = nullptr;
 };
+
+using Statement = Ref<Firebird::IStatement, Free>;
+using Cursor = Ref<Firebird::IResultSet, Close>;
+using Blob = Ref<Firebird::IBlob, Close>;
+using Metadata = Ref<Firebird::IMessageMetadata>;
 
 } // namespace db::fb

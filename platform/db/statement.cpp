@@ -12,18 +12,16 @@ using namespace Firebird;
 
 namespace {
 
+// An integer column, or a NUMERIC or DECIMAL kept as a scaled integer, which is read as a float.
 template <class T>
-void releaseQuietly(T*& p) noexcept
+void setExact(Field& f, const unsigned char* data, int scale)
 {
-    if (p) {
-        p->release();
-        p = nullptr;
-    }
-}
-
-double scaled(qint64 v, int scale)
-{
-    return double(v) * std::pow(10.0, scale);
+    T v;
+    std::memcpy(&v, data, sizeof v);
+    if (scale)
+        f.setAsFloat(double(v) * std::pow(10.0, scale));
+    else
+        f.setAsInteger(v);
 }
 
 QDateTime fromTimestamp(const ISC_TIMESTAMP& ts)
@@ -45,34 +43,21 @@ StatementCore::StatementCore(Database* db, const QString& positionalSql)
     ITransaction* th = tr ? tr->handle() : nullptr;
     const QByteArray text = db->encode(positionalSql);
     fb::call([&](ThrowStatusWrapper* st) {
-        stmt_ = db->attachment()->prepare(st, th, unsigned(text.size()), text.constData(), db->sqlDialect(),
-                                          IStatement::PREPARE_PREFETCH_METADATA);
-        outMeta_ = stmt_->getOutputMetadata(st);
-        inMeta_ = stmt_->getInputMetadata(st);
+        stmt_.reset(db->attachment()->prepare(st, th, unsigned(text.size()), text.constData(), db->sqlDialect(),
+                                              IStatement::PREPARE_PREFETCH_METADATA));
+        inMeta_.reset(stmt_->getInputMetadata(st));
+        inputCount_ = inMeta_->getCount(st);
+        outMeta_.reset(stmt_->getOutputMetadata(st));
         const unsigned count = outMeta_->getCount(st);
-        names_.reserve(count);
+        columns_.reserve(count);
         for (unsigned i = 0; i < count; ++i) {
             const char* alias = outMeta_->getAlias(st, i);
-            names_.push_back(db->decode(alias, std::strlen(alias)));
+            columns_.push_back({db->decode(alias, std::strlen(alias)), outMeta_->getType(st, i) & ~1u,
+                                outMeta_->getScale(st, i), outMeta_->getLength(st, i), outMeta_->getOffset(st, i),
+                                outMeta_->getNullOffset(st, i)});
         }
         outBuffer_.assign(outMeta_->getMessageLength(st), 0);
     });
-}
-
-StatementCore::~StatementCore()
-{
-    closeCursor();
-    releaseQuietly(inMeta_);
-    releaseQuietly(outMeta_);
-    if (stmt_) {
-        IStatus* raw = fb::master()->getStatus();
-        CheckStatusWrapper st(raw);
-        stmt_->free(&st);
-        if (st.getState() & IStatus::STATE_ERRORS)
-            stmt_->release();
-        raw->dispose();
-        stmt_ = nullptr;
-    }
 }
 
 bool StatementCore::matches(const Database* db, const QString& positionalSql) const
@@ -80,18 +65,13 @@ bool StatementCore::matches(const Database* db, const QString& positionalSql) co
     return db == db_ && db->connected() && db->generation() == generation_ && positionalSql == sql_;
 }
 
-unsigned StatementCore::inputCount() const
-{
-    return fb::call([&](ThrowStatusWrapper* st) { return inMeta_->getCount(st); });
-}
-
-ITransaction* StatementCore::transactionHandle(Transaction* tr) const
+ITransaction* StatementCore::transactionHandle(Transaction* tr)
 {
     if (!tr)
         throw DatabaseError(QStringLiteral("Nenhuma transação foi definida para o banco de dados."));
     if (!tr->active())
         tr->start();
-    const_cast<StatementCore*>(this)->lastTransaction_ = tr->handle();
+    lastTransaction_ = tr->handle();
     return tr->handle();
 }
 
@@ -99,8 +79,10 @@ void StatementCore::buildInput(const std::vector<Value>& inputs)
 {
     // The message is described by what was bound rather than by what the statement expects:
     // the server converts text, numbers and timestamps to the column's type itself.
+    // Each execution describes its message afresh from the statement's own description, so an
+    // input left NULL keeps the statement's type whatever the one before bound there.
     fb::call([&](ThrowStatusWrapper* st) {
-        const unsigned count = inMeta_->getCount(st);
+        const unsigned count = inputCount_;
         if (inputs.size() != count)
             throw DatabaseError(QStringLiteral("O comando espera %1 parâmetros e recebeu %2.").arg(count).arg(inputs.size()));
         fb::Ref<IMetadataBuilder> builder(inMeta_->getBuilder(st));
@@ -139,9 +121,8 @@ void StatementCore::buildInput(const std::vector<Value>& inputs)
                 break;
             }
         }
-        IMessageMetadata* meta = builder->getMetadata(st);
-        releaseQuietly(inMeta_);
-        inMeta_ = meta;
+        boundMeta_.reset(builder->getMetadata(st));
+        IMessageMetadata* meta = boundMeta_.get();
         inBuffer_.assign(meta->getMessageLength(st), 0);
         unsigned char* buf = inBuffer_.data();
         for (unsigned i = 0; i < count; ++i) {
@@ -194,9 +175,9 @@ void StatementCore::open(Transaction* tr, const std::vector<Value>& inputs)
     closeCursor();
     ITransaction* th = transactionHandle(tr);
     buildInput(inputs);
-    cursor_ = fb::call([&](ThrowStatusWrapper* st) {
-        return stmt_->openCursor(st, th, inMeta_, inBuffer_.data(), outMeta_, 0);
-    });
+    cursor_.reset(fb::call([&](ThrowStatusWrapper* st) {
+        return stmt_->openCursor(st, th, boundMeta_.get(), inBuffer_.data(), outMeta_.get(), 0);
+    }));
 }
 
 bool StatementCore::fetch(std::vector<Field>& row)
@@ -210,27 +191,14 @@ bool StatementCore::fetch(std::vector<Field>& row)
     return true;
 }
 
-void StatementCore::closeCursor() noexcept
-{
-    if (!cursor_)
-        return;
-    IStatus* raw = fb::master()->getStatus();
-    CheckStatusWrapper st(raw);
-    cursor_->close(&st);
-    if (st.getState() & IStatus::STATE_ERRORS)
-        cursor_->release();
-    raw->dispose();
-    cursor_ = nullptr;
-}
-
 void StatementCore::execute(Transaction* tr, const std::vector<Value>& inputs, std::vector<Field>& row)
 {
     closeCursor();
     ITransaction* th = transactionHandle(tr);
     buildInput(inputs);
+    const bool hasOutput = !columns_.empty();
     fb::call([&](ThrowStatusWrapper* st) {
-        const bool hasOutput = outMeta_->getCount(st) > 0;
-        stmt_->execute(st, th, inMeta_, inBuffer_.data(), hasOutput ? outMeta_ : nullptr,
+        stmt_->execute(st, th, boundMeta_.get(), inBuffer_.data(), hasOutput ? outMeta_.get() : nullptr,
                        hasOutput ? outBuffer_.data() : nullptr);
     });
     decode(row);
@@ -238,118 +206,111 @@ void StatementCore::execute(Transaction* tr, const std::vector<Value>& inputs, s
 
 void StatementCore::decode(std::vector<Field>& row) const
 {
-    fb::call([&](ThrowStatusWrapper* st) {
-        const unsigned count = outMeta_->getCount(st);
-        row.clear();
-        row.reserve(count);
-        const unsigned char* buf = outBuffer_.data();
-        for (unsigned i = 0; i < count; ++i) {
-            Field f(names_[i]);
-            const auto* nullFlag = reinterpret_cast<const short*>(buf + outMeta_->getNullOffset(st, i));
-            const unsigned char* data = buf + outMeta_->getOffset(st, i);
-            const unsigned type = outMeta_->getType(st, i) & ~1u;
-            const int scale = outMeta_->getScale(st, i);
-            const unsigned length = outMeta_->getLength(st, i);
-            if (*nullFlag) {
-                row.push_back(std::move(f));
-                continue;
-            }
-            switch (type) {
-            case SQL_TEXT: {
-                // CHAR values arrive padded to their declared length; the ERP's codes are
-                // compared and shown without that padding, as its own programs always did.
-                unsigned n = length;
-                while (n > 0 && data[n - 1] == ' ')
-                    --n;
-                f.setAsString(db_->decode(reinterpret_cast<const char*>(data), n));
-                break;
-            }
-            case SQL_VARYING: {
-                unsigned short n;
-                std::memcpy(&n, data, sizeof n);
-                f.setAsString(db_->decode(reinterpret_cast<const char*>(data + sizeof n), n));
-                break;
-            }
-            case SQL_SHORT: {
-                short v;
-                std::memcpy(&v, data, sizeof v);
-                scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
-                break;
-            }
-            case SQL_LONG: {
-                ISC_LONG v;
-                std::memcpy(&v, data, sizeof v);
-                scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
-                break;
-            }
-            case SQL_INT64: {
-                ISC_INT64 v;
-                std::memcpy(&v, data, sizeof v);
-                scale ? f.setAsFloat(scaled(v, scale)) : f.setAsInteger(v);
-                break;
-            }
-            case SQL_FLOAT: {
-                float v;
-                std::memcpy(&v, data, sizeof v);
-                f.setAsFloat(double(v));
-                break;
-            }
-            case SQL_DOUBLE:
-            case SQL_D_FLOAT: {
-                // In dialect 1 a NUMERIC(15,2) is a double that already holds the true value,
-                // even though it is described with a scale.
-                double v;
-                std::memcpy(&v, data, sizeof v);
-                f.setAsFloat(v);
-                break;
-            }
-            case SQL_TIMESTAMP: {
-                ISC_TIMESTAMP ts;
-                std::memcpy(&ts, data, sizeof ts);
-                f.setAsDateTime(fromTimestamp(ts));
-                break;
-            }
-            case SQL_TYPE_DATE: {
-                ISC_TIMESTAMP ts{};
-                std::memcpy(&ts.timestamp_date, data, sizeof ts.timestamp_date);
-                f.setAsDateTime(fromTimestamp(ts));
-                break;
-            }
-            case SQL_TYPE_TIME: {
-                ISC_TIME t;
-                std::memcpy(&t, data, sizeof t);
-                unsigned hh, mm, ss, frac;
-                fb::util()->decodeTime(t, &hh, &mm, &ss, &frac);
-                f.setAsString(QTime(int(hh), int(mm), int(ss)).toString(QStringLiteral("HH:mm:ss")));
-                break;
-            }
-            case SQL_BOOLEAN:
-                f.setAsInteger(*data ? 1 : 0);
-                break;
-            case SQL_BLOB: {
-                ISC_QUAD id;
-                std::memcpy(&id, data, sizeof id);
-                QByteArray bytes;
-                fb::Ref<IBlob> blob(db_->attachment()->openBlob(st, lastTransaction_, &id, 0, nullptr));
-                char chunk[8192];
-                for (;;) {
-                    unsigned got = 0;
-                    const int r = blob->getSegment(st, sizeof chunk, chunk, &got);
-                    if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
-                        break;
-                    bytes.append(chunk, got);
-                }
-                blob->close(st);
-                blob.take();
-                f.setAsString(db_->decode(bytes.constData(), size_t(bytes.size())));
-                break;
-            }
-            default:
-                break;
-            }
+    row.clear();
+    row.reserve(columns_.size());
+    const unsigned char* buf = outBuffer_.data();
+    for (const Column& c : columns_) {
+        Field f(c.name);
+        const auto* nullFlag = reinterpret_cast<const short*>(buf + c.nullOffset);
+        const unsigned char* data = buf + c.offset;
+        if (*nullFlag) {
             row.push_back(std::move(f));
+            continue;
         }
+        switch (c.type) {
+        case SQL_TEXT: {
+            // CHAR values arrive padded to their declared length; the ERP's codes are
+            // compared and shown without that padding, as its own programs always did.
+            unsigned n = c.length;
+            while (n > 0 && data[n - 1] == ' ')
+                --n;
+            f.setAsString(db_->decode(reinterpret_cast<const char*>(data), n));
+            break;
+        }
+        case SQL_VARYING: {
+            unsigned short n;
+            std::memcpy(&n, data, sizeof n);
+            f.setAsString(db_->decode(reinterpret_cast<const char*>(data + sizeof n), n));
+            break;
+        }
+        case SQL_SHORT:
+            setExact<short>(f, data, c.scale);
+            break;
+        case SQL_LONG:
+            setExact<ISC_LONG>(f, data, c.scale);
+            break;
+        case SQL_INT64:
+            setExact<ISC_INT64>(f, data, c.scale);
+            break;
+        case SQL_FLOAT: {
+            float v;
+            std::memcpy(&v, data, sizeof v);
+            f.setAsFloat(double(v));
+            break;
+        }
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT: {
+            // In dialect 1 a NUMERIC(15,2) is a double that already holds the true value,
+            // even though it is described with a scale.
+            double v;
+            std::memcpy(&v, data, sizeof v);
+            f.setAsFloat(v);
+            break;
+        }
+        case SQL_TIMESTAMP: {
+            ISC_TIMESTAMP ts;
+            std::memcpy(&ts, data, sizeof ts);
+            f.setAsDateTime(fromTimestamp(ts));
+            break;
+        }
+        case SQL_TYPE_DATE: {
+            ISC_TIMESTAMP ts{};
+            std::memcpy(&ts.timestamp_date, data, sizeof ts.timestamp_date);
+            f.setAsDateTime(fromTimestamp(ts));
+            break;
+        }
+        case SQL_TYPE_TIME: {
+            ISC_TIME t;
+            std::memcpy(&t, data, sizeof t);
+            unsigned hh, mm, ss, frac;
+            fb::util()->decodeTime(t, &hh, &mm, &ss, &frac);
+            f.setAsString(QTime(int(hh), int(mm), int(ss)).toString(QStringLiteral("HH:mm:ss")));
+            break;
+        }
+        case SQL_BOOLEAN:
+            f.setAsInteger(*data ? 1 : 0);
+            break;
+        case SQL_BLOB: {
+            ISC_QUAD id;
+            std::memcpy(&id, data, sizeof id);
+            f.setAsString(readBlob(id));
+            break;
+        }
+        default:
+            break;
+        }
+        row.push_back(std::move(f));
+    }
+}
+
+QString StatementCore::readBlob(const ISC_QUAD& id) const
+{
+    QByteArray bytes;
+    fb::call([&](ThrowStatusWrapper* st) {
+        ISC_QUAD blobId = id;
+        fb::Blob blob(db_->attachment()->openBlob(st, lastTransaction_, &blobId, 0, nullptr));
+        char chunk[8192];
+        for (;;) {
+            unsigned got = 0;
+            const int r = blob->getSegment(st, sizeof chunk, chunk, &got);
+            if (r != IStatus::RESULT_OK && r != IStatus::RESULT_SEGMENT)
+                break;
+            bytes.append(chunk, int(got));
+        }
+        blob->close(st);
+        blob.take();
     });
+    return db_->decode(bytes.constData(), size_t(bytes.size()));
 }
 
 } // namespace db

@@ -1,21 +1,18 @@
 #pragma once
 // The prepared statement behind Query and StoredProc: input message built from the bound
 // values, output message decoded into named values. Internal to the layer.
+//
+// Every Firebird object it holds is in an owner, so a step that throws (in the constructor
+// too, after the prepare) gives back everything made before it. The output columns are
+// described once, after the prepare; each row is decoded from that description.
 
+#include "platform/db/fbapi.h"
 #include "platform/db/value.h"
 
 #include <QByteArray>
 
 #include <cstdint>
-#include <memory>
 #include <vector>
-
-namespace Firebird {
-class IStatement;
-class IResultSet;
-class IMessageMetadata;
-class ITransaction;
-} // namespace Firebird
 
 namespace db {
 
@@ -25,36 +22,48 @@ class Transaction;
 class StatementCore {
 public:
     StatementCore(Database* db, const QString& positionalSql);
-    ~StatementCore();
 
     // Still valid for this database's current attachment and text?
     bool matches(const Database* db, const QString& positionalSql) const;
-    unsigned inputCount() const;
 
     // Opens a cursor; fetch() then fills `row` (false at the end).
     void open(Transaction* tr, const std::vector<Value>& inputs);
     bool fetch(std::vector<Field>& row);
-    void closeCursor() noexcept;
-    bool cursorOpen() const { return cursor_ != nullptr; }
+    void closeCursor() noexcept { cursor_.reset(); }
+    bool cursorOpen() const { return bool(cursor_); }
     // Runs without a cursor; a statement with outputs (EXECUTE PROCEDURE) fills `row`.
     void execute(Transaction* tr, const std::vector<Value>& inputs, std::vector<Field>& row);
 
 private:
+    // One output column as the prepare described it.
+    struct Column {
+        QString name;
+        unsigned type; // without the nullable bit
+        int scale;
+        unsigned length;
+        unsigned offset;
+        unsigned nullOffset;
+    };
+
     void buildInput(const std::vector<Value>& inputs);
     void decode(std::vector<Field>& row) const;
-    Firebird::ITransaction* transactionHandle(Transaction* tr) const;
+    QString readBlob(const ISC_QUAD& id) const;
+    Firebird::ITransaction* transactionHandle(Transaction* tr);
 
     Database* db_;
     std::uint64_t generation_;
     QString sql_;
-    Firebird::IStatement* stmt_ = nullptr;
-    Firebird::IResultSet* cursor_ = nullptr;
+    // Declared before the cursor, so the cursor is closed before the statement is freed.
+    fb::Statement stmt_;
+    fb::Metadata inMeta_;     // the statement's own description of its inputs
+    fb::Metadata boundMeta_;  // the inputs as the last execution bound them
+    fb::Metadata outMeta_;
+    fb::Cursor cursor_;
     Firebird::ITransaction* lastTransaction_ = nullptr;
-    Firebird::IMessageMetadata* outMeta_ = nullptr;
-    Firebird::IMessageMetadata* inMeta_ = nullptr;
+    unsigned inputCount_ = 0;
+    std::vector<Column> columns_;
     std::vector<unsigned char> inBuffer_;
     std::vector<unsigned char> outBuffer_;
-    std::vector<QString> names_;
 };
 
 } // namespace db

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QStringDecoder>
 #include <QThread>
 
@@ -211,16 +212,6 @@ QString writeError(const QString& path, const QString& reason)
 
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
-// Closes a descriptor on every path; the kernel drops the advisory lock with it.
-struct Fd {
-    int fd = -1;
-    ~Fd()
-    {
-        if (fd >= 0)
-            ::close(fd);
-    }
-};
-
 bool readAll(int fd, QByteArray* out)
 {
     char buf[65536];
@@ -346,12 +337,13 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
 
     const QByteArray file = QFile::encodeName(path_);
     const QByteArray lockName = file + ".lock";
-    Fd lock;
-    lock.fd = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock.fd < 0)
+    const int lock = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0)
         throw IniError(writeError(path_, systemReason(errno)));
+    // Closed on every path; the kernel drops the advisory lock with it.
+    const auto closeLock = qScopeGuard([lock] { ::close(lock); });
     int lockError = 0;
-    if (!lockWithin(lock.fd, lockWaitMs_, &lockError)) {
+    if (!lockWithin(lock, lockWaitMs_, &lockError)) {
         if (lockError != EWOULDBLOCK)
             throw IniError(writeError(path_, systemReason(lockError)));
         const int segundos = (lockWaitMs_ + 999) / 1000;
@@ -366,14 +358,14 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     QByteArray current;
     mode_t mode = 0600;
     {
-        Fd in;
         // Non-blocking, so that a FIFO in the file's place is refused below instead of hanging.
-        in.fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-        if (in.fd < 0 && errno != ENOENT)
+        const int in = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        if (in < 0 && errno != ENOENT)
             throw IniError(writeError(path_, systemReason(errno)));
-        if (in.fd >= 0) {
+        if (in >= 0) {
+            const auto closeIn = qScopeGuard([in] { ::close(in); });
             struct stat st {};
-            if (::fstat(in.fd, &st) != 0)
+            if (::fstat(in, &st) != 0)
                 throw IniError(writeError(path_, systemReason(errno)));
             if (!S_ISREG(st.st_mode))
                 throw IniError(writeError(path_, QStringLiteral("não é um arquivo comum")));
@@ -382,7 +374,7 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
             if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.constData(), W_OK) != 0)
                 throw IniError(writeError(path_, QStringLiteral("o arquivo é somente leitura")));
             mode = st.st_mode & 07777;
-            if (!readAll(in.fd, &current))
+            if (!readAll(in, &current))
                 throw IniError(writeError(path_, systemReason(errno)));
         }
     }
@@ -409,21 +401,21 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
         data = doc.encode(kWindows1252Marker) + doc.newline + data;
 
     QByteArray tmpName = file + ".XXXXXX";
-    Fd out;
-    out.fd = ::mkostemp(tmpName.data(), O_CLOEXEC);
-    if (out.fd < 0)
+    const int out = ::mkostemp(tmpName.data(), O_CLOEXEC);
+    if (out < 0)
         throw IniError(writeError(path_, systemReason(errno)));
+    auto closeOut = qScopeGuard([out] { ::close(out); });
     const auto fail = [&](int err) {
         ::unlink(tmpName.constData());
         throw IniError(writeError(path_, systemReason(err)));
     };
-    if (::fchmod(out.fd, mode) != 0 || !writeAll(out.fd, data) || ::fsync(out.fd) != 0)
+    if (::fchmod(out, mode) != 0 || !writeAll(out, data) || ::fsync(out) != 0)
         fail(errno);
-    if (::close(out.fd) != 0) {
-        out.fd = -1;
+    // Closed here rather than by the guard: a failed close (a full disk on some file systems)
+    // is a failed save.
+    closeOut.dismiss();
+    if (::close(out) != 0)
         fail(errno);
-    }
-    out.fd = -1;
     if (::rename(tmpName.constData(), file.constData()) != 0)
         fail(errno);
 }

@@ -14,17 +14,33 @@ public:
     QString message() const { return QString::fromStdString(what()); }
 };
 
-// Setting a component name that another component of the same owner already has.
-class DuplicateNameError : public Error {
+// An error about a component's name: name() is the name in question.
+class ComponentNameError : public Error {
 public:
-    explicit DuplicateNameError(const QString& name)
-        : Error(QStringLiteral("Já existe um componente chamado \"%1\".").arg(name)), name_(name)
-    {
-    }
+    ComponentNameError(const QString& message, const QString& name) : Error(message), name_(name) {}
     QString name() const { return name_; }
 
 private:
     QString name_;
+};
+
+// Setting a component name that another component of the same owner already has.
+class DuplicateNameError : public ComponentNameError {
+public:
+    explicit DuplicateNameError(const QString& name)
+        : ComponentNameError(QStringLiteral("Já existe um componente chamado \"%1\".").arg(name), name)
+    {
+    }
+};
+
+// Looking up by name a component that its owner does not have, where the caller built it
+// under that name: the name is misspelt, and the caller must not go on as if it had written.
+class ComponentNotFoundError : public ComponentNameError {
+public:
+    explicit ComponentNotFoundError(const QString& name)
+        : ComponentNameError(QStringLiteral("Não existe um componente chamado \"%1\".").arg(name), name)
+    {
+    }
 };
 
 } // namespace ui

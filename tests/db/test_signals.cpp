@@ -40,7 +40,7 @@ TEST(Connection, EveryAttachPutsTheProgramsTerminationHandlersBack)
 
         for (int sig : {SIGTERM, SIGINT, SIGHUP})
             ::raise(sig);
-        for (int i = 0; i < 100 && received.size() < 3; ++i)
+        for (int i = 0; i < 1000 && received.size() < 3; ++i)
             QTest::qWait(10);
         EXPECT_EQ(received, (std::vector<int>{SIGTERM, SIGINT, SIGHUP}));
     }

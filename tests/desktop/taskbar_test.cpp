@@ -1,5 +1,6 @@
 #include "platform/desktop/taskbar.h"
 
+#include <QDeadlineTimer>
 #include <QGuiApplication>
 #include <QTest>
 #include <QWidget>
@@ -8,6 +9,7 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <optional>
@@ -36,7 +38,9 @@ public:
         return a;
     }
 
-    // _NET_WM_STATE requests seen for `window` after the program has had a moment to send them.
+    // _NET_WM_STATE requests seen for `window` within half a second. The window stays open on
+    // purpose: the callers count the requests, and a second one or one that should not come at
+    // all shows only within it.
     int stateRequests(xcb_window_t window, uint32_t* first, uint32_t* second)
     {
         int count = 0;
@@ -91,8 +95,15 @@ TEST(Taskbar, AWindowNotYetShownCarriesTheSkipStatesWhenItAppears)
     w.resize(50, 50);
     desktop::keepOffTaskbar(&w);
     w.show();
-    QTest::qWait(50);
-    const QList<xcb_atom_t> states = x.states(xcb_window_t(w.winId()));
+    // The states are written once Qt maps the window: wait for the three the test expects.
+    const QList<xcb_atom_t> expected{x.atom("_NET_WM_STATE_SKIP_TASKBAR"), x.atom("_NET_WM_STATE_SKIP_PAGER"),
+                                     x.atom("_NET_WM_STATE_ABOVE")};
+    QList<xcb_atom_t> states;
+    for (QDeadlineTimer deadline(10000); !deadline.hasExpired(); QTest::qWait(10)) {
+        states = x.states(xcb_window_t(w.winId()));
+        if (std::all_of(expected.begin(), expected.end(), [&](xcb_atom_t a) { return states.contains(a); }))
+            break;
+    }
     EXPECT_TRUE(states.contains(x.atom("_NET_WM_STATE_SKIP_TASKBAR")));
     EXPECT_TRUE(states.contains(x.atom("_NET_WM_STATE_SKIP_PAGER")));
     // Qt's own state for the flags survives alongside.

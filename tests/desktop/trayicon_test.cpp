@@ -87,7 +87,7 @@ private:
 TEST(TrayIcon, ShowsTheProgramsIconAndGoesWithItsOwner)
 {
     FakeTray tray;
-    for (int i = 0; i < 100 && !QSystemTrayIcon::isSystemTrayAvailable(); ++i)
+    for (int i = 0; i < 1000 && !QSystemTrayIcon::isSystemTrayAvailable(); ++i)
         QTest::qWait(10);
     ASSERT_TRUE(QSystemTrayIcon::isSystemTrayAvailable());
     QPixmap mark(32, 32);

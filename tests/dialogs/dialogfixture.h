@@ -18,6 +18,7 @@
 #include "tests/support/gadgetprogram.h"
 #include "tests/support/testenv.h"
 
+#include <QScopeGuard>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
@@ -61,10 +62,7 @@ protected:
     {
         ++atualizacoes;
         maiorProfundidade = std::max(maiorProfundidade, ++profundidade);
-        struct Sai {
-            int& p;
-            ~Sai() { --p; }
-        } sai{profundidade};
+        const auto sai = qScopeGuard([this] { --profundidade; });
         ArmarTimerPrincipal(Config()->AtualizaDados());
         if (corpo)
             corpo();

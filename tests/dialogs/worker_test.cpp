@@ -5,11 +5,13 @@
 #include "tests/dialogs/dialogfixture.h"
 #include "tests/ui/uitest.h"
 
+#include "platform/db/database.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
 #include <QElapsedTimer>
 #include <QTimer>
+#include <QUuid>
 
 #include <algorithm>
 #include <optional>
@@ -21,29 +23,58 @@ QString q(const char* s)
     return QString::fromUtf8(s);
 }
 
-// A statement that keeps the server busy for `ms` milliseconds and returns one row.
-QString Demorada(int ms)
+// A statement that keeps the server busy for `ms` milliseconds and returns one row. `marca`
+// goes into a comment of its text, where the server's monitoring tables show it.
+QString Demorada(int ms, const QString& marca)
 {
-    return QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE VARIABLE T TIMESTAMP; BEGIN "
+    return QStringLiteral("EXECUTE BLOCK RETURNS (N INTEGER) AS DECLARE VARIABLE T TIMESTAMP; BEGIN /* %2 */ "
                           "T = CAST('NOW' AS TIMESTAMP); N = 0; "
                           "WHILE (DATEDIFF(MILLISECOND FROM T TO CAST('NOW' AS TIMESTAMP)) < %1) DO N = N + 1; "
                           "SUSPEND; END")
-        .arg(ms);
+        .arg(ms)
+        .arg(marca);
+}
+
+// Waits until a statement whose text holds `marca` runs on the server, as seen from a
+// connection of its own: a refresh that has only been asked for, or whose statement is still
+// on its way, is not yet one the server can be made to stop.
+bool RodaNoServidor(const QString& marca, int prazoMs = 30000)
+{
+    db::Database base;
+    base.setDatabaseName(zbtest::databaseName());
+    base.setLogin(zbtest::user(), zbtest::password());
+    db::Transaction tr(&base);
+    base.open();
+    db::Query qry(&base);
+    qry.sql() << "SELECT COUNT(*) AS N FROM MON$STATEMENTS WHERE MON$STATE = 1 AND MON$SQL_TEXT CONTAINING :MARCA";
+    qry.paramByName("MARCA").setAsString(marca);
+    return uitest::waitUntil(
+        [&] {
+            tr.start(); // the monitoring tables need it already when the statement is prepared
+            qry.open();
+            const bool roda = qry.fieldByName("N").asInteger() > 0;
+            qry.close();
+            tr.commit(); // the monitoring tables are a snapshot taken once per transaction
+            return roda;
+        },
+        prazoMs);
 }
 
 class WorkerTest : public DialogTest {
 protected:
-    // Each refresh runs the slow statement on the worker and then writes `escritas`.
+    // Each refresh runs the slow statement on the worker and then writes `escritas`. The
+    // statement's text carries a mark of its own, new at each call, for emExecucao().
     void refreshLento(GadgetConf& g, int ms)
     {
-        g.corpo = [this, &g, ms] {
+        marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
+        g.corpo = [this, &g, ms, marca = marca] {
             periodos.append(g.Config()->Periodo());
             auto cancelada = std::make_shared<std::optional<bool>>();
             ultimoCancelamento = cancelada;
             g.Consultar(
-                [&g, ms, cancelada] {
+                [&g, ms, marca, cancelada] {
                     db::Query qry(g.Conexao()->getBancoDados());
-                    qry.sql() << Demorada(ms);
+                    qry.sql() << Demorada(ms, marca);
                     try {
                         qry.open();
                         *cancelada = false;
@@ -56,6 +87,10 @@ protected:
         };
     }
 
+    // The statement of the last refreshLento is running on the server.
+    bool emExecucao() const { return RodaNoServidor(marca); }
+
+    QString marca;
     QStringList periodos;  // the Periodo each refresh saw
     int escritas = 0;      // refreshes whose rows reached the controls
     std::shared_ptr<std::optional<bool>> ultimoCancelamento;
@@ -101,7 +136,7 @@ TEST_F(WorkerTest, ACloseDuringASlowStatementCancelsItAndEndsAtOnce)
     ASSERT_TRUE(uitest::waitForRefresh(g));
     refreshLento(g, 20000);
     g.IniciarGadget(nullptr);
-    QTest::qWait(300);  // the statement is running on the server
+    ASSERT_TRUE(emExecucao());
     ASSERT_TRUE(g.AtualizacaoEmAndamento());
 
     QElapsedTimer relogio;
@@ -125,7 +160,7 @@ TEST_F(WorkerTest, TheEndOfTheRefreshesJoinsTheWorkerAndStartsNothingMore)
     ASSERT_TRUE(uitest::waitForRefresh(g));
     refreshLento(g, 20000);
     g.IniciarGadget(nullptr);
-    QTest::qWait(300);
+    ASSERT_TRUE(emExecucao());
     ASSERT_TRUE(g.AtualizacaoEmAndamento());
 
     QElapsedTimer relogio;
@@ -138,7 +173,9 @@ TEST_F(WorkerTest, TheEndOfTheRefreshesJoinsTheWorkerAndStartsNothingMore)
 
     const int antes = g.atualizacoes;
     g.IniciarGadget(nullptr);
-    QTest::qWait(200);  // a hand-back that was still queued
+    // A window in which nothing may happen: a hand-back that was still queued, or a refresh the
+    // call would have started, would show within it.
+    QTest::qWait(200);
     EXPECT_EQ(g.atualizacoes, antes);
     EXPECT_EQ(escritas, 0);
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
@@ -150,7 +187,7 @@ TEST_F(WorkerTest, ACancelledRefreshLeavesTheControlsAndTheNextOneRuns)
     ASSERT_TRUE(uitest::waitForRefresh(g));
     refreshLento(g, 20000);
     g.IniciarGadget(nullptr);
-    QTest::qWait(300);
+    ASSERT_TRUE(emExecucao());
     g.CancelarAtualizacao();
     ASSERT_TRUE(uitest::waitForRefresh(g, 2000));
     EXPECT_TRUE(**ultimoCancelamento);
@@ -181,7 +218,7 @@ TEST_F(WorkerTest, ASettingsSaveDuringASlowRefreshLandsAndRefreshesWithTheNewSet
         escritas = 0;
         refreshLento(g, 20000);
         g.IniciarGadget(nullptr);
-        QTest::qWait(300);
+        ASSERT_TRUE(emExecucao());
         ASSERT_TRUE(g.AtualizacaoEmAndamento());
 
         QElapsedTimer relogio;

@@ -24,11 +24,14 @@ QString q(const char* s)
 
 constexpr QRgb CorDaMesa = 0xFF2A6F97;
 
-// What the screen shows of a dialog's client area once the X server has drawn it.
+// What the screen shows of a dialog's client area once the X server has drawn it. What is
+// pending runs first (a new tab's layout); repaint() then paints and hands the picture to the
+// X server at once, over the connection the grab then reads from, so the grab comes after it.
 QImage naTela(QWidget& d)
 {
-    d.update();
-    QTest::qWait(150);
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    d.repaint();
     const QRect r(xserver::screenPos(xcb_window_t(d.winId())), d.size());
     return d.screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
 }

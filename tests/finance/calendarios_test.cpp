@@ -217,6 +217,8 @@ TEST_F(CalendariosTest, ReceivablesOfTheDayAndTheMonthsMarkers)
     EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), QStringList({"R$ 0,00", "R$ 0,00", "R$ 0,00"}));
     // Dates of the same month: no new marking.
     EXPECT_EQ(g.consultasDatas, 1);
+    // A window in which nothing may happen: past the marking's one-second timer, a marking the
+    // moves had asked for would have run.
     QTest::qWait(1300);
     EXPECT_EQ(g.consultasDatas, 1);
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1, 5, 20, 31}));
@@ -243,6 +245,7 @@ TEST_F(CalendariosTest, AMonthChangeShowsNoOldMarkersAndIsMarkedOnceASecondLater
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({28}));
     if (dentroDoSegundo) {
         const int marcacoes = g.consultasDatas;
+        // A window in which no further marking may come, past the marking's one-second timer.
         QTest::qWait(1200);
         EXPECT_EQ(marcacoes, 2);
         EXPECT_EQ(g.consultasDatas, 2);   // one marking for the three moves

@@ -3,6 +3,8 @@
 // gadget constructors wire theirs, under a fixed 1920 x 1080 screen and a cursor the test moves.
 
 #include "framework/config/tconfig.h"
+#include "framework/gadget/arrastegadget.h"
+#include "framework/gadget/esmaecimentomenu.h"
 #include "framework/gadget/tgadget.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/settingsfile.h"
@@ -18,12 +20,13 @@
 
 #include <functional>
 #include <memory>
+#include <QScopeGuard>
 
 class TGadgetPeer {
 public:
-    static bool capturar(const TGadget& g) { return g.Capturar; }
-    static ui::Timer& mover(TGadget& g) { return *g.tmrMover; }
-    static ui::Timer& escMenu(TGadget& g) { return *g.tmrEscMenu; }
+    static bool capturar(const TGadget& g) { return g.FArraste->Capturando(); }
+    static ui::Timer& mover(TGadget& g) { return g.FArraste->Timer(); }
+    static ui::Timer& escMenu(TGadget& g) { return g.FEsmaecimento->Timer(); }
 };
 
 class TGadgetTeste : public TGadget {
@@ -74,10 +77,7 @@ protected:
         ++atualizacoes;
         ++profundidade;
         maiorProfundidade = std::max(maiorProfundidade, profundidade);
-        struct Sai {
-            int& p;
-            ~Sai() { --p; }
-        } sai{profundidade};
+        const auto sai = qScopeGuard([this] { --profundidade; });
         ArmarTimerPrincipal(Config()->AtualizaDados());
         if (corpo)
             corpo();

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include <tuple>
+#include <QScopeGuard>
 
 namespace {
 
@@ -205,11 +206,9 @@ TEST_F(GadgetTest, DialogIsCentredOverThePanelAndKeptOnTheScreen)
 TEST_F(GadgetTest, APrimaryScreenAwayFromTheOriginTakesTheGadgetAndItsDialogs)
 {
     // A second monitor of 1280 pixels on the left, the primary one beside it and lower.
-    struct Tela {
-        ui::ScreenGeometryProvider antiga =
-            ui::setPrimaryScreenGeometryProvider([] { return QRect(1280, 200, 1920, 1080); });
-        ~Tela() { ui::setPrimaryScreenGeometryProvider(antiga); }
-    } tela;
+    const ui::ScreenGeometryProvider antiga =
+        ui::setPrimaryScreenGeometryProvider([] { return QRect(1280, 200, 1920, 1080); });
+    const auto tela = qScopeGuard([antiga] { ui::setPrimaryScreenGeometryProvider(antiga); });
     TGadgetTeste& g = criaGadget(true);
     config->setPosX("");
     g.PosicionaGadGet();

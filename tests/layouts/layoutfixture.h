@@ -55,6 +55,7 @@ class ABCTeste : public TGadgetABC {
 public:
     explicit ABCTeste(ui::HostForm* owner) : TGadgetABC(owner) {}
 
+    using TGadgetABC::Escreve;
     using TGadgetABC::lblFilialMax;
     using TGadgetABC::lblFilialMin;
     using TGadgetABC::lblPeriodMax;

@@ -10,6 +10,7 @@
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
 #include "platform/ui/render.h"
+#include "platform/ui/uierror.h"
 
 #include <QDir>
 #include <QImage>
@@ -247,7 +248,7 @@ TEST_F(LayoutTest, AjustaColunaMovesTheRowsOfOneColumnOnly)
     ABCTeste& g = criaABC();
     g.AjustaColuna("lblPriValor", 240, 35, ui::TextAlign::Leading);
     g.AjustaColuna("lblSegValor", 280, -1, ui::TextAlign::Center);
-    g.AjustaColuna("lblNada", 1, 1, ui::TextAlign::Center);
+    EXPECT_THROW(g.AjustaColuna("lblNada", 1, 1, ui::TextAlign::Center), ui::ComponentNotFoundError);
     for (int n = 1; n <= 7; ++n) {
         SCOPED_TRACE(n);
         ui::Label* pri = labelEm(g.rtgDetalhe, QStringLiteral("lblPriValor%1").arg(n));
@@ -264,6 +265,37 @@ TEST_F(LayoutTest, AjustaColunaMovesTheRowsOfOneColumnOnly)
     EXPECT_EQ(g.lblTitPriVal->pos(), QPointF(249, 12));
     EXPECT_EQ(g.lblTitPriVal->width(), 45);
     EXPECT_EQ(g.lnSepar2->pos(), QPointF(292, 30));
+}
+
+TEST_F(LayoutTest, LabelLookedUpByAWrongNameIsAnError)
+{
+    ABCTeste& g = criaABC();
+    auto* outro = new ui::Rectangle(g.rtgDetalhe);
+    outro->setName(QStringLiteral("rtgNaoLabel"));
+    struct Caso {
+        ui::Control* painel;
+        const char* nome;
+    };
+    const Caso errados[] = {
+        {g.rtgDetalhe, "lblDesc8"},      // one row past the table
+        {g.rtgDetalhe, "lblDesc0"},      // the rows count from 1
+        {g.rtgResumo, "lblDescRes6"},    // the summary has five rows
+        {g.rtgResumo, "lblDesc1"},       // a detail row looked for on the summary
+        {g.rtgDetalhe, "lblDescr1"},     // misspelt
+        {g.rtgDetalhe, "rtgNaoLabel"},   // named, but no label
+    };
+    for (const Caso& c : errados) {
+        SCOPED_TRACE(c.nome);
+        try {
+            g.Escreve(c.painel, c.nome, QStringLiteral("x"));
+            ADD_FAILURE() << "no error";
+        } catch (const ui::ComponentNotFoundError& e) {
+            EXPECT_EQ(e.name(), c.nome);
+        }
+    }
+    // A right name in any letter case is written.
+    g.Escreve(g.rtgResumo, QStringLiteral("LBLDESCRES5"), QStringLiteral("quinto"));
+    EXPECT_EQ(labelEm(g.rtgResumo, QStringLiteral("lblDescRes5"))->text(), "quinto");
 }
 
 TEST_F(LayoutTest, AtualizaDatasGivesEachPeriodFromOneToday)

@@ -2,12 +2,17 @@
 
 #include "layoutfixture.h"
 
+#include "framework/about/glassbutton.h"
+#include "framework/about/tfrmabout.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/desktop/taskbar.h"
 #include "platform/desktop/trayicon.h"
 #include "platform/ui/uierror.h"
 
+#include <QTimer>
+
+#include <cmath>
 #include <typeinfo>
 
 namespace {
@@ -259,4 +264,75 @@ TEST_F(LayoutTest, SettingThatIsNoNumberShowsOneErrorAndStopsThatRefresh)
         DestroiIcone();
         resdet.reset();
     }
+}
+
+namespace {
+
+// A summary-and-detail gadget with the layout's own settings and about buttons; `noTopo`: its
+// about box has its top on the gadget's top edge.
+class SobreTeste : public TGadgetResDet {
+public:
+    SobreTeste(ui::HostForm* owner, bool noTopo) : TGadgetResDet(owner), noTopo_(noTopo)
+    {
+        rtgDetalhe->setBounds(0, 0, 560, 200);
+        rtgDetalhe->setVisible(false);
+        rtgResumo->setBounds(360, 20, 200, 140);
+        AjustaGadget(rtgDetalhe, false);
+    }
+
+    using TGadgetResDet::rtgAbout;
+    using TGadgetResDet::rtgDetalhe;
+    using TGadgetResDet::rtgGadget;
+    using TGadgetResDet::rtgResumo;
+
+protected:
+    void AtualizarGadget(QObject*) override {}
+    bool SobreNoTopoDoGadget() const override { return noTopo_; }
+
+private:
+    bool noTopo_;
+};
+
+} // namespace
+
+TEST_F(LayoutTest, AboutBoxOpensBesideTheDetailWhenItShowsElseBesideTheSummary)
+{
+    if (!frmAbout)
+        frmAbout = new TfrmAbout();
+    const double F = frmAbout->width();
+    struct Caso {
+        const char* nome;
+        bool detalhe, resumo;
+        double larguraResumo;   // 0: as built
+        bool noTopo;
+        QPointF esperado;       // the gadget lies at (600, 300); halves round to even
+    };
+    const Caso casos[] = {
+        {"small view", false, true, 0, false, {600 + 360 - (F - 200) / 2, 300}},
+        {"large view", true, false, 0, false, {600 + (560 - F) / 2, 300}},
+        {"large view with the summary beside it", true, true, 0, false, {600 + (560 - F) / 2, 300}},
+        {"summary as wide as the box: at its own top", false, true, F, false, {600 + 360, 320}},
+        {"the same with the top on the gadget's edge", false, true, F, true, {600 + 360, 300}},
+    };
+    host->show();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.nome);
+        SobreTeste g(host.get(), c.noTopo);
+        g.setConfig(config.get());
+        g.rtgGadget->setPos(600, 300);
+        g.rtgDetalhe->setVisible(c.detalhe);
+        g.rtgResumo->setVisible(c.resumo);
+        if (c.larguraResumo > 0)
+            g.rtgResumo->setWidth(c.larguraResumo);
+        QPoint visto(-1, -1);
+        QTimer::singleShot(0, [&] {
+            if (frmAbout && frmAbout->isVisible()) {
+                visto = frmAbout->pos();
+                frmAbout->btnOkClick(nullptr);
+            }
+        });
+        g.rtgAbout->onClick(g.rtgAbout);
+        EXPECT_EQ(visto, QPoint(int(std::nearbyint(c.esperado.x())), int(std::nearbyint(c.esperado.y()))));
+    }
+    EXPECT_TRUE(mensagens.texts().isEmpty());
 }

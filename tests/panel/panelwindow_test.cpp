@@ -205,6 +205,8 @@ TEST_F(PanelWindowTest, ProgramsOthersCanChangeAreNotStarted)
     const QString depois =
         QString::fromUtf8("Somente o próprio usuário e o administrador (root) podem ter permissão de escrita no "
                           "programa e na sua pasta.");
+    // ran() waits for the starts expected; the window before it lets a start that must not
+    // happen show.
     auto settled = [&](int expected) {
         QTest::qWait(300);
         return ran(expected);
@@ -294,6 +296,7 @@ void expectDrags(QWidget* window, QWidget* handle)
 {
     window->move(100, 80);
     showActive(window);
+    // A window in which the window must not move: a drag the press started would show within it.
     auto settle = [] { QTest::qWait(30); };
     QCursor::setPos(300, 300);
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(5, 5));

@@ -8,6 +8,7 @@
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
+#include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 #include "gadgets/sales/rentabilidade/trentabilidade.h"
 #include "platform/db/query.h"
 #include "platform/ui/hostform.h"

@@ -129,7 +129,8 @@ TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermAtTheStartOfASlowRefre
         Program p(gadgets[i].program, 100);
         SCOPED_TRACE(p.name.toStdString());
         ASSERT_TRUE(p.waitForGadget()) << "no gadget window; exit code " << p.process.exitCode();
-        // At different moments of the refresh's first statements.
+        // At different moments of the refresh's first statements: a delay chosen on purpose,
+        // not a wait for anything.
         QTest::qWait((i % 4) * 150);
         p.expectCleanEndOnSigterm();
     }

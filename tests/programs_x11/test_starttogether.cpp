@@ -262,7 +262,7 @@ protected:
         for (Started& s : started)
             s.process->terminate();
         for (Started& s : started) {
-            if (!s.process->waitForFinished(10000)) {
+            if (!s.process->waitForFinished(zbtest::programEndMs(10000))) {
                 ADD_FAILURE() << s.id->program.toStdString() << " did not end on SIGTERM";
                 s.process->kill();
                 s.process->waitForFinished(5000);

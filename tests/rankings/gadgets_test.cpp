@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <QScopeGuard>
 
 namespace {
 
@@ -62,10 +63,7 @@ protected:
     {
         ++Atualizacoes;
         MaiorProfundidade = std::max(MaiorProfundidade, ++Profundidade);
-        struct Sai {
-            int& p;
-            ~Sai() { --p; }
-        } sai{Profundidade};
+        const auto sai = qScopeGuard([this] { --Profundidade; });
         G::AtualizarGadget(Sender);
     }
 };

@@ -2,12 +2,14 @@
 #include "platform/desktop/settingsfile.h"
 #include "tests/support/testenv.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <future>
 #include <memory>
@@ -450,8 +452,11 @@ TEST(IniConcurrency, ProcessesWritingDifferentSectionsLoseNothing)
     // (Data written to a QProcess would only flush inside that process's own wait, one by one.)
     for (auto& p : writers)
         p->closeWriteChannel();
+    // Every update rewrites and syncs the whole file under the lock, so on a loaded machine
+    // (or the sanitizer build) the 1 200 of them can take minutes: one generous deadline for all.
+    QDeadlineTimer deadline(240000);
     for (auto& p : writers) {
-        ASSERT_TRUE(p->waitForFinished(120000));
+        ASSERT_TRUE(p->waitForFinished(int(std::max<qint64>(1, deadline.remainingTime()))));
         EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
         EXPECT_EQ(p->exitCode(), 0);
     }

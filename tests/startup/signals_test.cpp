@@ -5,6 +5,8 @@
 // in the session start.
 
 #include "framework/config/gadgetidentities.h"
+#include "platform/db/database.h"
+#include "platform/db/query.h"
 #include "platform/desktop/autostart.h"
 
 #include "tests/support/testenv.h"
@@ -64,6 +66,40 @@ template <typename F> bool waitFor(F ready, int ms = 30000)
     return ready();
 }
 
+// Whether the process `pid` is connected to the test server, has read from it and runs no
+// statement now, as the server's monitoring tables tell from a connection of the test's own:
+// its first refresh has ended, or at the least it has reached the server and stands between
+// two statements.
+class Servidor {
+public:
+    Servidor()
+    {
+        base_.setDatabaseName(zbtest::databaseName());
+        base_.setLogin(zbtest::user(), zbtest::password());
+        base_.open();
+        qry_.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A"
+                   << "JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
+                   << "WHERE A.MON$REMOTE_PID = :PID AND R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS > 0"
+                   << "AND NOT EXISTS (SELECT 1 FROM MON$STATEMENTS S"
+                   << "  WHERE S.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID AND S.MON$STATE = 1)";
+    }
+    bool leuEParou(qint64 pid)
+    {
+        tr_.start(); // the monitoring tables need it already when the statement is prepared
+        qry_.paramByName("PID").setAsInteger(pid);
+        qry_.open();
+        const bool pronto = qry_.fieldByName("N").asInteger() > 0;
+        qry_.close();
+        tr_.commit(); // the monitoring tables are a snapshot taken once per transaction
+        return pronto;
+    }
+
+private:
+    db::Database base_;
+    db::Transaction tr_{&base_};
+    db::Query qry_{&base_};
+};
+
 std::unique_ptr<QProcess> start(const QString& program)
 {
     auto p = std::make_unique<QProcess>();
@@ -73,9 +109,12 @@ std::unique_ptr<QProcess> start(const QString& program)
     return p;
 }
 
-constexpr int kEndMs = zbtest::programEndMs(1000);
+// A program ends within about a second of the signal on an idle machine; the test allows more,
+// so that a machine busy with the other tests (thirteen programs end here one after the other)
+// does not fail it: what it checks is that the end is the program's own, clean one.
+constexpr int kEndMs = zbtest::programEndMs(5000);
 
-// Sends `sig` and expects the normal end of the program within a second.
+// Sends `sig` and expects the normal end of the program.
 void expectCleanEnd(QProcess& p, int sig, const QString& program)
 {
     ASSERT_EQ(p.state(), QProcess::Running) << program.toStdString();
@@ -129,8 +168,13 @@ TEST(Signals, EveryGadgetEndsCleanlyOnEachSignalAfterItHasConnectedAndRefreshed)
             // Soft: a program without handlers of its own is then killed by the signal.
             waitFor([&] { return handlesTermination(p->processId()); }, 3000);
         }
-        // The gadgets were created right after the connection; give their first refresh its time.
-        QTest::qWait(500);
+        // The gadgets were created right after the connection: each has refreshed once it has
+        // read from the server and runs nothing more.
+        Servidor servidor;
+        for (int i = 0; i < gadgets.size(); ++i) {
+            const qint64 pid = running[size_t(i)]->processId();
+            EXPECT_TRUE(waitFor([&] { return servidor.leuEParou(pid); })) << gadgets[i].program.toStdString();
+        }
         for (int i = 0; i < gadgets.size(); ++i)
             expectCleanEnd(*running[size_t(i)], sinais[(i + round) % 3], gadgets[i].program);
         // The signal is no close button: the gadget comes back with the next session.

@@ -22,6 +22,8 @@ TEST(Timer, SwitchingOnAgainDoesNotRestartTheCount)
             s->setEnabled(false);
         };
         t.setEnabled(true);
+        // Time that has to pass, not a wait for anything: half the interval has run by the
+        // re-enable.
         QTest::qWait(100);
         if (reenable) {
             t.setEnabled(true);
@@ -45,7 +47,7 @@ TEST(Timer, IntervalsThatCannotRunLeaveItEnabledButSilent)
         t.setEnabled(true);
         for (int i = 0; i < 200; ++i)
             QCoreApplication::processEvents();
-        QTest::qWait(30);
+        QTest::qWait(30); // a window in which no tick may come
         EXPECT_EQ(ticks, 0) << interval;
         EXPECT_TRUE(t.isEnabled());
         EXPECT_FALSE(t.isActive());

@@ -7,30 +7,38 @@
 
 #include "tests/ui_x11/xserver.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QString>
+#include <QTemporaryDir>
 
 #include <cstdlib>
 #include <cstring>
 
 namespace xserver {
 
-// A window manager of our day says so by a property of the root window (EWMH) naming a window
-// of its own, which goes with it when it ends (the property itself may stay behind).
-inline bool windowManagerRuns()
+// The window a window's _NET_SUPPORTING_WM_CHECK names, or none.
+inline xcb_window_t supportingWmCheck(xcb_window_t w)
 {
     xcb_connection_t* c = connection();
     auto* prop = xcb_get_property_reply(
-        c, xcb_get_property(c, 0, root(), atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
+        c, xcb_get_property(c, 0, w, atom("_NET_SUPPORTING_WM_CHECK"), XCB_ATOM_WINDOW, 0, 1), nullptr);
     xcb_window_t check = XCB_NONE;
     if (prop && xcb_get_property_value_length(prop) == 4)
         check = *static_cast<const xcb_window_t*>(xcb_get_property_value(prop));
     std::free(prop);
-    if (check == XCB_NONE)
-        return false;
-    auto* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, check), nullptr);
-    std::free(g);
-    return g != nullptr;
+    return check;
+}
+
+// A window manager of our day says so by a property of the root window (EWMH) naming a window
+// of its own that names itself the same way. The root's property stays behind when the window
+// manager ends, and the server hands the next client the same window ids, so the window it names
+// may well exist again, made by the next window manager before it took the screen: only the
+// window's own property tells.
+inline bool windowManagerRuns()
+{
+    const xcb_window_t check = supportingWmCheck(root());
+    return check != XCB_NONE && supportingWmCheck(check) == check;
 }
 
 // A compositing manager owns the selection _NET_WM_CM_S<screen>.
@@ -55,11 +63,23 @@ public:
     {
         if (windowManagerRuns() || compositorRuns())
             return fail(QStringLiteral("another window manager or compositor runs on this display"));
-        const QStringList args = name == QLatin1String("openbox") ? QStringList{"--sm-disable"} : QStringList{};
+        QStringList args;
+        QString ready;
+        if (name == QLatin1String("openbox")) {
+            // openbox takes the screen well before its start-up ends, and a window mapped in
+            // between may have its map request read ahead into openbox's own queue, where its
+            // main loop does not look: the window stays unmapped until some later event wakes
+            // openbox. The command of --startup runs once the start-up is over.
+            ready = dir_.filePath(QStringLiteral("ready"));
+            QFile::remove(ready);
+            args = {"--sm-disable", "--startup", "touch " + ready};
+        }
         if (!launch(wm_, name, args))
             return false;
         if (!waitUntil(windowManagerRuns, 15000))
             return fail(name + " took no hold of the screen");
+        if (!ready.isEmpty() && !waitUntil([&] { return QFile::exists(ready); }, 15000))
+            return fail(name + " did not end its start-up");
         if (compositor) {
             // Xvfb has no GL: the X Render backend; no fading, so a window shows at once.
             if (!launch(picom_, QStringLiteral("picom"),
@@ -102,6 +122,7 @@ private:
         return true;
     }
 
+    QTemporaryDir dir_;
     QProcess wm_, picom_;
     QString error_;
 };

@@ -85,9 +85,8 @@ TEST_P(WindowManagerTest, APlaceOffTheScreenShowsTheControlsAtTheirScreenCoordin
 INSTANTIATE_TEST_SUITE_P(Desktops, WindowManagerTest, ::testing::Values(Desk{"jwm", false}),
                          [](const ::testing::TestParamInfo<Desk>&) { return std::string("jwm"); });
 // openbox reparents the window into a frame of its own and keeps the place off the screen, with
-// and without a compositor redirecting it. Off until the panel shows there: the window stands
-// at the place asked, but the screen does not show the panel's corner at (0, 0).
-INSTANTIATE_TEST_SUITE_P(DISABLED_Openbox, WindowManagerTest,
+// and without a compositor redirecting it.
+INSTANTIATE_TEST_SUITE_P(Openbox, WindowManagerTest,
                          ::testing::Values(Desk{"openbox", false}, Desk{"openbox", true}),
                          [](const ::testing::TestParamInfo<Desk>& info) {
                              return std::string("openbox") + (info.param.compositor ? "Picom" : "");

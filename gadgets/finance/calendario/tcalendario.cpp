@@ -11,8 +11,11 @@
 #include "framework/icons/timagensicones.h"
 #include "framework/layouts/tgadgetresdet.h"
 #include "framework/startup/tinicializacao.h"
+#include "gadgets/finance/calendario/calendariosql.h"
 #include "platform/db/dberror.h"
 #include "platform/ui/hostform.h"
+
+#include <QScopeGuard>
 
 #include <exception>
 
@@ -43,10 +46,9 @@ struct Leitura {
     bool dia = false;
     bool marca = false;
     QDate data;
-    int anoMarca = 0, mesMarca = 0;
     QString filial;
     double total = 0, pago = 0;
-    QList<QDate> datas;
+    MarcacaoLida marcacao;
     bool filialLida = false, diaLido = false;
     bool marcando = false;   // the marking's dates query was reached
     std::exception_ptr erro;
@@ -135,33 +137,13 @@ TCalendario::~TCalendario()
 
 std::unique_ptr<db::Query> TCalendario::NovaConsulta() const
 {
-    auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    q->setTransaction(Conexao()->getTransaction());
-    return q;
+    return Conexao()->NovaConsulta();
 }
 
-void TCalendario::BuscaDatasDe(const QString& Tabela, const QDate& Data)
+void TCalendario::BuscaDatasDe(calendario::Documentos Tabela, const QDate& Data)
 {
     QryBuscaData = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryBuscaData->sql();
-    s << QStringLiteral("Select %1.dt_vencimento").arg(Tabela)
-      << QStringLiteral("  From %1").arg(Tabela)
-      << QStringLiteral(" Where (%1.Dt_Vencimento >= :ParDataIni)").arg(Tabela)
-      << QStringLiteral("   And (%1.Dt_Vencimento <= :ParDataFim)").arg(Tabela)
-      << QStringLiteral("   And (%1.Situacao = :ParSit1 Or %1.Situacao = :ParSit2 Or %1.Situacao = :ParSit3)").arg(Tabela);
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (%1.CodEmpresa = :CodEmpresa  )").arg(Tabela);
-    s << QStringLiteral(" Group By %1.dt_vencimento").arg(Tabela);
-    const QDate primeiro(Data.year(), Data.month(), 1);
-    QryBuscaData->paramByName(QStringLiteral("ParDataIni")).setAsDate(primeiro);
-    QryBuscaData->paramByName(QStringLiteral("ParDataFim")).setAsDate(primeiro.addMonths(1).addDays(-1));
-    QryBuscaData->paramByName(QStringLiteral("ParSit1")).setAsString(QStringLiteral("1"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit2")).setAsString(QStringLiteral("3"));
-    QryBuscaData->paramByName(QStringLiteral("ParSit3")).setAsString(QStringLiteral("5"));
-    if (!empresa.isEmpty())
-        QryBuscaData->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryBuscaData->open();
+    calendario::AbreVencimentos(*QryBuscaData, Tabela, Config()->Empresa(), Data);
 }
 
 void TCalendario::RMaximizarClick(QObject* Sender)
@@ -194,9 +176,8 @@ void TCalendario::LimpaCalendario()
 
 void TCalendario::MarcaCalendario(bool MudaAutomatico)
 {
-    if (!FMarcador->Inicia(MudaAutomatico))
+    if (!FMarcador->Marca(MudaAutomatico))
         return;
-    LimpaCalendario();
     FPassos |= PassoMarca;
     IniciarGadget(FPedido.get());
 }
@@ -266,37 +247,39 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         lido->marca = FMarcador->Inicia(true);
     }
     lido->data = Calendario->selectedDate();
-    lido->anoMarca = FMarcador->AnoAtu;
-    lido->mesMarca = FMarcador->MesAtu;
+    lido->marcacao.Ano = FMarcador->AnoAtu;
+    lido->marcacao.Mes = FMarcador->MesAtu;
     const QString empresa = Config()->Empresa();
     const QString campoTotal = CampoTotalDoDia();
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [this, lido, empresa, campoTotal] {
-            if (Exemplo()) {
+        [this, lido, empresa, campoTotal, conexao, exemplo] {
+            if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
                 lido->filial = QStringLiteral("Todas as Filiais");
                 lido->filialLida = lido->cabeca;
                 lido->total = 7845.90;
                 lido->pago = 2310.00;
                 lido->diaLido = lido->dia;
+                MarcacaoLida& m = lido->marcacao;
                 for (int dia : {3, 8, 10, 15, 20, 22, 28})
-                    lido->datas << QDate(lido->anoMarca, lido->mesMarca, dia);
+                    m.Datas << QDate(m.Ano, m.Mes, dia);
+                m.Lida = lido->marca;
                 return;
             }
             try {
                 // Every refresh and date change connects again before its day query.
-                if (lido->dia && !Conexao()->conectarBanco())
-                    throw db::DatabaseError(Conexao()->ultimoErro());
+                if (lido->dia && !conexao->conectarBanco())
+                    throw db::DatabaseError(conexao->ultimoErro());
                 if (lido->cabeca) {
                     lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
                     lido->filialLida = true;
                 }
                 if (lido->dia) {
-                    struct Libera {
-                        TCalendario* g;
-                        ~Libera() { g->QryVendas.reset(); }
-                    } libera{this};
+                    // The day query only while its values are read, however that ends.
+                    const auto libera = qScopeGuard([this] { QryVendas.reset(); });
                     ExecQryDia(lido->data);
                     if (!QryVendas->eof()) {
                         lido->total = QryVendas->fieldByName(campoTotal).asFloat();
@@ -306,13 +289,10 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                 }
                 if (lido->marca) {
                     lido->marcando = true;
-                    BuscaDatas(QDate(lido->anoMarca, lido->mesMarca, 1));
-                    for (db::Query& q = *QryBuscaData; !q.eof(); q.next()) {
-                        // An exact match: a due date that carries a time of day is no day.
-                        const QDateTime v = q.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDateTime();
-                        if (v.time() == QTime(0, 0))
-                            lido->datas << v.date();
-                    }
+                    MarcacaoLida& m = lido->marcacao;
+                    BuscaDatas(QDate(m.Ano, m.Mes, 1));
+                    m.Datas = LeVencimentos(*QryBuscaData);
+                    m.Lida = true;
                 }
             } catch (...) {
                 lido->erro = std::current_exception();
@@ -329,13 +309,9 @@ void TCalendario::AtualizarGadget(QObject* Sender)
             }
             if (lido->cabeca && lido->marcando)
                 LimpaCalendario();
-            if (lido->erro) {
-                if (lido->marca)
-                    FMarcador->Libera();
-                // Told at each refresh it happens; a lost connection once per outage.
+            FMarcador->Termina(lido->marca, lido->marcacao);
+            // Told at each refresh it happens; a lost connection once per outage.
+            if (lido->erro)
                 std::rethrow_exception(lido->erro);
-            }
-            if (lido->marca)
-                FMarcador->Conclui(lido->anoMarca, lido->mesMarca, lido->datas);
         });
 }

@@ -22,6 +22,7 @@
 // their last texts and the next refresh tries again.
 
 #include "framework/gadget/tgadget.h"
+#include "gadgets/finance/calendario/calendariosql.h"
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 #include "platform/db/query.h"
 #include "platform/ui/calendar.h"
@@ -69,10 +70,9 @@ protected:
     void MudaData();
     // A new statement on the program's database and transaction.
     std::unique_ptr<db::Query> NovaConsulta() const;
-    // BuscaDatas on the documents table `Tabela` (DocuRec or DocuPag, a name fixed in the
-    // gadget's code): QryBuscaData opened for the due dates of `Data`'s month that hold a
-    // document in situation 1, 3 or 5, of the chosen branch only when there is one.
-    void BuscaDatasDe(const QString& Tabela, const QDate& Data);
+    // BuscaDatas on the documents table `Tabela`: QryBuscaData opened with the dates statement
+    // (calendariosql.h) of `Data`'s month and the chosen branch.
+    void BuscaDatasDe(calendario::Documentos Tabela, const QDate& Data);
     // The card's day and month labels for `Data`.
     void MostraDia(const QDate& Data);
 

@@ -1,7 +1,6 @@
 #include "gadgets/finance/contascaixa/tcontascaixa.h"
 
 #include "framework/branch/nomefilial.h"
-#include "framework/config/contascaixa.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
@@ -13,6 +12,8 @@
 #include "framework/format/funcoesvariaveis.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "gadgets/finance/contascaixa/contascaixasql.h"
+#include "gadgets/finance/contascaixa/periodo.h"
 
 #include <vector>
 
@@ -23,8 +24,6 @@ using ui::TextAlign;
 
 const QString Tahoma = QStringLiteral("Tahoma");
 const QString SegoeUI = QStringLiteral("Segoe UI");
-// MOVIMEN.CONTACX and PCONTAS.CONTACX are VARCHAR(10) in the ERP.
-constexpr int TamanhoMaximoConta = 10;
 const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
 const QString TituloPaineis = QStringLiteral("Saldo Conta Caixa");
 
@@ -33,28 +32,12 @@ QColor cor(QRgb argb)
     return QColor::fromRgba(argb);
 }
 
-// One row of the movements statement.
-struct Movimento {
-    QString Conta;
-    QString Descricao;
-    QString DC;
-    double Valor = 0;
-};
+using contascaixa::Movimento;
 
 struct Leitura {
     QString Filial;
     std::vector<Movimento> Linhas;
 };
-
-QString ultimoDia(int ano, int mes)
-{
-    return brfmt::dateToStr(QDate(ano, mes, 1).addMonths(1).addDays(-1));
-}
-
-QString primeiroDia(int ano, int mes)
-{
-    return brfmt::dateToStr(QDate(ano, mes, 1));
-}
 
 } // namespace
 
@@ -159,67 +142,19 @@ TContasCaixa::TContasCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TContasCaixa::~TContasCaixa() = default;
 
-ui::Rectangle* TContasCaixa::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
 void TContasCaixa::RConfClick(QObject*)
 {
     AbreConfiguracao(this, PainelDosDialogos());
 }
 
-void TContasCaixa::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
-}
-
 void TContasCaixa::AtualizaDatas(const QDate& Hoje)
 {
     const QDate hoje = Hoje.isValid() ? Hoje : brfmt::Clock::today();
-    const int ano = hoje.year();
-    const int mes = hoje.month();
-    QString inicial;
-    QString final;
-    switch (brfmt::strToInt(Config()->Periodo())) {
-    case 0:
-        inicial = RetornaPrimeiroDiaMes(hoje);
-        final = RetornaUltimoDiaMes(hoje);
-        break;
-    case 1:
-        // Two-month periods: January-February, March-April, ...
-        if (mes % 2 == 1) {
-            inicial = primeiroDia(ano, mes);
-            final = ultimoDia(ano, mes + 1);
-        } else {
-            inicial = primeiroDia(ano, mes - 1);
-            final = ultimoDia(ano, mes);
-        }
-        break;
-    case 2: {
-        const int primeiro = (mes - 1) / 3 * 3 + 1;
-        inicial = QStringLiteral("01/") + QString::number(primeiro) + QLatin1Char('/') + QString::number(ano);
-        final = ultimoDia(ano, primeiro + 2);
-        break;
-    }
-    case 3:
-        if (mes > 6) {
-            inicial = QStringLiteral("01/07/") + QString::number(ano);
-            final = ultimoDia(ano, 12);
-        } else {
-            inicial = QStringLiteral("01/01/") + QString::number(ano);
-            final = ultimoDia(ano, 6);
-        }
-        break;
-    case 4:
-        inicial = primeiroDia(ano, 1);
-        final = ultimoDia(ano, 12);
-        break;
-    default:
+    const std::optional<contascaixa::Periodo> periodo = contascaixa::PeriodoDe(brfmt::strToInt(Config()->Periodo()), hoje);
+    if (!periodo)
         return;
-    }
-    Config()->setDataInicial(inicial);
-    Config()->setDataFinal(final);
+    Config()->setDataInicial(periodo->Inicial);
+    Config()->setDataFinal(periodo->Final);
 }
 
 void TContasCaixa::ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
@@ -227,39 +162,7 @@ void TContasCaixa::ExecQryContaCXSelecionadas(const QString& Contas, const QStri
 {
     QrySelecContaCX = std::make_unique<db::Query>(Conexao()->getBancoDados());
     QrySelecContaCX->setTransaction(Conexao()->getTransaction());
-    QrySelecContaCX->close();
-    QStringList& s = QrySelecContaCX->sql();
-    s.clear();
-    s << QStringLiteral("SELECT SUM(MOVIMEN.VALORMOV) AS VLR,      PCONTAS.DESCRICAO,      PCONTAS.DC,      "
-                        "PCONTAS.CONTACX      FROM MOVIMEN      INNER JOIN PCONTAS ON (MOVIMEN.CONTACX = "
-                        "PCONTAS.CONTACX)      WHERE (MOVIMEN.DT_MOVIMENTO BETWEEN :PDATAINICIAL AND :PDATAFINAL)");
-    if (!Empresa.isEmpty())
-        s << QStringLiteral("AND MOVIMEN.CODEMPRESA = :PCODEMPRESA                          ");
-    // The stored list chooses only how many parameters the statement has; its codes are
-    // bound, never written into the text.
-    contascaixa::Lista lista = contascaixa::LeLista(Contas);
-    // A code longer than the account column names no account, and the server would refuse it
-    // as a value for that column: it is left out, as an unknown code matches nothing.
-    lista.codigos.removeIf([](const QString& c) { return c.size() > TamanhoMaximoConta; });
-    if (lista.modo == contascaixa::Modo::Algumas && lista.codigos.isEmpty())
-        lista.modo = contascaixa::Modo::Nenhuma;
-    if (lista.modo == contascaixa::Modo::Algumas)
-        s << QStringLiteral("AND ")
-                 + contascaixa::CondicaoContas(QStringLiteral("MOVIMEN.CONTACX"), int(lista.codigos.size()),
-                                               PrefixoContas());
-    else if (lista.modo == contascaixa::Modo::Nenhuma)
-        s << QStringLiteral("AND 1 = 0");
-    s << QStringLiteral("GROUP BY 2,3,4                                                    ")
-      << QStringLiteral("ORDER BY VLR DESC                                                 ");
-    if (!Empresa.isEmpty())
-        QrySelecContaCX->paramByName(QStringLiteral("PCODEMPRESA")).setAsString(Empresa);
-    QrySelecContaCX->paramByName(QStringLiteral("PDATAINICIAL")).setAsDate(Inicio);
-    QrySelecContaCX->paramByName(QStringLiteral("PDATAFINAL")).setAsDate(Fim);
-    if (lista.modo == contascaixa::Modo::Algumas) {
-        for (qsizetype k = 0; k < lista.codigos.size(); ++k)
-            QrySelecContaCX->paramByName(PrefixoContas() + QString::number(k + 1)).setAsString(lista.codigos[k]);
-    }
-    QrySelecContaCX->open();
+    contascaixa::AbreMovimentos(*QrySelecContaCX, Contas, Empresa, Inicio, Fim);
 }
 
 void TContasCaixa::LimpaResumo()
@@ -313,16 +216,14 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
     const QDate inicio = brfmt::strToDate(Config()->DataInicial());
     const QDate fim = brfmt::strToDate(Config()->DataFinal());
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, empresa, contas, inicio, fim] {
-            struct Libera {
-                TContasCaixa* g;
-                ~Libera() { g->QrySelecContaCX.reset(); }
-            } libera{this};
-
+        [lido, empresa, contas, inicio, fim, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's movements of the chosen accounts (TGadget::Exemplo).
                 lido->Linhas = {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
                                 {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
@@ -331,13 +232,7 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
                                 {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("D"), 1120.40}};
                 return;
             }
-            ExecQryContaCXSelecionadas(contas, empresa, inicio, fim);
-            for (db::Query& q = *QrySelecContaCX; !q.eof(); q.next()) {
-                lido->Linhas.push_back({q.fieldByName(QStringLiteral("CONTACX")).asString(),
-                                        q.fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                                        q.fieldByName(QStringLiteral("DC")).asString(),
-                                        q.fieldByName(QStringLiteral("VLR")).asFloat()});
-            }
+            lido->Linhas = contascaixa::ConsultaMovimentos(*conexao, contas, empresa, inicio, fim);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);
@@ -363,9 +258,11 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
                     break;
                 const double y = 15.0 * n + 40;
                 const QString num = QString::number(n);
-                CriarLabel(rtgResumo, QStringLiteral("lblDC") + num, Tahoma,
-                           m.DC == QLatin1String("C") ? QStringLiteral("Crédito") : QStringLiteral("Dédito"), 10, {},
-                           10, y, 65, TextAlign::Leading, false, false);
+                // "Dédito" is the system's own text for the ranking rows, kept as it has always
+                // been shown there (the list says "Débito").
+                const QString tipo = m.DC == QLatin1String("C") ? QStringLiteral("Crédito") : QStringLiteral("Dédito");
+                CriarLabel(rtgResumo, QStringLiteral("lblDC") + num, Tahoma, tipo, 10, {}, 10, y, 65,
+                           TextAlign::Leading, false, false);
                 CriarLabel(rtgResumo, QStringLiteral("lblConta") + num, Tahoma, m.Conta, 10, {}, 75, y, 65,
                            TextAlign::Leading, false, false);
                 CriarLabel(rtgResumo, QStringLiteral("lblValor") + num, Tahoma, brfmt::money(m.Valor), 10, {}, 135, y,

@@ -16,6 +16,7 @@
 // last rows and totals whole.
 
 #include "framework/layouts/tgadgetreslist.h"
+#include "gadgets/finance/contascaixa/contascaixasql.h"
 #include "platform/db/query.h"
 
 #include <QDate>
@@ -34,7 +35,7 @@ public:
     ~TContasCaixa() override;
 
     void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
     // DataInicial and DataFinal of the configuration from Periodo and `Hoje`; a Periodo outside
     // 0 to 4 leaves both as they were, one that is no whole number raises
@@ -42,15 +43,14 @@ public:
     void AtualizaDatas(const QDate& Hoje = QDate());
 
     // The parameters the account codes are bound to: PCONTA1, PCONTA2, ...
-    static QString PrefixoContas() { return QStringLiteral("PCONTA"); }
+    static QString PrefixoContas() { return contascaixa::PrefixoContas(); }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Builds and opens QrySelecContaCX: the movements of [Inicio, Fim] summed per account, of
-    // the branch `Empresa` (all when empty) and of the accounts of the stored list `Contas`,
-    // largest sum first. Each code read from the list is bound as its own parameter; a list
-    // from which no code can be read matches no account.
+    // Opens QrySelecContaCX, the movements statement (contascaixasql.h) of [Inicio, Fim], the
+    // branch `Empresa` (all when empty) and the accounts of the stored list `Contas`, on the UI
+    // thread; the refresh's worker reads through contascaixa::ConsultaMovimentos instead.
     void ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
                                     const QDate& Fim);
     // Frees the ranking rows of the small view.
@@ -69,9 +69,6 @@ protected:
     ui::Label* lblValDebList = nullptr;
     ui::Label* lblValCredRes = nullptr;
     ui::Label* lblValDebRes = nullptr;
-    // The movements statement of the running refresh, freed when its reading ends.
+    // ExecQryContaCXSelecionadas's statement; a refresh leaves it alone.
     std::unique_ptr<db::Query> QrySelecContaCX;
-
-private:
-    ui::Rectangle* PainelDosDialogos() const;
 };

@@ -4,6 +4,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
+#include "gadgets/finance/contaspag/contaspagsql.h"
 
 TContasPag::TContasPag(ui::HostForm* AOwner) : TCalendario(AOwner, QColor::fromRgba(0xFFB22222))
 {
@@ -34,24 +35,10 @@ void TContasPag::CalendarioChange(QObject*)
 void TContasPag::ExecQryPagar(const QDate& Data)
 {
     QryVendas = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryVendas->sql();
-    s << QStringLiteral("Select DocuPag.dt_vencimento, sum(DocuPag.ValorDocto - DocuPag.ValorDesc + DocuPag.JurosMulta) As APAGAR,")
-      << QStringLiteral("       Sum(DocuPag.valorpago ) As VLRPAGO")
-      << QStringLiteral("  From DocuPag")
-      << QStringLiteral("  Left Join Fornece on DocuPag.codFornec = Fornece.codFornec")
-      << QStringLiteral(" Where DocuPag.Dt_Vencimento  = :ParDataIni")
-      << QStringLiteral("   And (DocuPag.CodMoeda =  '01' )");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuPag.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group By DocuPag.dt_vencimento");
-    QryVendas->paramByName(QStringLiteral("ParDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryVendas->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryVendas->open();
+    contaspag::AbrePagarDoDia(*QryVendas, Config()->Empresa(), Data);
 }
 
 void TContasPag::BuscaDatas(const QDate& Data)
 {
-    BuscaDatasDe(QStringLiteral("DocuPag"), Data);
+    BuscaDatasDe(calendario::Documentos::Pagar, Data);
 }

@@ -4,6 +4,7 @@
 #include "framework/config/tconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
+#include "gadgets/finance/contasrec/contasrecsql.h"
 
 TContasRec::TContasRec(ui::HostForm* AOwner) : TCalendario(AOwner, QColor::fromRgba(0xFF4169E1))
 {
@@ -34,26 +35,10 @@ void TContasRec::CalendarioChange(QObject*)
 void TContasRec::ExecQryReceber(const QDate& Data)
 {
     QryVendas = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryVendas->sql();
-    s << QStringLiteral("Select DocuRec.dt_vencimento, Sum(DocuRec.valordocto - DocuRec.valordesc - DocuRec.valordevol) As ARECEBER,")
-      << QStringLiteral("       Sum(DocuRec.valorpago ) As VLRPAGO")
-      << QStringLiteral("  From DocuRec")
-      << QStringLiteral("  Left Join Cliente on DocuRec.codcliente = Cliente.codcliente")
-      << QStringLiteral("  Left  Join Carteir on Carteir.CodCart   = DocuRec.CodCart")
-      << QStringLiteral(" Where DocuRec.Dt_Vencimento  = :ParDataIni")
-      << QStringLiteral("   And (docurec.codmoeda = '01')")
-      << QStringLiteral("   And   ((Carteir.ConsideraRec = 'S') Or (Carteir.ConsideraRec is Null)) ");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuRec.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group By DocuRec.dt_vencimento");
-    QryVendas->paramByName(QStringLiteral("ParDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryVendas->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryVendas->open();
+    contasrec::AbreReceberDoDia(*QryVendas, Config()->Empresa(), Data);
 }
 
 void TContasRec::BuscaDatas(const QDate& Data)
 {
-    BuscaDatasDe(QStringLiteral("DocuRec"), Data);
+    BuscaDatasDe(calendario::Documentos::Receber, Data);
 }

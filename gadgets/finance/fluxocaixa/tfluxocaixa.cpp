@@ -5,11 +5,11 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/grid/ligastringgrid.h"
+#include "gadgets/finance/fluxocaixa/fluxocaixasql.h"
 
 #include <QHeaderView>
 #include <QTableView>
@@ -49,23 +49,23 @@ const Campo Campos[] = {
 struct Leitura {
     bool cabeca = false, dia = false, marca = false, detalhe = false;
     QDate data;
-    int anoMarca = 0, mesMarca = 0;
     QString filial;
-    bool filialLida = false, datasLidas = false, detalheLido = false, diaLido = false;
-    QList<QDate> datas;
-    std::vector<QStringList> linhas;
-    double aReceber = 0, recebido = 0, aPagar = 0, pago = 0;
+    bool filialLida = false, detalheLido = false, diaLido = false;
+    MarcacaoLida marcacao;
+    std::vector<fluxocaixa::Documento> documentos;
+    fluxocaixa::TotaisDoDia totais;
     std::exception_ptr erro;
 };
 
-QString texto(const db::Query& q, const char* campo)
+// A grid row's texts: the interest columns of a receivable show "R$ -".
+QStringList LinhaDaGrade(const fluxocaixa::Documento& d)
 {
-    return q.fieldByName(QLatin1String(campo)).asString();
-}
-
-QString dinheiro(const db::Query& q, const char* campo)
-{
-    return brfmt::money(q.fieldByName(QLatin1String(campo)).asFloat());
+    const auto juros = [](const std::optional<double>& v) {
+        return v ? brfmt::money(*v) : QStringLiteral("R$ -");
+    };
+    return {d.Modelo, d.Codigo, d.Nome, d.CodDoc, brfmt::dateTimeToStr(d.Vencimento), brfmt::money(d.ValorDocto),
+            brfmt::money(d.ValorDesc), brfmt::money(d.ValorPago), juros(d.JurosMulta), juros(d.JurosMultaBO),
+            brfmt::money(d.MValor)};
 }
 
 } // namespace
@@ -181,28 +181,6 @@ TFluxoCaixa::~TFluxoCaixa()
     EncerrarAtualizacoes();
 }
 
-std::unique_ptr<db::Query> TFluxoCaixa::NovaConsulta() const
-{
-    auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    q->setTransaction(Conexao()->getTransaction());
-    return q;
-}
-
-ui::Rectangle* TFluxoCaixa::PainelDosDialogos() const
-{
-    return rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo;
-}
-
-void TFluxoCaixa::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TFluxoCaixa::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos());
-}
-
 void TFluxoCaixa::RMaximizarClick(QObject* Sender)
 {
     TGadgetResList::RMaximizarClick(Sender);
@@ -224,9 +202,8 @@ void TFluxoCaixa::LimpaCalendario()
 
 void TFluxoCaixa::MarcaCalendario(bool MudaAutomatico)
 {
-    if (!FMarcador->Inicia(MudaAutomatico))
+    if (!FMarcador->Marca(MudaAutomatico))
         return;
-    LimpaCalendario();
     FPassos |= PassoMarca;
     IniciarGadget(FPedido.get());
 }
@@ -261,116 +238,6 @@ void TFluxoCaixa::CriarClientDataSet()
     CdsTemp->createDataSet();
 }
 
-void TFluxoCaixa::BuscaDatasPagarReceber(const QDate& Data)
-{
-    QryBuscaDataPagarReceber = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryBuscaDataPagarReceber->sql();
-    s << QStringLiteral("SELECT DT_VENCIMENTO FROM DOCUPAG WHERE DT_VENCIMENTO BETWEEN :PDataIni AND :PDataFim")
-      << QStringLiteral("   AND (SITUACAO = \"1\" OR SITUACAO = \"3\" OR SITUACAO = \"5\")");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DOCUPAG.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" GROUP BY DT_Vencimento")
-      << QStringLiteral("UNION ALL")
-      << QStringLiteral("SELECT DT_VENCIMENTO FROM DOCUREC WHERE DT_VENCIMENTO BETWEEN :PDataIni AND :PDataFim")
-      << QStringLiteral("   AND (SITUACAO = \"1\" OR SITUACAO = \"3\" OR SITUACAO = \"5\")");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuRec.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" GROUP BY DT_Vencimento");
-    const QDate primeiro(Data.year(), Data.month(), 1);
-    QryBuscaDataPagarReceber->paramByName(QStringLiteral("PDataIni")).setAsDate(primeiro);
-    QryBuscaDataPagarReceber->paramByName(QStringLiteral("PDataFim")).setAsDate(primeiro.addMonths(1).addDays(-1));
-    if (!empresa.isEmpty())
-        QryBuscaDataPagarReceber->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryBuscaDataPagarReceber->open();
-}
-
-void TFluxoCaixa::ExecQryReceber(const QDate& Data)
-{
-    QryReceber = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryReceber->sql();
-    s << QStringLiteral("Select DocuRec.Dt_Vencimento, Sum(DocuRec.Valorpago) As Valorpago,")
-      << QStringLiteral("       Sum(DocuRec.ValorDocto - DocuRec.ValorDesc - DocuRec.Valorpago - DocuRec.ValorDevol) As MValor")
-      << QStringLiteral("  From DocuRec")
-      << QStringLiteral(" Inner Join Carteir On Carteir.CodCart    = DocuRec.CodCart")
-      << QStringLiteral("  Left Join Cliente On DocuRec.CodCliente = Cliente.CodCliente")
-      << QStringLiteral(" Where DocuRec.Dt_Vencimento = :PDataIni")
-      << QStringLiteral("   And (docurec.codmoeda = '01')")
-      << QStringLiteral("   And (Carteir.ConsideraRec <> \"N\")");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuRec.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group by DocuRec.Dt_Vencimento");
-    QryReceber->paramByName(QStringLiteral("PDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryReceber->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryReceber->open();
-}
-
-void TFluxoCaixa::ExecQryPagar(const QDate& Data)
-{
-    QryPagar = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryPagar->sql();
-    s << QStringLiteral("Select Docupag.Dt_Vencimento, Sum(Docupag.ValorPago) As ValorPago,")
-      << QStringLiteral("       Sum( Docupag.ValorDocto - Docupag.ValorDesc - Docupag.ValorPago + DocuPag.JurosMulta) As MValor")
-      << QStringLiteral("  From Docupag")
-      << QStringLiteral("  Left Join Fornece On Fornece.CodFornec = Docupag.CodFornec")
-      << QStringLiteral(" Where Docupag.Dt_Vencimento = :PDataIni")
-      << QStringLiteral("   And (DocuPag.CodMoeda =  '01' )");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (Docupag.CodEmpresa = :CodEmpresa  )");
-    s << QStringLiteral(" Group by Docupag.Dt_Vencimento");
-    QryPagar->paramByName(QStringLiteral("PDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryPagar->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryPagar->open();
-}
-
-void TFluxoCaixa::ExecQryDetReceber(const QDate& Data)
-{
-    QryDetReceber = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryDetReceber->sql();
-    s << QStringLiteral("Select Cliente.Nome, DocuRec.CodCliente, DocuRec.CodDocto, DocuRec.Dt_Vencimento,")
-      << QStringLiteral("       DocuRec.ValorDocto, DocuRec.ValorDesc, DocuRec.ValorPago, DocuRec.ValorDevol,")
-      << QStringLiteral("       (DocuRec.ValorDocto - DocuRec.ValorDesc - DocuRec.Valorpago - DocuRec.ValorDevol) As MValor")
-      << QStringLiteral("  From DocuRec")
-      << QStringLiteral(" Inner Join Carteir On Carteir.CodCart    = DocuRec.CodCart")
-      << QStringLiteral("  Left Join Cliente On DocuRec.CodCliente = Cliente.CodCliente")
-      << QStringLiteral(" Where DocuRec.Dt_Vencimento = :PDataIni")
-      << QStringLiteral("   And DocuRec.Situacao In (\"1\", \"3\", \"5\")")
-      << QStringLiteral("   And Carteir.ConsideraRec <> \"N\"");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (DocuRec.CodEmpresa = :CodEmpresa  )");
-    QryDetReceber->paramByName(QStringLiteral("PDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryDetReceber->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryDetReceber->open();
-}
-
-void TFluxoCaixa::ExecQryDetPagar(const QDate& Data)
-{
-    QryDetPagar = NovaConsulta();
-    const QString empresa = Config()->Empresa();
-    QStringList& s = QryDetPagar->sql();
-    s << QStringLiteral("Select Fornece.Nome, Docupag.CodFornec, Docupag.CodDocto, Docupag.Dt_Vencimento,")
-      << QStringLiteral("       Docupag.ValorDocto, Docupag.ValorDesc, Docupag.ValorPago, Docupag.JurosMulta,")
-      << QStringLiteral("       Docupag.JurosMultaBO,")
-      << QStringLiteral("       (Docupag.ValorDocto - Docupag.ValorDesc - Docupag.ValorPago + Docupag.JurosMulta ) MValor")
-      << QStringLiteral("  From Docupag")
-      << QStringLiteral("  Left Join Fornece On Fornece.CodFornec = Docupag.CodFornec")
-      << QStringLiteral(" Where Docupag.Dt_Vencimento = :PDataIni")
-      // Every situation qualified: a supplier column of the same name must not be taken.
-      << QStringLiteral("   And (Docupag.Situacao = \"1\" Or Docupag.Situacao = \"3\" Or Docupag.Situacao = \"5\")");
-    if (!empresa.isEmpty())
-        s << QStringLiteral("And (Docupag.CodEmpresa = :CodEmpresa  )");
-    QryDetPagar->paramByName(QStringLiteral("PDataIni")).setAsDate(Data);
-    if (!empresa.isEmpty())
-        QryDetPagar->paramByName(QStringLiteral("CodEmpresa")).setAsString(empresa);
-    QryDetPagar->open();
-}
-
 void TFluxoCaixa::AtualizarGadget(QObject* Sender)
 {
     auto lido = std::make_shared<Leitura>();
@@ -394,42 +261,40 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
             FMarcador->Libera();
             throw;
         }
-        lido->marca = FMarcador->Inicia(true);
-        LimpaCalendario();
+        lido->marca = FMarcador->Marca(true);
     }
     // The grid is filled only while the large view shows it.
     lido->detalhe = lido->detalhe && rtgDetalhe->isVisibleTo(rtgGadget);
     FMarcador->Decodifica();
     lido->data = Calendario->selectedDate();
-    lido->anoMarca = FMarcador->AnoAtu;
-    lido->mesMarca = FMarcador->MesAtu;
+    lido->marcacao.Ano = FMarcador->AnoAtu;
+    lido->marcacao.Mes = FMarcador->MesAtu;
     const QString empresa = Config()->Empresa();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     Consultar(
-        [this, lido, empresa] {
-            if (Exemplo()) {
+        [lido, empresa, conexao, exemplo] {
+            if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
                 lido->filial = QStringLiteral("Todas as Filiais");
                 lido->filialLida = lido->cabeca;
+                MarcacaoLida& m = lido->marcacao;
                 for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
-                    lido->datas << QDate(lido->anoMarca, lido->mesMarca, dia);
-                lido->datasLidas = lido->marca;
+                    m.Datas << QDate(m.Ano, m.Mes, dia);
+                m.Lida = lido->marca;
                 if (lido->detalhe) {
-                    const QString vence = brfmt::dateTimeToStr(QDateTime(lido->data, QTime(0, 0)));
-                    lido->linhas = {{QStringLiteral("Receber"), QStringLiteral("00231"), QStringLiteral("MERCADO BOA VISTA LTDA"),
-                                     QStringLiteral("NF 4512/1"), vence, QStringLiteral("R$ 3.250,00"),
-                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"), QStringLiteral("R$ -"),
-                                     QStringLiteral("R$ -"), QStringLiteral("R$ 3.250,00")},
-                                    {QStringLiteral("Pagar"), QStringLiteral("00087"), QStringLiteral("DISTRIBUIDORA SOL NASCENTE"),
-                                     QStringLiteral("DP 889/2"), vence, QStringLiteral("R$ 1.980,00"),
-                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"), QStringLiteral("R$ 0,00"),
-                                     QStringLiteral("R$ 0,00"), QStringLiteral("R$ 1.980,00")}};
+                    const QDateTime vence(lido->data, QTime(0, 0));
+                    lido->documentos = {{QStringLiteral("Receber"), QStringLiteral("00231"),
+                                         QStringLiteral("MERCADO BOA VISTA LTDA"), QStringLiteral("NF 4512/1"), vence,
+                                         3250.00, 0, 0, std::nullopt, std::nullopt, 3250.00},
+                                        {QStringLiteral("Pagar"), QStringLiteral("00087"),
+                                         QStringLiteral("DISTRIBUIDORA SOL NASCENTE"), QStringLiteral("DP 889/2"), vence,
+                                         1980.00, 0, 0, 0, 0, 1980.00}};
                     lido->detalheLido = true;
                 }
-                lido->aReceber = 12480.60;
-                lido->recebido = 4870.00;
-                lido->aPagar = 9315.25;
-                lido->pago = 3120.40;
+                lido->totais = {12480.60, 4870.00, 9315.25, 3120.40};
                 lido->diaLido = lido->dia;
                 return;
             }
@@ -439,43 +304,16 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                     lido->filialLida = true;
                 }
                 if (lido->marca) {
-                    BuscaDatasPagarReceber(QDate(lido->anoMarca, lido->mesMarca, 1));
-                    for (db::Query& q = *QryBuscaDataPagarReceber; !q.eof(); q.next()) {
-                        // An exact match: a due date that carries a time of day is no day.
-                        const QDateTime v = q.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDateTime();
-                        if (v.time() == QTime(0, 0))
-                            lido->datas << v.date();
-                    }
-                    lido->datasLidas = true;
+                    MarcacaoLida& m = lido->marcacao;
+                    m.Datas = fluxocaixa::DatasPagarReceber(*conexao, empresa, QDate(m.Ano, m.Mes, 1));
+                    m.Lida = true;
                 }
                 if (lido->detalhe) {
-                    ExecQryDetReceber(lido->data);
-                    for (db::Query& q = *QryDetReceber; !q.eof(); q.next())
-                        lido->linhas.push_back(
-                            {QStringLiteral("Receber"), texto(q, "CodCliente"), texto(q, "Nome"), texto(q, "CodDocto"),
-                             brfmt::dateTimeToStr(q.fieldByName(QStringLiteral("Dt_Vencimento")).asDateTime()),
-                             dinheiro(q, "ValorDocto"), dinheiro(q, "ValorDesc"), dinheiro(q, "ValorPago"),
-                             QStringLiteral("R$ -"), QStringLiteral("R$ -"), dinheiro(q, "MValor")});
-                    ExecQryDetPagar(lido->data);
-                    for (db::Query& q = *QryDetPagar; !q.eof(); q.next())
-                        lido->linhas.push_back(
-                            {QStringLiteral("Pagar"), texto(q, "CodFornec"), texto(q, "Nome"), texto(q, "CodDocto"),
-                             brfmt::dateTimeToStr(q.fieldByName(QStringLiteral("Dt_Vencimento")).asDateTime()),
-                             dinheiro(q, "ValorDocto"), dinheiro(q, "ValorDesc"), dinheiro(q, "ValorPago"),
-                             dinheiro(q, "JurosMulta"), dinheiro(q, "JurosMultaBO"), dinheiro(q, "MValor")});
+                    lido->documentos = fluxocaixa::DocumentosDe(*conexao, empresa, lido->data);
                     lido->detalheLido = true;
                 }
                 if (lido->dia) {
-                    ExecQryReceber(lido->data);
-                    if (!QryReceber->eof()) {
-                        lido->aReceber = QryReceber->fieldByName(QStringLiteral("MValor")).asFloat();
-                        lido->recebido = QryReceber->fieldByName(QStringLiteral("Valorpago")).asFloat();
-                    }
-                    ExecQryPagar(lido->data);
-                    if (!QryPagar->eof()) {
-                        lido->aPagar = QryPagar->fieldByName(QStringLiteral("MValor")).asFloat();
-                        lido->pago = QryPagar->fieldByName(QStringLiteral("ValorPago")).asFloat();
-                    }
+                    lido->totais = fluxocaixa::TotaisDe(*conexao, empresa, lido->data);
                     lido->diaLido = true;
                 }
             } catch (...) {
@@ -486,13 +324,11 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
             // What was read is shown, also when a later step failed.
             if (lido->filialLida)
                 lblNomeFilialMin->setText(lido->filial);
-            if (lido->datasLidas)
-                FMarcador->Conclui(lido->anoMarca, lido->mesMarca, lido->datas);
-            else if (lido->marca)
-                FMarcador->Libera();
+            FMarcador->Termina(lido->marca, lido->marcacao);
             if (lido->detalheLido) {
                 CriarClientDataSet();
-                for (const QStringList& linha : lido->linhas) {
+                for (const fluxocaixa::Documento& d : lido->documentos) {
+                    const QStringList linha = LinhaDaGrade(d);
                     CdsTemp->append();
                     for (int i = 0; i < linha.size(); ++i)
                         CdsTemp->field(i).setAsString(linha[i]);
@@ -501,12 +337,13 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 LigaStringGrid(stgDetalhes, CdsTemp.get());
             }
             if (lido->diaLido) {
-                lblReceber->setText(brfmt::money(lido->aReceber));
-                lblReceber2->setText(brfmt::money(lido->aReceber));
-                lblRecebidos->setText(brfmt::money(lido->recebido));
-                lblPagar->setText(brfmt::money(lido->aPagar));
-                lblPagar2->setText(brfmt::money(lido->aPagar));
-                lblPagos->setText(brfmt::money(lido->pago));
+                const fluxocaixa::TotaisDoDia& t = lido->totais;
+                lblReceber->setText(brfmt::money(t.AReceber));
+                lblReceber2->setText(brfmt::money(t.AReceber));
+                lblRecebidos->setText(brfmt::money(t.Recebido));
+                lblPagar->setText(brfmt::money(t.APagar));
+                lblPagar2->setText(brfmt::money(t.APagar));
+                lblPagos->setText(brfmt::money(t.Pago));
             }
             // Told at each refresh it happens; a lost connection once per outage.
             if (lido->erro)

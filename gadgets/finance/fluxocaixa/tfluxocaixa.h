@@ -4,7 +4,7 @@
 // amounts still to pay and still to receive. The large view adds, to the left, the grid of
 // the selected day's documents in those situations and the amounts already paid and received.
 //
-// Refreshes, one at a time, their statements on the refresh worker:
+// Refreshes, one at a time, their statements (fluxocaixasql.h) on the refresh worker:
 // - the full refresh: the layout's head, then the branch name, the month's due dates (the
 //   forced marking), the grid's documents when the large view shows, and the day totals;
 // - a date change: the grid (large view) and the day totals, the re-marking timer restarted
@@ -18,7 +18,6 @@
 #include "framework/layouts/tgadgetreslist.h"
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 #include "platform/data/memtable.h"
-#include "platform/db/query.h"
 #include "platform/ui/calendar.h"
 #include "platform/ui/widgethost.h"
 
@@ -43,8 +42,6 @@ public:
 
     void RMaximizarClick(QObject* Sender) override;
     void RMinimizarClick(QObject* Sender) override;
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
 
     void ChangeDoCalendario(QObject* Sender);
     void tmrMarcaCanlendarioTimer(QObject* Sender);
@@ -54,12 +51,6 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // The statements, on the worker; each keeps its query in its field until its next run.
-    void BuscaDatasPagarReceber(const QDate& Data);
-    void ExecQryReceber(const QDate& Data);
-    void ExecQryPagar(const QDate& Data);
-    void ExecQryDetReceber(const QDate& Data);
-    void ExecQryDetPagar(const QDate& Data);
     // (Re)creates CdsTemp empty with its eleven fields.
     void CriarClientDataSet();
     // The grid's contents for the selected date (a refresh of the grid alone).
@@ -80,16 +71,9 @@ protected:
     QTableView* stgDetalhes = nullptr;
     std::unique_ptr<data::MemTable> CdsTemp;
     std::unique_ptr<MarcadorCalendario> FMarcador;   // Ano, Mes, AnoAtu.., tmrMarcaCalendario
-    std::unique_ptr<db::Query> QryBuscaDataPagarReceber;
-    std::unique_ptr<db::Query> QryDetReceber;
-    std::unique_ptr<db::Query> QryDetPagar;
-    std::unique_ptr<db::Query> QryReceber;
-    std::unique_ptr<db::Query> QryPagar;
 
 private:
     enum Passo { PassoDia = 1, PassoMarca = 2, PassoDetalhe = 4 };
-    std::unique_ptr<db::Query> NovaConsulta() const;
-    ui::Rectangle* PainelDosDialogos() const;
     std::unique_ptr<QObject> FPedido;
     int FPassos = 0;
 };

@@ -1,5 +1,8 @@
 #include "gadgets/finance/indiceinadimplencia/inadimplenciasql.h"
 
+#include "framework/connection/tconexao.h"
+#include "platform/db/query.h"
+
 namespace inadimplencia {
 
 namespace {
@@ -43,6 +46,22 @@ QStringList LinhasSqlReceber(bool PorEmpresa)
                           "Or (DocuRec.Situacao = \"2\" And DocuRec.Dt_Vencimento >= ")
                    + UltimaBaixa + QStringLiteral(")))) As TotalEmDia From RDB$DataBase");
     return sql;
+}
+
+Totais TotaisReceber(const TConexao& Conexao, const QString& Empresa, const QDate& DataIni, const QDate& DataFim)
+{
+    db::Query QryVendas(Conexao.getBancoDados());
+    QryVendas.setTransaction(Conexao.getTransaction());
+    QryVendas.sql() = LinhasSqlReceber(!Empresa.isEmpty());
+    QryVendas.paramByName(QStringLiteral("PDataIni")).setAsDate(DataIni);
+    QryVendas.paramByName(QStringLiteral("PDataFim")).setAsDate(DataFim);
+    if (!Empresa.isEmpty())
+        QryVendas.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
+    QryVendas.open();
+    Totais t;
+    t.EmAtraso = QryVendas.fieldByName(QStringLiteral("TotalEmAtraso")).asFloat();
+    t.EmDia = QryVendas.fieldByName(QStringLiteral("TotalEmDia")).asFloat();
+    return t;
 }
 
 } // namespace inadimplencia

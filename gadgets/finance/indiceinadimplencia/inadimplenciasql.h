@@ -9,10 +9,22 @@
 // A settled document without such a movement counts in neither. Parameters: PDataIni and
 // PDataFim (dates), and CodEmpresa (text) when a branch is chosen; each stands in both sums.
 
+#include <QDate>
+#include <QString>
 #include <QStringList>
+
+class TConexao;
 
 namespace inadimplencia {
 
 QStringList LinhasSqlReceber(bool PorEmpresa);
+
+struct Totais {
+    double EmAtraso = 0;
+    double EmDia = 0;
+};
+// The two sums of the period on `Conexao` for the branch `Empresa` (all when empty); an empty
+// sum reads 0. The statement is freed before it returns, also when it fails.
+Totais TotaisReceber(const TConexao& Conexao, const QString& Empresa, const QDate& DataIni, const QDate& DataFim);
 
 } // namespace inadimplencia

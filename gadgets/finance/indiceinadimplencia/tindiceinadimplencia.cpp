@@ -141,24 +141,6 @@ void TIndiceInadimplencia::AtualizaDatas(const QDate& Hoje)
     FConfig->setDataFinal(brfmt::dateToStr(Hoje));
 }
 
-TIndiceInadimplencia::Totais TIndiceInadimplencia::ExecQryReceber(TConexao& Conexao, const QString& Empresa,
-                                                                  const QDate& DataIni, const QDate& DataFim)
-{
-    db::Query QryVendas(Conexao.getBancoDados());
-    QryVendas.setTransaction(Conexao.getTransaction());
-    QryVendas.close();
-    QryVendas.sql() = inadimplencia::LinhasSqlReceber(!Empresa.isEmpty());
-    QryVendas.paramByName(QStringLiteral("PDataIni")).setAsDate(DataIni);
-    QryVendas.paramByName(QStringLiteral("PDataFim")).setAsDate(DataFim);
-    if (!Empresa.isEmpty())
-        QryVendas.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
-    QryVendas.open();
-    Totais t;
-    t.EmAtraso = QryVendas.fieldByName(QStringLiteral("TotalEmAtraso")).asFloat();
-    t.EmDia = QryVendas.fieldByName(QStringLiteral("TotalEmDia")).asFloat();
-    return t;
-}
-
 void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
 {
     TGadgetSimples::AtualizarGadget(Sender);
@@ -178,7 +160,7 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
 
     struct Leitura {
         QString filial;
-        Totais totais;
+        inadimplencia::Totais totais;
     };
     auto lido = std::make_shared<Leitura>();
     TConexao* conexao = Conexao();
@@ -188,7 +170,8 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
         [lido, conexao, exemplo, empresa, dataIni, dataFim] {
             lido->filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
             // The sample run's receivables of the period: overdue and on time.
-            lido->totais = exemplo ? Totais{18420.75, 146380.20} : ExecQryReceber(*conexao, empresa, dataIni, dataFim);
+            lido->totais = exemplo ? inadimplencia::Totais{18420.75, 146380.20}
+                                  : inadimplencia::TotaisReceber(*conexao, empresa, dataIni, dataFim);
         },
         [this, lido, textoPeriodo] {
             lblNomeFilial->setText(lido->filial);

@@ -44,15 +44,6 @@ public:
     // VFAno - 1. Other months give the empty text.
     static QString RetMesAno(int VFMes, int VFAno);
 
-    struct Totais {
-        double EmAtraso = 0;
-        double EmDia = 0;
-    };
-    // The two sums of the period on `Conexao` (an empty sum reads 0). One statement, freed
-    // before it returns, also when it fails.
-    static Totais ExecQryReceber(TConexao& Conexao, const QString& Empresa, const QDate& DataIni,
-                                 const QDate& DataFim);
-
 protected:
     void AtualizarGadget(QObject* Sender) override;
 

@@ -1,5 +1,7 @@
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 
+#include "platform/db/query.h"
+
 QSet<int> DiasAMarcar(const QStringList& Celulas, int Ano, int Mes, const QList<QDate>& Vencimentos)
 {
     QSet<int> dias;
@@ -23,6 +25,28 @@ QSet<int> DiasAMarcar(const QStringList& Celulas, int Ano, int Mes, const QList<
 QSet<int> DiasAMarcar(int Ano, int Mes, const QList<QDate>& Vencimentos)
 {
     return DiasAMarcar(ui::Calendar::cellTexts(Ano, Mes), Ano, Mes, Vencimentos);
+}
+
+QDate PrimeiroDiaDoMes(const QDate& Dia)
+{
+    return QDate(Dia.year(), Dia.month(), 1);
+}
+
+QDate UltimoDiaDoMes(const QDate& Dia)
+{
+    return PrimeiroDiaDoMes(Dia).addMonths(1).addDays(-1);
+}
+
+QList<QDate> LeVencimentos(db::Query& Qry)
+{
+    QList<QDate> datas;
+    for (; !Qry.eof(); Qry.next()) {
+        // An exact match: a due date that carries a time of day is no day.
+        const QDateTime v = Qry.fieldByName(QStringLiteral("DT_VENCIMENTO")).asDateTime();
+        if (v.time() == QTime(0, 0))
+            datas << v.date();
+    }
+    return datas;
 }
 
 MarcadorCalendario::MarcadorCalendario(ui::Calendar* Calendario, const QColor& Cor)
@@ -51,6 +75,14 @@ bool MarcadorCalendario::Inicia(bool MudaAutomatico)
     return false;
 }
 
+bool MarcadorCalendario::Marca(bool MudaAutomatico)
+{
+    if (!Inicia(MudaAutomatico))
+        return false;
+    Limpa();
+    return true;
+}
+
 void MarcadorCalendario::Limpa()
 {
     FCalendario->clearMarkers();
@@ -67,6 +99,14 @@ void MarcadorCalendario::Conclui(int AnoDatas, int MesDatas, const QList<QDate>&
 void MarcadorCalendario::Libera()
 {
     FCalendario->setEnabled(true);
+}
+
+void MarcadorCalendario::Termina(bool Pedida, const MarcacaoLida& Lida)
+{
+    if (Lida.Lida)
+        Conclui(Lida.Ano, Lida.Mes, Lida.Datas);
+    else if (Pedida)
+        Libera();
 }
 
 void MarcadorCalendario::Reinicia()

@@ -13,13 +13,13 @@
 // one-shot re-marking timer (1000 ms). A gadget's marking runs in three steps, the middle one
 // on its refresh worker:
 //
-//   if (FMarcador.Inicia(MudaAutomatico)) {       // timer stopped, calendar disabled
-//       LimpaCalendario();                         // old markers off
-//       ... dates of the month of (AnoAtu, MesAtu) read into a QList<QDate> ...
-//       FMarcador.Conclui(ano, mes, datas);           // markers, Ano/Mes, calendar enabled
-//   }
-//   FMarcador.Libera();                            // on a failure: calendar enabled again,
-//                                                  // Ano/Mes kept, so the next try marks
+//   if (FMarcador.Marca(MudaAutomatico))          // timer stopped, calendar disabled,
+//       ... ask for the refresh that reads ...    // old markers off
+//   ... on the worker: the dates statement of the month (AnoAtu, MesAtu) opened and its
+//       rows read by LeVencimentos into a MarcacaoLida ...
+//   FMarcador.Termina(pedida, lida);               // read: markers, Ano/Mes, calendar
+//                                                  // enabled; not read: calendar enabled
+//                                                  // again, Ano/Mes kept, so the next try marks
 //
 // The calendar is enabled again on every way out, also when the dates query fails.
 
@@ -34,11 +34,32 @@
 
 #include <functional>
 
+namespace db {
+class Query;
+}
+
 // The days of (Ano, Mes) to mark, by the walk over `Celulas` (the month's 42 cell texts in
 // display order) described above.
 QSet<int> DiasAMarcar(const QStringList& Celulas, int Ano, int Mes, const QList<QDate>& Vencimentos);
 // The same over the calendar's own cells of (Ano, Mes).
 QSet<int> DiasAMarcar(int Ano, int Mes, const QList<QDate>& Vencimentos);
+
+// The first and the last day of the month of `Dia`: the range of a month's dates statement.
+QDate PrimeiroDiaDoMes(const QDate& Dia);
+QDate UltimoDiaDoMes(const QDate& Dia);
+
+// The due dates of an open dates statement (one row per due date in column DT_VENCIMENTO),
+// read to its end. A due date that carries a time of day matches no day and is left out.
+QList<QDate> LeVencimentos(db::Query& Qry);
+
+// What a refresh's worker read for a marking: the month the marking is for (AnoAtu and MesAtu
+// when it began) and, once the dates statement was read to its end, its dates.
+struct MarcacaoLida {
+    int Ano = 0;
+    int Mes = 0;
+    QList<QDate> Datas;
+    bool Lida = false;
+};
 
 class MarcadorCalendario {
 public:
@@ -50,6 +71,9 @@ public:
     // decoded. True when the marking must run: forced, or another month or year than the
     // marked one. When it need not, the calendar is enabled again at once.
     bool Inicia(bool MudaAutomatico);
+    // MarcaCalendario's own start: Inicia, and when the marking must run the old markers off.
+    // True when the caller is to read the dates.
+    bool Marca(bool MudaAutomatico);
     // The selected date decoded into AnoAtu, MesAtu, DiaAtu.
     void Decodifica();
     // LimpaCalendario: the markers off (the month keeps no marker until the next Conclui).
@@ -59,12 +83,11 @@ public:
     void Conclui(int AnoDatas, int MesDatas, const QList<QDate>& Datas);
     // A marking that ended without its dates: the calendar enabled, Ano and Mes as they were.
     void Libera();
+    // The end of a marking the refresh was asked for (`Pedida`): Conclui with the dates read,
+    // Libera when they were not. Nothing when none was asked for.
+    void Termina(bool Pedida, const MarcacaoLida& Lida);
     // The date change's restart of the timer: stopped when it runs, then started.
     void Reinicia();
-
-    // The first and last day of the month of (AnoAtu, MesAtu).
-    QDate PrimeiroDia() const { return QDate(AnoAtu, MesAtu, 1); }
-    QDate UltimoDia() const { return PrimeiroDia().addMonths(1).addDays(-1); }
 
     ui::Timer& Timer() { return tmr; }
     ui::Calendar* Calendario() const { return FCalendario; }

@@ -5,10 +5,10 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
+#include "gadgets/finance/sablin/sablinsql.h"
 
 #include <vector>
 
@@ -28,16 +28,7 @@ QColor cor(QRgb argb)
     return QColor::fromRgba(argb);
 }
 
-// One account as the accounts statement gives it, with the balance the procedure answered.
-struct Conta {
-    QString CodEmpresa;
-    QString CodBanco;
-    QString NomeBanco;
-    QString CodAgen;
-    QString NomeAgen;
-    QString Conta;
-    double Saldo = 0;
-};
+using sablin::Conta;
 
 // What a refresh reads before it writes anything.
 struct Leitura {
@@ -165,91 +156,15 @@ TSablin::TSablin(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TSablin::~TSablin() = default;
 
-ui::Rectangle* TSablin::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
-void TSablin::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TSablin::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
-}
-
-std::unique_ptr<db::Query> TSablin::NovaConsulta() const
-{
-    auto q = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    q->setTransaction(Conexao()->getTransaction());
-    return q;
-}
-
-void TSablin::ConsultaSaldoBanco(const QString& Empresa)
-{
-    QryConsSaldoBanco = NovaConsulta();
-    QStringList& s = QryConsSaldoBanco->sql();
-    s << QStringLiteral("SELECT C.CODBANCO, B.NOMEBANCO, C.CODAGEN, A.NOMEAGEN, C.CONTA, C.CODEMPRESA")
-      << QStringLiteral("  FROM CONTAS C")
-      << QStringLiteral(" INNER JOIN BANCOS  B ON  B.CODBANCO = C.CODBANCO")
-      << QStringLiteral(" INNER JOIN AGENCIA A ON (A.CODBANCO = C.CODBANCO AND A.CODAGEN = C.CODAGEN)");
-    if (!Empresa.isEmpty())
-        s << QStringLiteral("WHERE C.CODEMPRESA = :EMPRESA");
-    s << QStringLiteral("ORDER BY  B.NOMEBANCO, A.NOMEAGEN, C.CONTA");
-    if (!Empresa.isEmpty())
-        QryConsSaldoBanco->paramByName(QStringLiteral("EMPRESA")).setAsString(Empresa);
-    QryConsSaldoBanco->open();
-}
-
-double TSablin::ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia)
-{
-    QryConsSaldoCaixa = NovaConsulta();
-    QStringList& s = QryConsSaldoCaixa->sql();
-    if (Empresa.isEmpty()) {
-        // Each branch's newest balance up to the day, added up: one arbitrary branch's row
-        // would not match the bank balance, which adds the accounts of every branch.
-        s << QStringLiteral("SELECT SUM(S.SALDO) AS SALDO")
-          << QStringLiteral("  FROM SALDOST S")
-          << QStringLiteral(" INNER JOIN (SELECT CODEMPRESA, MAX(DATASALDO) AS DATASALDO")
-          << QStringLiteral("               FROM SALDOST")
-          << QStringLiteral("              WHERE DATASALDO <= :data")
-          << QStringLiteral("              GROUP BY CODEMPRESA) U")
-          << QStringLiteral("    ON U.CODEMPRESA = S.CODEMPRESA AND U.DATASALDO = S.DATASALDO");
-    } else {
-        s << QStringLiteral("SELECT FIRST 1 SALDO     FROM SALDOST             WHERE DATASALDO <= :data ")
-          << QStringLiteral("  AND CODEMPRESA = :empresa    ")
-          << QStringLiteral("ORDER BY SALDOST.DATASALDO DESC");
-        QryConsSaldoCaixa->paramByName(QStringLiteral("empresa")).setAsString(Empresa);
-    }
-    QryConsSaldoCaixa->paramByName(QStringLiteral("data")).setAsDate(Dia);
-    QryConsSaldoCaixa->open();
-    return QryConsSaldoCaixa->eof() ? 0.0 : QryConsSaldoCaixa->fieldByName(QStringLiteral("SALDO")).asFloat();
-}
-
 double TSablin::CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                                   const QString& pConta, const QString& pDataMov, const QString& pNumOrd)
 {
-    if (!StpSaldoBanco) {
-        StpSaldoBanco = std::make_unique<db::StoredProc>(Conexao()->getBancoDados());
-        StpSaldoBanco->setTransaction(Conexao()->getTransaction());
-        StpSaldoBanco->setStoredProcName(QStringLiteral("CALC_SALDO_ATUAL_MOVIBAN"));
-    }
+    if (!StpSaldoBanco)
+        StpSaldoBanco = sablin::NovoSaldoBanco(*Conexao());
     const std::optional<QDate> dia = brfmt::tryStrToDate(pDataMov);
     if (!dia)
         return 0;
-    db::StoredProc& sp = *StpSaldoBanco;
-    sp.close();
-    sp.paramByName(QStringLiteral("pCodEmpresa")).setAsString(pCodEmpresa);
-    sp.paramByName(QStringLiteral("pCodBanco")).setAsString(pCodBanco);
-    sp.paramByName(QStringLiteral("pCodAgen")).setAsString(pCodAgen);
-    sp.paramByName(QStringLiteral("pConta")).setAsString(pConta);
-    sp.paramByName(QStringLiteral("pDataMov")).setAsDateTime(QDateTime(*dia, QTime(0, 0)));
-    // The empty text, not NULL: the procedure tells the two apart.
-    sp.paramByName(QStringLiteral("pNumOrd")).setAsString(pNumOrd);
-    sp.execProc();
-    return sp.paramByName(QStringLiteral("pVlrSaldo")).asFloat();
+    return sablin::SaldoAtual(*StpSaldoBanco, pCodEmpresa, pCodBanco, pCodAgen, pConta, *dia, pNumOrd);
 }
 
 void TSablin::CriaDetScroll(const QString& CodBan, const QString& NomeBan, const QString& CodAge,
@@ -284,21 +199,14 @@ void TSablin::AtualizarGadget(QObject* Sender)
     const QString empresa = Config()->Empresa();
     const QDate hoje = brfmt::Clock::today();
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, empresa, hoje] {
-            // The statements belong to this reading: gone at its end, however it ends.
-            struct Libera {
-                TSablin* g;
-                ~Libera()
-                {
-                    g->QryConsSaldoBanco.reset();
-                    g->QryConsSaldoCaixa.reset();
-                }
-            } libera{this};
-
+        [lido, empresa, hoje, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's accounts and cash (TGadget::Exemplo).
                 lido->Contas = {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"),
                                  QStringLiteral("1234"), QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
@@ -309,21 +217,8 @@ void TSablin::AtualizarGadget(QObject* Sender)
                 lido->Caixa = 4320.75;
                 return;
             }
-            ConsultaSaldoBanco(empresa);
-            for (db::Query& q = *QryConsSaldoBanco; !q.eof(); q.next()) {
-                lido->Contas.push_back({q.fieldByName(QStringLiteral("CODEMPRESA")).asString(),
-                                        q.fieldByName(QStringLiteral("CODBANCO")).asString(),
-                                        q.fieldByName(QStringLiteral("NOMEBANCO")).asString(),
-                                        q.fieldByName(QStringLiteral("CODAGEN")).asString(),
-                                        q.fieldByName(QStringLiteral("NOMEAGEN")).asString(),
-                                        q.fieldByName(QStringLiteral("CONTA")).asString(), 0});
-            }
-            lido->Caixa = ConsultaSaldoCaixa(empresa, hoje);
-            const QString dia = brfmt::dateToStr(hoje);
-            for (Conta& c : lido->Contas) {
-                SaldoDaConta = CalculaSaldoAtual(c.CodEmpresa, c.CodBanco, c.CodAgen, c.Conta, dia, QString());
-                c.Saldo = SaldoDaConta;
-            }
+            lido->Contas = sablin::ConsultaSaldoBanco(*conexao, empresa, hoje);
+            lido->Caixa = sablin::ConsultaSaldoCaixa(*conexao, empresa, hoje);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);
@@ -333,9 +228,10 @@ void TSablin::AtualizarGadget(QObject* Sender)
             SaldoBancos = 0;
             NumItens = 1;
             for (const Conta& c : lido->Contas) {
-                CriaDetScroll(c.CodBanco, c.NomeBanco, c.CodAgen, c.NomeAgen, c.Conta, brfmt::money(c.Saldo),
+                SaldoDaConta = c.Saldo;
+                CriaDetScroll(c.CodBanco, c.NomeBanco, c.CodAgen, c.NomeAgen, c.Conta, brfmt::money(SaldoDaConta),
                               NumItens);
-                SaldoBancos += c.Saldo;
+                SaldoBancos += SaldoDaConta;
                 ++NumItens;
             }
             LimpaScroll(NumLabs);

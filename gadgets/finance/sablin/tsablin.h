@@ -34,20 +34,13 @@ public:
     explicit TSablin(ui::HostForm* AOwner);
     ~TSablin() override;
 
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryConsSaldoBanco: every account that has its bank and its agency, of the branch
-    // `Empresa` (all with an empty one), by bank name, agency name and account.
-    void ConsultaSaldoBanco(const QString& Empresa);
-    // The cash balance on `Dia` (see the top); 0 when there is none.
-    double ConsultaSaldoCaixa(const QString& Empresa, const QDate& Dia);
-    // The current balance of one account by CALC_SALDO_ATUAL_MOVIBAN, its inputs bound by
-    // name; `pDataMov` is a "dd/mm/yyyy" date: one that does not convert gives 0 without a
-    // call. A NULL answer is 0.
+    // The current balance of one account by the procedure (sablinsql.h); `pDataMov` is a
+    // "dd/mm/yyyy" date: one that does not convert gives 0 without a call. A NULL answer is 0.
     double CalculaSaldoAtual(const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                              const QString& pConta, const QString& pDataMov, const QString& pNumOrd);
     // One row of the list being built, numbered from 1 (`Index`).
@@ -72,13 +65,11 @@ protected:
     ui::Label* lblSaldoTotalMax = nullptr;
     ui::RoundRect* rrtCaixa = nullptr;
     ui::RoundRect* rrtBancos = nullptr;
-    // The statements of the running refresh, freed when its reading ends.
+    // Stay empty: the refresh's worker reads through statements of its own
+    // (sablin::ConsultaSaldoBanco, sablin::ConsultaSaldoCaixa), so none outlives a refresh.
     std::unique_ptr<db::Query> QryConsSaldoBanco;
     std::unique_ptr<db::Query> QryConsSaldoCaixa;
-    // Made at the first call and kept for the program's life.
+    // CalculaSaldoAtual's, made at its first call and kept for the program's life; the
+    // refresh's worker uses a procedure of its own.
     std::unique_ptr<db::StoredProc> StpSaldoBanco;
-
-private:
-    ui::Rectangle* PainelDosDialogos() const;
-    std::unique_ptr<db::Query> NovaConsulta() const;
 };

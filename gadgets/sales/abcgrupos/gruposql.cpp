@@ -12,32 +12,45 @@ QString LinhaFaturados(bool Faturados)
                      : QStringLiteral("   AND (PEDIDOC.FATURADO IS NOT NULL) AND (PEDIDOC.FATURADO <> \"X\")");
 }
 
-QStringList JuncaoItens(bool ComCliente)
+// The order's operation, joined "LEFT" or "INNER", and its items.
+QStringList JuncaoItens(bool ComCliente, const QString& Operacao = QStringLiteral(" LEFT"))
 {
-    QStringList s{QStringLiteral(" LEFT JOIN CDOPERC  ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)"),
+    QStringList s{Operacao + QStringLiteral(" JOIN CDOPERC  ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)"),
                   QStringLiteral(" INNER JOIN PEDIDOI ON (PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA)"),
                   QStringLiteral("                   AND (PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO)"),
                   QStringLiteral("                   AND (PEDIDOC.CODPEDIDO  = PEDIDOI.CODPEDIDO)")};
     if (ComCliente)
         s << QStringLiteral("                   AND (PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE)");
-    s << QStringLiteral(" LEFT JOIN PRODUTO  ON (PEDIDOI.CODPROD = PRODUTO.CODPROD)")
-      << QStringLiteral(" LEFT JOIN GRUPROD  ON (GRUPROD.CODGRUPO = PRODUTO.CODGRUPO)");
     return s;
 }
 
-QStringList Final(int Listar, bool Faturados, bool ComEmpresa)
+// The product of the column CodProd and its group.
+QStringList JuncaoGrupo(const QString& CodProd)
 {
-    QStringList s{LinhaFaturados(Faturados)};
-    if (ComEmpresa)
-        s << QStringLiteral("   AND PEDIDOC.CODEMPRESA = :PCODEMPRESA");
-    s << QStringLiteral("GROUP BY GRUPROD.CODGRUPO, GRUPROD.DESCRICAO");
+    return {QStringLiteral(" LEFT JOIN PRODUTO  ON (%1 = PRODUTO.CODPROD)").arg(CodProd),
+            QStringLiteral(" LEFT JOIN GRUPROD  ON (GRUPROD.CODGRUPO = PRODUTO.CODGRUPO)")};
+}
+
+// The group rows' order.
+QStringList Agrupamento(int Listar)
+{
+    QStringList s{QStringLiteral("GROUP BY GRUPROD.CODGRUPO, GRUPROD.DESCRICAO")};
     const QString ordem = LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
     return s;
 }
 
-// The management cost of an item valid on the order's day.
+QStringList Filtro(bool Faturados, bool ComEmpresa)
+{
+    QStringList s{LinhaFaturados(Faturados)};
+    if (ComEmpresa)
+        s << QStringLiteral("   AND PEDIDOC.CODEMPRESA = :PCODEMPRESA");
+    return s;
+}
+
+// The management cost of an item valid on the order's day: the newest of its branch, product
+// and grade dated on or before the order's day.
 QString CustoGerencial()
 {
     return QStringLiteral("(SELECT FIRST 1 PRECOCUSTO AS PRECO_CUSTO FROM CUSTOGERENCIAL"
@@ -77,57 +90,79 @@ QString LinhaOrdem(int Listar)
 
 QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados, bool ComEmpresa, bool Devolucoes)
 {
+    // Today's cost is one per branch, product and grade: the items are summed per branch,
+    // product and grade first, and the product, its group and the stock record are looked up
+    // once per sum instead of once per item.
     const QString c = Custo(TipoDeLucro);
     QStringList s{
         QStringLiteral("SELECT GRUPROD.CODGRUPO,"),
         QStringLiteral("       GRUPROD.DESCRICAO,"),
-        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"),
-        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE * %1) as TOTCUSTO,").arg(c),
-        QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,"),
-        QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO)-SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO").arg(c),
+        QStringLiteral("       SUM(PORGRADE.QTD) AS QUANTIDADE,"),
+        QStringLiteral("       SUM(PORGRADE.QTD * %1) as TOTCUSTO,").arg(c),
+        QStringLiteral("       SUM(PORGRADE.VENDA) AS TOTVENDA,"),
+        QStringLiteral("       (SUM(PORGRADE.VENDA)-SUM(PORGRADE.QTD * %1)) as TOTLUCRO").arg(c),
+        QStringLiteral("FROM (SELECT PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD, PEDIDOI.CODGRADE,"),
+        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QTD, SUM(PEDIDOI.TOTALRATEADO) AS VENDA"),
         QStringLiteral("FROM PEDIDOC"),
     };
-    s << JuncaoItens(true);
-    // The stock record is read only by the costs of price types 0 and 1; one record at most
-    // matches an item, so leaving it out changes no figure.
-    if (c.startsWith(QLatin1String("COMPPROD.")))
-        s << QStringLiteral(" LEFT JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PEDIDOI.CODEMPRESA)")
-          << QStringLiteral("                   AND (COMPPROD.CODPROD    = PEDIDOI.CODPROD)")
-          << QStringLiteral("                   AND (COMPPROD.CODGRADE   = PEDIDOI.CODGRADE)");
-    s << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
+    s << JuncaoItens(true) << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
     if (Devolucoes)
         s << QStringLiteral("  AND (CDOPERC.DEVVENDA = \"S\")") << QStringLiteral("  AND PEDIDOI.CODPROD IS NOT NULL");
     else
         s << QStringLiteral("  AND ((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))");
-    s << Final(Listar, Faturados, ComEmpresa);
+    s << Filtro(Faturados, ComEmpresa) << QStringLiteral("GROUP BY 1, 2, 3) PORGRADE")
+      << JuncaoGrupo(QStringLiteral("PORGRADE.CODPROD"));
+    // The stock record is read only by the costs of price types 0 and 1; one record at most
+    // matches a branch, product and grade, so leaving it out changes no figure.
+    if (c.startsWith(QLatin1String("COMPPROD.")))
+        s << QStringLiteral(" LEFT JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)")
+          << QStringLiteral("                   AND (COMPPROD.CODPROD    = PORGRADE.CODPROD)")
+          << QStringLiteral("                   AND (COMPPROD.CODGRADE   = PORGRADE.CODGRADE)");
+    s << Agrupamento(Listar);
     return s;
 }
 
 QStringList CustoDia(int Listar, bool Faturados, bool ComEmpresa)
 {
+    // The management cost dated on the order's own day is read by its key; only an item that
+    // has none looks for the newest before it, a search through the product's whole history.
+    // The row of the day is the newest on or before it whatever its cost, NULL included.
+    const QString gerencial = QStringLiteral("IIF(CUSTODIA.DATA IS NULL, %1, CUSTODIA.PRECOCUSTO)").arg(CustoGerencial());
     QStringList s{
         QStringLiteral("SELECT GRUPROD.CODGRUPO,"),
         QStringLiteral("       GRUPROD.DESCRICAO,"),
-        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"),
+        QStringLiteral("       SUM(PORPRODUTO.QTD) AS QUANTIDADE,"),
+        QStringLiteral("       SUM(PORPRODUTO.CUSTO) AS TOTCUSTO,"),
+        QStringLiteral("       SUM(PORPRODUTO.VENDA) AS TOTVENDA"),
+        // The items are summed per product first, so the product and its group are looked up
+        // once per product instead of once per item.
+        QStringLiteral("FROM (SELECT PEDIDOI.CODPROD,"),
+        QStringLiteral("       SUM(PEDIDOI.QUANTIDADE) AS QTD,"),
         QStringLiteral("       SUM(PEDIDOI.QUANTIDADE *"),
-        QStringLiteral("           IIF(COALESCE(%1, 0) = 0,").arg(CustoGerencial()),
-        // The order's own movement of the product; an order that sells one product and grade
-        // on two lines has two, and each line takes the newest.
+        // A cost of 0 or none falls back to the order's own movement of the product; an order
+        // that sells one product and grade on two lines has two, and each line takes the newest.
+        QStringLiteral("           COALESCE(NULLIF(%1, 0),").arg(gerencial),
         QStringLiteral("               (SELECT FIRST 1 PRECOCUSTO FROM MVGERAL"
                        " WHERE CODEMPRESA = PEDIDOC.CODEMPRESA AND CODGRADE = PEDIDOI.CODGRADE"
                        " AND CODPROD = PEDIDOI.CODPROD AND DT_MOVIMENTO = PEDIDOC.DATAPEDIDO"
                        " AND DOCUMENTO = PEDIDOC.CODPEDIDO AND TIPOAGENTE = 'C'"
                        " AND CODIGOAGENTE = PEDIDOC.CODCLIENTE AND TIPOMOV = PEDIDOC.TIPOPEDIDO"
-                       " ORDER BY SEQUENCIA DESC),"),
-        QStringLiteral("               %1)) as TOTCUSTO,").arg(CustoGerencial()),
-        QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA"),
+                       " ORDER BY SEQUENCIA DESC))) AS CUSTO,"),
+        QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS VENDA"),
         QStringLiteral("FROM PEDIDOC"),
     };
-    s << JuncaoItens(false)
+    // An order whose operation is missing has no DEVVENDA and is left out: the operation is
+    // an inner join, which lets the server choose where to look it up.
+    s << JuncaoItens(false, QStringLiteral("INNER"))
+      << QStringLiteral(" LEFT JOIN CUSTOGERENCIAL CUSTODIA ON (CUSTODIA.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+      << QStringLiteral("                   AND (CUSTODIA.CODPROD    = PEDIDOI.CODPROD)")
+      << QStringLiteral("                   AND (CUSTODIA.CODGRADE   = PEDIDOI.CODGRADE)")
+      << QStringLiteral("                   AND (CUSTODIA.DATA       = PEDIDOC.DATAPEDIDO)")
       << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
       << QStringLiteral("  AND ((CDOPERC.MAPAVENDA <> \"N\") OR (CDOPERC.MAPAVENDA IS NULL))")
-      << QStringLiteral("  AND (CDOPERC.DEVVENDA <> 'S')")
-      << Final(Listar, Faturados, ComEmpresa);
+      << QStringLiteral("  AND (CDOPERC.DEVVENDA <> 'S')") << Filtro(Faturados, ComEmpresa)
+      << QStringLiteral("GROUP BY PEDIDOI.CODPROD) PORPRODUTO") << JuncaoGrupo(QStringLiteral("PORPRODUTO.CODPROD"))
+      << Agrupamento(Listar);
     return s;
 }
 

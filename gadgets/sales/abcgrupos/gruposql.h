@@ -18,7 +18,8 @@ namespace abcgrupos {
 // 1 its cost price, 2 the product's last entry price; empty for any other number.
 QString Custo(int TipoDeLucro);
 
-// TipoDeLucro 0 to 2. `Devolucoes`: the returns of the period instead (return operations,
+// TipoDeLucro 0 to 2, the items summed per branch, product and grade before the product, its
+// group and the stock record are joined. `Devolucoes`: the returns of the period instead (return operations,
 // items with a product code), to subtract from the ranked groups.
 QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados, bool ComEmpresa, bool Devolucoes);
 
@@ -26,7 +27,8 @@ QStringList MontaCurvaABCCustoAtual(int TipoDeLucro, int Listar, bool Faturados,
 // product and grade dated on or before the order's day, or, where that is 0 or missing, the
 // cost of the order's own stock movement for that product (its newest, by SEQUENCIA). Orders
 // of return operations, and orders whose operation is missing or has no DEVVENDA, are left
-// out. No TOTLUCRO column.
+// out. No TOTLUCRO column. The items are summed per product before the product and its group
+// are joined.
 QStringList CustoDia(int Listar, bool Faturados, bool ComEmpresa);
 
 // Listar 0 ascending group code, 1 descending sales value, 2 descending quantity; empty for

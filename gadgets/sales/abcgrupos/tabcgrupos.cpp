@@ -3,21 +3,15 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
-#include "gadgets/sales/abcgrupos/gruposql.h"
-#include "gadgets/sales/ranking/rankingsql.h"
+#include "gadgets/sales/abcgrupos/curvaabcsql.h"
 #include "gadgets/sales/ranking/rankingtextos.h"
-#include "platform/db/query.h"
 
 #include <memory>
 
 namespace {
 
 using ui::TextAlign;
-
-const QStringList Campos{QStringLiteral("CODGRUPO"), QStringLiteral("DESCRICAO"), QStringLiteral("QUANTIDADE"),
-                         QStringLiteral("TOTCUSTO"), QStringLiteral("TOTVENDA"),  QStringLiteral("TOTLUCRO")};
 
 // The shared share and total texts number the criteria otherwise: 1 quantity, 2 sales value.
 int CriterioComum(int Listar)
@@ -41,7 +35,7 @@ double Numero(data::MemTable& t, const QString& campo)
 
 // The sample run's ranking (TGadget::Exemplo): invented product groups, the period's
 // company totals above their sums.
-TABCGrupos::Ranking GruposDeExemplo(std::unique_ptr<data::MemTable> Tabela)
+abcgrupos::Ranking GruposDeExemplo(std::unique_ptr<data::MemTable> Tabela)
 {
     struct Grupo {
         const char* codigo;
@@ -54,7 +48,7 @@ TABCGrupos::Ranking GruposDeExemplo(std::unique_ptr<data::MemTable> Tabela)
         {"022", "HORTIFRUTI", 2260, 9870.00, 15340.00},   {"015", "PADARIA", 1630, 6120.00, 10450.00},
         {"031", "UTILIDADES", 410, 4980.00, 7260.00},
     };
-    TABCGrupos::Ranking r;
+    abcgrupos::Ranking r;
     r.Tabela = std::move(Tabela);
     for (const Grupo& g : grupos) {
         r.Tabela->append();
@@ -106,15 +100,10 @@ TABCGrupos::TABCGrupos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     ConcluiConstrucao();
 }
 
-void TABCGrupos::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
 QString TABCGrupos::Texto(ui::Control* Painel, const QString& Nome)
 {
-    Campo = qobject_cast<ui::Label*>(Painel->findComponent(Nome));
-    return Campo ? Campo->text() : QString();
+    Campo = AchaLabel(Painel, Nome);
+    return Campo->text();
 }
 
 QString TABCGrupos::RemoveCaracter(QString Valor)
@@ -126,80 +115,13 @@ QString TABCGrupos::RemoveCaracter(QString Valor)
     return Valor;
 }
 
-std::unique_ptr<data::MemTable> TABCGrupos::CriarClientDataSet()
-{
-    auto t = std::make_unique<data::MemTable>();
-    for (const QString& campo : Campos)
-        t->addTextField(campo);
-    t->createDataSet();
-    return t;
-}
-
-TABCGrupos::Ranking TABCGrupos::MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLucro,
-                                             int Listar)
-{
-    Ranking r;
-    r.Tabela = CriarClientDataSet();
-    data::MemTable& CdsTemp = *r.Tabela;
-    const bool Faturados = Conf.Faturados() == QLatin1String("1");
-    const bool ComEmpresa = !Conf.Empresa().isEmpty();
-    const bool CustoAtual = TipoDeLucro >= 0 && TipoDeLucro <= 2;
-    if (!CustoAtual && TipoDeLucro != 3)
-        return r;
-
-    std::unique_ptr<db::Query> QryABCGrupo = ranking::NovaConsulta(Conexao);
-    QryABCGrupo->sql() << (CustoAtual ? abcgrupos::MontaCurvaABCCustoAtual(TipoDeLucro, Listar, Faturados, ComEmpresa, false)
-                                      : abcgrupos::CustoDia(Listar, Faturados, ComEmpresa));
-    ranking::VinculaParametros(*QryABCGrupo, Conf, QStringLiteral("PCODEMPRESA"));
-    QryABCGrupo->open();
-    for (int n = 0; !QryABCGrupo->eof(); ++n, QryABCGrupo->next()) {
-        const double quantidade = QryABCGrupo->fieldByName(QStringLiteral("QUANTIDADE")).asFloat();
-        const double custo = QryABCGrupo->fieldByName(QStringLiteral("TOTCUSTO")).asFloat();
-        const double venda = QryABCGrupo->fieldByName(QStringLiteral("TOTVENDA")).asFloat();
-        // The management cost's statement has no profit column.
-        const double lucro = CustoAtual ? QryABCGrupo->fieldByName(QStringLiteral("TOTLUCRO")).asFloat() : venda - custo;
-        if (n < 7) {
-            CdsTemp.append();
-            CdsTemp.fieldByName(QStringLiteral("CODGRUPO")).setAsString(QryABCGrupo->fieldByName(QStringLiteral("CODGRUPO")).asString());
-            CdsTemp.fieldByName(QStringLiteral("DESCRICAO")).setAsString(QryABCGrupo->fieldByName(QStringLiteral("DESCRICAO")).asString());
-            CdsTemp.fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(quantidade);
-            CdsTemp.fieldByName(QStringLiteral("TOTCUSTO")).setAsFloat(custo);
-            CdsTemp.fieldByName(QStringLiteral("TOTVENDA")).setAsFloat(venda);
-            CdsTemp.fieldByName(QStringLiteral("TOTLUCRO")).setAsFloat(lucro);
-            CdsTemp.post();
-        }
-        r.TotQuantidade += quantidade;
-        r.TotVendas += venda;
-        r.TotLucro += lucro;
-    }
-    if (!CustoAtual)
-        return r;
-
-    // The returns of the period come off the ranked groups alone.
-    QryABCGrupo->close();
-    QryABCGrupo->sql().clear();
-    QryABCGrupo->sql() << abcgrupos::MontaCurvaABCCustoAtual(TipoDeLucro, Listar, Faturados, ComEmpresa, true);
-    ranking::VinculaParametros(*QryABCGrupo, Conf, QStringLiteral("PCODEMPRESA"));
-    QryABCGrupo->open();
-    for (; !QryABCGrupo->eof(); QryABCGrupo->next()) {
-        if (!CdsTemp.locate(QStringLiteral("CODGRUPO"), QryABCGrupo->fieldByName(QStringLiteral("CODGRUPO")).asString()))
-            continue;
-        CdsTemp.edit();
-        for (const QString& campo : {QStringLiteral("QUANTIDADE"), QStringLiteral("TOTCUSTO"), QStringLiteral("TOTVENDA"),
-                                     QStringLiteral("TOTLUCRO")})
-            CdsTemp.fieldByName(campo).setAsFloat(Numero(CdsTemp, campo)
-                                                  - QryABCGrupo->fieldByName(campo).asFloat());
-        CdsTemp.post();
-    }
-    return r;
-}
-
 void TABCGrupos::LimpaValores(int Listar)
 {
     const bool medida = Listar >= 0 && Listar <= 2;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
@@ -295,14 +217,16 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
     TConexao* Conex = Conexao();
+    const bool exemplo = Exemplo();
     auto Filial = std::make_shared<QString>();
     Consultar(
-        [=, this] { *Filial = FilialDoGadget(); },
+        [Conf, Filial] { *Filial = FilialDe(Conf.Empresa()); },
         [=, this] {
             MostraFilial(*Filial);
-            auto Resultado = std::make_shared<Ranking>();
-            Consultar([=, this] {
-                          *Resultado = Exemplo() ? GruposDeExemplo(CriarClientDataSet()) : MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
+            auto Resultado = std::make_shared<abcgrupos::Ranking>();
+            Consultar([=] {
+                          *Resultado = exemplo ? GruposDeExemplo(abcgrupos::CriarClientDataSet())
+                                               : abcgrupos::MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
                       },
                       [=, this] {
                           CdsTemp = std::move(Resultado->Tabela);

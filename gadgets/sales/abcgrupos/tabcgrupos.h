@@ -9,8 +9,8 @@
 // Labels by component name: lblDescRes1..5 on rtgResumo; lblDesc, lblPriValor, lblSegValor,
 // lblTerValor and lblQuaValor 1..7 on rtgDetalhe.
 //
-// A refresh: the layout's head and the period; off the controls, the branch name, then the
-// ranking statement, whose first seven rows go into the table CdsTemp, and for today's prices
+// A refresh: the layout's head and the period; off the controls, the branch name, then
+// (curvaabcsql.h) the ranking statement, whose first seven rows go into the table CdsTemp, and for today's prices
 // the returns statement, subtracted from the ranked groups only (neither the company totals
 // nor the order change); last the rows and totals written from CdsTemp.
 
@@ -26,25 +26,9 @@
 // name of its start-with-session entry.
 inline const QString NOME_GGT_CABC_GRUPOS = QStringLiteral("Ranking de Grupos");
 
-class TConexao;
-class TConfig;
-
 class TABCGrupos : public TGadgetABC {
 public:
     explicit TABCGrupos(ui::HostForm* AOwner);
-
-    void RConfClick(QObject* Sender) override;
-
-    // What the statements of a refresh found: the ranked rows and the company totals.
-    struct Ranking {
-        std::unique_ptr<data::MemTable> Tabela;
-        double TotQuantidade = 0;
-        double TotVendas = 0;
-        double TotLucro = 0;
-    };
-    // The ranking of the settings in `Conf` (its dates set), on `Conexao`: the statements of
-    // TipoDeLucro 0 to 3, none for any other number (an empty table, zero totals).
-    static Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLucro, int Listar);
 
     // Takes the characters R $ % . / ' out of a shown value: "R$ 1.234,56" gives "1234,56".
     static QString RemoveCaracter(QString Valor);
@@ -61,7 +45,6 @@ protected:
     std::unique_ptr<data::MemTable> CdsTemp;
 
 private:
-    static std::unique_ptr<data::MemTable> CriarClientDataSet();
     void LimpaValores(int Listar);
     void MostraRanking(int Listar);
     QString Texto(ui::Control* Painel, const QString& Nome);

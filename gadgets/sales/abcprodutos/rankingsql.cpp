@@ -1,5 +1,10 @@
 #include "gadgets/sales/abcprodutos/rankingsql.h"
 
+// The statements' WHERE opens with the always-true (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA):
+// the ERP's own statement has it, and every condition after it, the branch's among them,
+// begins with AND. It is meant and stays; so do the blanks that pad some fragments, the ERP's
+// text too.
+
 namespace abcprodutos {
 
 namespace {
@@ -15,21 +20,30 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
 {
     const QString u = ranking::CustoAtual(TipoDeLucro);
     QStringList s;
+    // The registered products' cost is one per branch, product and grade: their items are
+    // summed per branch, product and grade first, and the product and its stock record are
+    // looked up once per sum instead of once per item.
     s << QStringLiteral("From (")
-      << QStringLiteral("  SELECT CAST(PEDIDOI.CODPROD AS VARCHAR(6)) AS CODPROD,")
+      << QStringLiteral("  SELECT CAST(PORGRADE.CODPROD AS VARCHAR(6)) AS CODPROD,")
       << QStringLiteral("         CAST(PRODUTO.DESCRICAO AS VARCHAR(50)) AS DESCRICAO,")
-      << QStringLiteral("         SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
-      << QStringLiteral("         SUM(PEDIDOI.QUANTIDADE * %1) as TOTCUSTO,").arg(u)
-      << QStringLiteral("         SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << QStringLiteral("         (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO,").arg(u)
-      << QStringLiteral("         PEDIDOI.CODGRADE")
+      << QStringLiteral("         SUM(PORGRADE.QTD) AS QUANTIDADE,")
+      << QStringLiteral("         SUM(PORGRADE.QTD * %1) as TOTCUSTO,").arg(u)
+      << QStringLiteral("         SUM(PORGRADE.VENDA) AS TOTVENDA,")
+      << QStringLiteral("         (SUM(PORGRADE.VENDA) - SUM(PORGRADE.QTD * %1)) as TOTLUCRO,").arg(u)
+      << QStringLiteral("         PORGRADE.CODGRADE")
+      << QStringLiteral("  FROM (SELECT PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD, PEDIDOI.CODGRADE,")
+      << QStringLiteral("               SUM(PEDIDOI.QUANTIDADE) AS QTD, SUM(PEDIDOI.TOTALRATEADO) AS VENDA")
       << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true) << ranking::JuncaoItens(true)
-      << ranking::JuncaoProduto() << ranking::JuncaoEstoque(true)
       << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
       << QStringLiteral("    AND ") + Faturado << ranking::ForaDaMetadePrdncad();
     if (ComEmpresa)
         s << Filial;
+    s << QStringLiteral("  GROUP BY 1, 2, 3) PORGRADE")
+      << QStringLiteral("LEFT JOIN PRODUTO ON (PORGRADE.CODPROD = PRODUTO.CODPROD)")
+      << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)")
+      << QStringLiteral("                    AND (COMPPROD.CODPROD = PORGRADE.CODPROD)")
+      << QStringLiteral("                    AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PORGRADE.CODGRADE))");
     // The products recorded per order, at their PRDNCAD cost. Nothing of the stock records is
     // read here, and joining them would repeat each item once per record of its product.
     s << QStringLiteral("  GROUP BY 1,2,7")

@@ -5,31 +5,15 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
-#include "gadgets/sales/abcprodutos/rankingsql.h"
-#include "gadgets/sales/ranking/rankingtextos.h"
+#include "gadgets/sales/abcprodutos/produtossql.h"
 #include "platform/ui/timer.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-using ui::FontStyle;
-using ui::TextAlign;
-
-const QString Tahoma = QStringLiteral("Tahoma");
-constexpr double LinhasDetalhe[] = {30, 47, 65, 82, 99, 116, 133};
-
-// One row of the ranking statement, read once (the cursor only goes forward).
-struct LinhaProduto {
-    QString Codigo;
-    QString Descricao;
-    QString Grade;
-    double Custo;
-    ranking::Somas Somas;
-};
+using abcprodutos::LinhaProduto;
 
 // The third column and its header by Listar: profit, quantity or sales value.
 QString TituloTerceira(int Listar)
@@ -72,7 +56,7 @@ const double EstoquesDeExemplo[] = {184, 96, 41, 230, 118, 305, 77};
 
 } // namespace
 
-TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
+TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QStringLiteral("%Geral"))
 {
     setInformacoes(NOME_GGT_CABC_PRODUTOS, VERSAO_GADGET, QStringLiteral("Bilvor - Produtos Mais Vendidos"),
                    QStringLiteral("São exibidos os produtos que mais obtiveram êxito no valor de venda, quantidade "
@@ -84,44 +68,7 @@ TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     lblTitSegVal->setText(QStringLiteral("Estoque"));
     lblTitTerVal->setText(QString());
     lblTitQuaVal->setText(QStringLiteral("Markup"));
-
-    lblTitQuiVal = new ui::Label(rtgDetalhe);
-    lblTitQuiVal->setParentControl(rtgDetalhe);
-    ConfigLabel(lblTitQuiVal, Tahoma, QStringLiteral("%Geral"), 10, FontStyle::Bold, 499, 12, 53, TextAlign::Trailing,
-                false, false);
-    for (int n = 1; n <= 7; ++n)
-        CriarLabel(rtgDetalhe, QStringLiteral("lblQuiValor%1").arg(n), Tahoma, QString(), 10, {}, 497,
-                   LinhasDetalhe[n - 1], 55, TextAlign::Trailing, false, false);
-    lnSepar5 = NovoSeparador(495);
     ConcluiConstrucao();
-}
-
-void TABCProdutos::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TABCProdutos::MaisVendidos()
-{
-    ranking::MaisVendidos(*Conexao(), *Config(), abcprodutos::Textos(), QryMVd, QryTotMVd);
-}
-
-double TABCProdutos::pegaEstoque(const QString& CodProd, const QString& CodGrade)
-{
-    return EstoqueDe(*Conexao(), Config()->Empresa(), CodProd, CodGrade);
-}
-
-double TABCProdutos::EstoqueDe(const TConexao& Conexao, const QString& Empresa, const QString& CodProd,
-                               const QString& CodGrade)
-{
-    db::Query Qry(Conexao.getBancoDados());
-    Qry.sql() << abcprodutos::Estoque(!Empresa.isEmpty());
-    Qry.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    Qry.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
-    if (!Empresa.isEmpty())
-        Qry.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
-    Qry.open();
-    return Qry.fieldByName(QStringLiteral("ESTOQUE")).asFloat();
 }
 
 void TABCProdutos::LimpaValores()
@@ -130,7 +77,8 @@ void TABCProdutos::LimpaValores()
     const bool ComMedida = Listar >= 0 && Listar <= 2;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
@@ -141,13 +89,12 @@ void TABCProdutos::LimpaValores()
             Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
         }
     }
-    ranking::EscreveTotais(ranking::TotaisDe(Listar, {}, {}), {txtTotTit1, txtTotTit2, txtTotTit3},
-                           {lblTotValor1, lblTotValor2, lblTotValor3});
+    EscreveTotais(Listar, {}, {});
 }
 
 void TABCProdutos::AtualizarGadget(QObject* Sender)
 {
-    TGadgetABC::AtualizarGadget(Sender);
+    TGadgetRanking::AtualizarGadget(Sender);
     VerificaOpacidade();
     VerificaPeriodo();
     AtualizaDatas();
@@ -158,9 +105,8 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
     // from it once all of it is in.
     struct Leitura {
         QString Filial;
-        std::vector<LinhaProduto> Linhas;
+        ranking::Ranking<LinhaProduto> Ranking;
         std::vector<double> Estoques;
-        ranking::Somas Empresa;
     };
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
@@ -171,44 +117,25 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
             Leitura lido;
             lido.Filial = FilialDe(Conf.Empresa());
             if (exemplo) {
-                lido.Linhas = ProdutosDeExemplo();
+                lido.Ranking = {ProdutosDeExemplo(), {6480, 96340.00, 27410.00}};
                 lido.Estoques.assign(std::begin(EstoquesDeExemplo), std::end(EstoquesDeExemplo));
-                lido.Empresa = {6480, 96340.00, 27410.00};
                 return lido;
             }
-            // The queries belong to this refresh: gone at its end, however it ends.
-            std::unique_ptr<db::Query> QryMVd, QryTotMVd;
-            ranking::MaisVendidos(*Conex, Conf, abcprodutos::Textos(), QryMVd, QryTotMVd);
-            for (; !QryMVd->eof(); QryMVd->next())
-                lido.Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODPROD")).asString(),
-                                        QryMVd->fieldByName(QStringLiteral("DESCRICAO")).asString(),
-                                        QryMVd->fieldByName(QStringLiteral("CODGRADE")).asString(),
-                                        QryMVd->fieldByName(QStringLiteral("TOTCUSTO")).asFloat(),
-                                        {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                                        QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                                        QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
-            lido.Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                            QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                            QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
-            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k)
-                lido.Estoques.push_back(EstoqueDe(*Conex, Conf.Empresa(), lido.Linhas[k].Codigo, lido.Linhas[k].Grade));
+            lido.Ranking = abcprodutos::MaisVendidos(*Conex, Conf);
+            const std::vector<LinhaProduto>& linhas = lido.Ranking.Linhas;
+            for (size_t k = 0; k < linhas.size() && k < 7; ++k)
+                lido.Estoques.push_back(abcprodutos::EstoqueDe(*Conex, Conf.Empresa(), linhas[k].Codigo, linhas[k].Grade));
             return lido;
         },
         [this, Listar](Leitura lido) {
             MostraFilial(lido.Filial);
             LimpaValores();
-            Quantidade = 0;
-            Vendas = 0;
-            Lucro = 0;
-            for (const LinhaProduto& l : lido.Linhas) {
-                Quantidade += l.Somas.Quantidade;
-                Vendas += l.Somas.Vendas;
-                Lucro += l.Somas.Lucro;
-            }
+            const std::vector<LinhaProduto>& linhas = lido.Ranking.Linhas;
+            SomaLinhas(linhas);
 
-            const ranking::Somas& empresa = lido.Empresa;
-            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k) {
-                const LinhaProduto& l = lido.Linhas[k];
+            const ranking::Somas& empresa = lido.Ranking.Empresa;
+            for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
+                const LinhaProduto& l = linhas[k];
                 const QString i = QString::number(k + 1);
                 if (k < 5)
                     Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Descricao.left(30));
@@ -224,12 +151,9 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
                         l.Custo * 100 > 0
                             ? brfmt::formatFloat(QStringLiteral("##0.00"), l.Somas.Lucro / l.Custo * 100) + "%"
                             : QStringLiteral("0,00%"));
-                if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
-                    Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
+                EscreveParticipacao(int(k + 1), Listar, l.Somas, empresa);
             }
 
-            ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
-                                   {txtTotTit1, txtTotTit2, txtTotTit3},
-                                   {lblTotValor1, lblTotValor2, lblTotValor3});
+            EscreveTotais(Listar, empresa, {Quantidade, Vendas, Lucro});
         });
 }

@@ -8,45 +8,25 @@
 // Labels by component name: lblDescRes1..5 on rtgResumo; lblDesc, lblPriValor, lblSegValor,
 // lblTerValor, lblQuaValor and lblQuiValor 1..7 on rtgDetalhe.
 //
-// A refresh owns its queries (the two statements and each stock lookup) and frees them
-// before it ends, also when it fails; a refresh that comes due meanwhile waits (TGadget).
+// A refresh owns its queries (the two statements and each stock lookup, produtossql.h) and
+// frees them before it ends, also when it fails; a refresh that comes due meanwhile waits
+// (TGadget).
 
-#include "framework/layouts/tgadgetabc.h"
-#include "platform/db/query.h"
-#include "platform/ui/shapes.h"
-#include "platform/ui/textcontrols.h"
+#include "gadgets/sales/ranking/tgadgetranking.h"
 
-#include <memory>
 #include <QString>
 
 // The gadget's display name: its title in the about box, the tooltip of its tray icon and the
 // name of its start-with-session entry.
 inline const QString NOME_GGT_CABC_PRODUTOS = QStringLiteral("Produtos mais Vendidos");
 
-class TABCProdutos : public TGadgetABC {
+class TABCProdutos : public TGadgetRanking {
 public:
     explicit TABCProdutos(ui::HostForm* AOwner);
-
-    void RConfClick(QObject* Sender) override;
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    ui::Label* lblTitQuiVal = nullptr;
-    ui::Line* lnSepar5 = nullptr;
-    double Vendas = 0;
-    double Lucro = 0;
-    double Quantidade = 0;
-    std::unique_ptr<db::Query> QryMVd;
-    std::unique_ptr<db::Query> QryTotMVd;
-
 private:
     void LimpaValores();
-    // The stock of a product and grade, summed over every branch or in the chosen one; 0
-    // without a stock record.
-    double pegaEstoque(const QString& CodProd, const QString& CodGrade);
-    // The same on any thread: it reads nothing of the gadget.
-    static double EstoqueDe(const TConexao& Conexao, const QString& Empresa, const QString& CodProd,
-                            const QString& CodGrade);
-    void MaisVendidos();
 };

@@ -1,5 +1,10 @@
 #include "gadgets/sales/abcvendedores/rankingsql.h"
 
+// The statements' WHERE opens with the always-true (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA):
+// the ERP's own statement has it, and every condition after it, the branch's among them,
+// begins with AND. It is meant and stays; so do the blanks that pad some fragments, the ERP's
+// text too.
+
 namespace abcvendedores {
 
 namespace {

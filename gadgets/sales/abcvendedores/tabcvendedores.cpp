@@ -5,30 +5,16 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
-#include "gadgets/sales/abcvendedores/rankingsql.h"
-#include "gadgets/sales/ranking/rankingtextos.h"
+#include "gadgets/sales/abcvendedores/vendedoressql.h"
 #include "platform/ui/timer.h"
 
-#include <memory>
 #include <vector>
 
 namespace {
 
-using ui::FontStyle;
+using abcvendedores::LinhaVendedor;
 using ui::TextAlign;
-
-const QString Tahoma = QStringLiteral("Tahoma");
-constexpr double LinhasDetalhe[] = {30, 47, 65, 82, 99, 116, 133};
-
-// One row of the ranking statement, read once: the rows are read for the sums and then
-// written, and the cursor only goes forward.
-struct LinhaVendedor {
-    QString Codigo;
-    QString Nome;
-    ranking::Somas Somas;
-};
 
 // The sample run's ranking (TGadget::Exemplo): invented salespeople, the period's company
 // totals above their sums.
@@ -45,7 +31,7 @@ std::vector<LinhaVendedor> VendedoresDeExemplo()
 
 } // namespace
 
-TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
+TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QStringLiteral("% Geral"))
 {
     setInformacoes(NOME_GGT_CABC_VENDEDOR, VERSAO_GADGET, QStringLiteral("Bilvor - Relatório de Faturamento por Pedido"),
                    QStringLiteral("Esta gadget exibe um ranking dos vendedores que, de acordo com a escolha do usuário, "
@@ -57,14 +43,6 @@ TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     lblTitTerVal->setText(QStringLiteral("Venda Bruta"));
     lblTitQuaVal->setText(QStringLiteral("Lucro"));
 
-    lblTitQuiVal = new ui::Label(rtgDetalhe);
-    lblTitQuiVal->setParentControl(rtgDetalhe);
-    ConfigLabel(lblTitQuiVal, Tahoma, QStringLiteral("% Geral"), 10, FontStyle::Bold, 499, 12, 53, TextAlign::Trailing,
-                false, false);
-    for (int n = 1; n <= 7; ++n)
-        CriarLabel(rtgDetalhe, QStringLiteral("lblQuiValor%1").arg(n), Tahoma, QString(), 10, {}, 497,
-                   LinhasDetalhe[n - 1], 55, TextAlign::Trailing, false, false);
-
     lblTitSegVal->setX(287);
     lblTitTerVal->setX(355);
     lblTitQuaVal->setX(442);
@@ -75,19 +53,7 @@ TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetABC(AOwner)
     lnSepar2->setX(284);
     lnSepar3->setX(346);
     lnSepar4->setX(423);
-
-    lnSepar5 = NovoSeparador(495);
     ConcluiConstrucao();
-}
-
-void TABCVendedores::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TABCVendedores::MaisVendidos()
-{
-    ranking::MaisVendidos(*Conexao(), *Config(), abcvendedores::Textos(), QryMVd, QryTotMVd);
 }
 
 void TABCVendedores::LimpaValores()
@@ -97,7 +63,8 @@ void TABCVendedores::LimpaValores()
     Lucro = 0;
     for (int n = 1; n <= 7; ++n) {
         const QString i = QString::number(n);
-        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
+        if (n <= 5)   // the summary shows the top five
+            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
         Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("0000"));
         Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
@@ -105,13 +72,12 @@ void TABCVendedores::LimpaValores()
         Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, QStringLiteral("R$ 0,00"));
         Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
     }
-    ranking::EscreveTotais(ranking::TotaisDe(brfmt::strToInt(Config()->Listar()), {}, {}),
-                           {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+    EscreveTotais(brfmt::strToInt(Config()->Listar()), {}, {});
 }
 
 void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
-    TGadgetABC::AtualizarGadget(Sender);
+    TGadgetRanking::AtualizarGadget(Sender);
     VerificaOpacidade();
     VerificaPeriodo();
     AtualizaDatas();
@@ -121,8 +87,7 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
     // What the worker reads; the controls are written from it once all of it is in.
     struct Leitura {
         QString Filial;
-        std::vector<LinhaVendedor> Linhas;
-        ranking::Somas Empresa;
+        ranking::Ranking<LinhaVendedor> Ranking;
     };
     // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
     const TConfig Conf = *Config();
@@ -133,39 +98,21 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
             Leitura lido;
             lido.Filial = FilialDe(Conf.Empresa());
             if (exemplo) {
-                lido.Linhas = VendedoresDeExemplo();
-                lido.Empresa = {2105, 241860.35, 62310.80};
+                lido.Ranking = {VendedoresDeExemplo(), {2105, 241860.35, 62310.80}};
                 return lido;
             }
-            // The queries belong to this refresh: gone at its end, however it ends.
-            std::unique_ptr<db::Query> QryMVd, QryTotMVd;
-            ranking::MaisVendidos(*Conex, Conf, abcvendedores::Textos(), QryMVd, QryTotMVd);
-            for (; !QryMVd->eof(); QryMVd->next())
-                lido.Linhas.push_back({QryMVd->fieldByName(QStringLiteral("CODVENDEDOR")).asString(),
-                                       QryMVd->fieldByName(QStringLiteral("NOME")).asString(),
-                                        {QryMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                                        QryMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                                        QryMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()}});
-            lido.Empresa = {QryTotMVd->fieldByName(QStringLiteral("QUANTIDADE")).asFloat(),
-                            QryTotMVd->fieldByName(QStringLiteral("TOTVENDA")).asFloat(),
-                            QryTotMVd->fieldByName(QStringLiteral("TOTLUCRO")).asFloat()};
+            lido.Ranking = abcvendedores::MaisVendidos(*Conex, Conf);
             return lido;
         },
         [this, Listar](Leitura lido) {
             MostraFilial(lido.Filial);
             LimpaValores();
-            Quantidade = 0;
-            Vendas = 0;
-            Lucro = 0;
-            for (const LinhaVendedor& l : lido.Linhas) {
-                Quantidade += l.Somas.Quantidade;
-                Vendas += l.Somas.Vendas;
-                Lucro += l.Somas.Lucro;
-            }
+            const std::vector<LinhaVendedor>& linhas = lido.Ranking.Linhas;
+            SomaLinhas(linhas);
 
-            const ranking::Somas& empresa = lido.Empresa;
-            for (size_t k = 0; k < lido.Linhas.size() && k < 7; ++k) {
-                const LinhaVendedor& l = lido.Linhas[k];
+            const ranking::Somas& empresa = lido.Ranking.Empresa;
+            for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
+                const LinhaVendedor& l = linhas[k];
                 const QString i = QString::number(k + 1);
                 if (k < 5)
                     Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));
@@ -174,11 +121,9 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
                 Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade));
                 Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, brfmt::money(l.Somas.Vendas));
                 Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, brfmt::money(l.Somas.Lucro));
-                if (const auto parte = ranking::Participacao(Listar, l.Somas, empresa))
-                    Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, *parte);
+                EscreveParticipacao(int(k + 1), Listar, l.Somas, empresa);
             }
 
-            ranking::EscreveTotais(ranking::TotaisDe(Listar, empresa, {Quantidade, Vendas, Lucro}),
-                                   {txtTotTit1, txtTotTit2, txtTotTit3}, {lblTotValor1, lblTotValor2, lblTotValor3});
+            EscreveTotais(Listar, empresa, {Quantidade, Vendas, Lucro});
         });
 }

@@ -7,39 +7,24 @@
 // Labels by component name: lblDescRes1..5 on rtgResumo; lblDesc, lblPriValor, lblSegValor,
 // lblTerValor, lblQuaValor and lblQuiValor 1..7 on rtgDetalhe.
 //
-// A refresh owns its two queries and frees them before it ends, also when it fails; while it
-// runs, a refresh that comes due waits for its end (TGadget).
+// A refresh owns its two queries (vendedoressql.h) and frees them before it ends, also when it
+// fails; while it runs, a refresh that comes due waits for its end (TGadget).
 
-#include "framework/layouts/tgadgetabc.h"
-#include "platform/db/query.h"
-#include "platform/ui/shapes.h"
-#include "platform/ui/textcontrols.h"
+#include "gadgets/sales/ranking/tgadgetranking.h"
 
-#include <memory>
 #include <QString>
 
 // The gadget's display name: its title in the about box, the tooltip of its tray icon and the
 // name of its start-with-session entry.
 inline const QString NOME_GGT_CABC_VENDEDOR = QStringLiteral("Ranking de Vendedores");
 
-class TABCVendedores : public TGadgetABC {
+class TABCVendedores : public TGadgetRanking {
 public:
     explicit TABCVendedores(ui::HostForm* AOwner);
-
-    void RConfClick(QObject* Sender) override;
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    ui::Label* lblTitQuiVal = nullptr;
-    ui::Line* lnSepar5 = nullptr;
-    double Vendas = 0;
-    double Lucro = 0;
-    double Quantidade = 0;
-    std::unique_ptr<db::Query> QryMVd;
-    std::unique_ptr<db::Query> QryTotMVd;
-
 private:
     void LimpaValores();
-    void MaisVendidos();
 };

@@ -1,8 +1,6 @@
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 
-#include "framework/format/funcoesvariaveis.h"
-#include "platform/db/database.h"
-#include "platform/db/query.h"
+#include "gadgets/sales/dmrent/dmrentsql.h"
 
 using rentabilidade::CondicaoPagamento;
 using rentabilidade::LinhaPedido;
@@ -24,47 +22,18 @@ QString Chave(std::initializer_list<QString> partes)
 TdmRentabilidade::TdmRentabilidade() = default;
 TdmRentabilidade::~TdmRentabilidade() = default;
 
-void TdmRentabilidade::AdicionaGadget(const Gadget& Gadget) { FGadget = Gadget; }
+void TdmRentabilidade::AdicionaGadget(const Gadget& Gadget)
+{
+    FGadget = Gadget;
+    FComandos.setBanco(Gadget.BancoDados);
+}
 
 void TdmRentabilidade::AssociaConexoes()
 {
-    FComandosPreparados.clear();
-    db::Query& q = Comando("ParaTlm", {QStringLiteral("Select GerarRecDataEntrega, GerarRecDataFatura From ParaTlm")});
-    Abre(q);
-    FGerarRecDataEntrega = CampoTexto(q, QStringLiteral("GerarRecDataEntrega"));
-    FGerarRecDataFatura = CampoTexto(q, QStringLiteral("GerarRecDataFatura"));
-    q.close();
-}
-
-db::Query& TdmRentabilidade::Comando(const char* Nome, const QStringList& Texto)
-{
-    const QString chave = QString::fromLatin1(Nome);
-    auto it = FComandosPreparados.find(chave);
-    if (it == FComandosPreparados.end()) {
-        auto q = std::make_shared<db::Query>(FGadget.BancoDados);
-        q->sql() = Texto;
-        it = FComandosPreparados.insert(chave, q);
-    }
-    return **it;
-}
-
-void TdmRentabilidade::Abre(db::Query& q)
-{
-    q.open();
-    ++FComandos;
-    if (FRegistro)
-        FRegistro(q);
-}
-
-double TdmRentabilidade::CampoFloat(const db::Query& q, const QString& Nome) const
-{
-    // A statement without rows reads as 0, as a missing row does in the ERP's datasets.
-    return q.eof() ? 0.0 : q.fieldByName(Nome).asFloat();
-}
-
-QString TdmRentabilidade::CampoTexto(const db::Query& q, const QString& Nome) const
-{
-    return q.eof() ? QString() : q.fieldByName(Nome).asString();
+    FComandos.Limpa();
+    const rentabilidade::ParaTlm p = rentabilidade::LeParaTlm(FComandos);
+    FGerarRecDataEntrega = p.GerarRecDataEntrega;
+    FGerarRecDataFatura = p.GerarRecDataFatura;
 }
 
 QString TdmRentabilidade::ChavePedido(const LinhaPedido& Cabec)
@@ -78,11 +47,9 @@ void TdmRentabilidade::LeParametros()
 {
     if (FParametrosLidos)
         return;
-    db::Query& q = Comando("ParaRentabilidade", {QStringLiteral("Select TipoCusto, TipoComissao From ParaRentabilidade")});
-    Abre(q);
-    FTipoCusto = q.eof() ? 0 : int(q.fieldByName(QStringLiteral("TipoCusto")).asInteger());
-    FTipoComissao = CampoTexto(q, QStringLiteral("TipoComissao"));
-    q.close();
+    const rentabilidade::ParaRentabilidade p = rentabilidade::LeParaRentabilidade(FComandos);
+    FTipoCusto = p.TipoCusto;
+    FTipoComissao = p.TipoComissao;
     FParametrosLidos = true;
 }
 
@@ -90,11 +57,9 @@ void TdmRentabilidade::LeParaPDV()
 {
     if (FParaPDVLido)
         return;
-    db::Query& q = Comando("qryParaPDV", {QStringLiteral("Select IncluiComissaoRentabilidade, TxJurosCh From ParaPDV")});
-    Abre(q);
-    FIncluiComissao = CampoTexto(q, QStringLiteral("IncluiComissaoRentabilidade")) == QLatin1String("S");
-    FTxJurosCh = CampoFloat(q, QStringLiteral("TxJurosCh"));
-    q.close();
+    const rentabilidade::ParaPDV p = rentabilidade::LeParaPDV(FComandos);
+    FIncluiComissao = p.IncluiComissao;
+    FTxJurosCh = p.TxJurosCh;
     FParaPDVLido = true;
 }
 
@@ -106,75 +71,14 @@ bool TdmRentabilidade::FIncluiComissaoRentabilidade()
 
 // ---- Unit cost ------------------------------------------------------------------------------
 
-double TdmRentabilidade::PrecoAtual(const char* Coluna, const QString& CodEmpresa, const QString& CodProd)
-{
-    const bool medio = qstrcmp(Coluna, "PrecoMedio") == 0;
-    db::Query& q = Comando(medio ? "PrecoMedioAtual" : "PrecoCustoAtual",
-                           {QStringLiteral("Select %1 From CompProd").arg(QLatin1String(Coluna)),
-                            QStringLiteral(" Where CodProd = :CodProd And CodEmpresa = :CodEmpresa")});
-    q.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    q.paramByName(QStringLiteral("CodEmpresa")).setAsString(CodEmpresa);
-    Abre(q);
-    const double preco = CampoFloat(q, QLatin1String(Coluna));
-    q.close();
-    return preco;
-}
-
-double TdmRentabilidade::PrecoGerencial(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade)
-{
-    db::Query& q = Comando("PrecoGerencial", {QStringLiteral("Select PRECOCUSTO From CUSTOGERENCIAL"),
-                                              QStringLiteral(" Where CodProd = :CodProd And CodEmpresa = :CodEmpresa"),
-                                              QStringLiteral("   And CodGrade = :CodGrade")});
-    q.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    q.paramByName(QStringLiteral("CodEmpresa")).setAsString(CodEmpresa);
-    q.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
-    Abre(q);
-    const double preco = CampoFloat(q, QStringLiteral("PRECOCUSTO"));
-    q.close();
-    return preco;
-}
-
 double TdmRentabilidade::PrecoDiaVenda(bool Medio, const QString& CodEmpresa, const QString& CodProd,
                                        const QDateTime& DataVenda, const QString& CodGrade)
 {
-    // The codes are parameters like every other value; the statement finds the same rows as
-    // with them written into its text.
-    db::Query& dia = Comando("MovimentoDiaVenda",
-                             {QStringLiteral("Select Dt_Movimento, Max(Sequencia) As Sequencia From MvGeral"),
-                              QStringLiteral(" Where CodEmpresa = :CodEmpresa And CodProd = :CodProd And CodGrade = :CodGrade"),
-                              QStringLiteral("   And Dt_Movimento ="),
-                              QStringLiteral("       (Select Max(Dt_Movimento) From MvGeral"),
-                              QStringLiteral("         Where CodEmpresa = :CodEmpresa And CodProd = :CodProd"),
-                              QStringLiteral("           And CodGrade = :CodGrade And Dt_Movimento <= :Dt_Movimento)"),
-                              QStringLiteral("Group By Dt_Movimento")});
-    dia.paramByName(QStringLiteral("CodEmpresa")).setAsString(CodEmpresa);
-    dia.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    dia.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
-    dia.paramByName(QStringLiteral("Dt_Movimento")).setAsDate(DataVenda.date());
-    Abre(dia);
-    if (dia.eof()) {
-        dia.close();
-        return PrecoAtual(Medio ? "PrecoMedio" : "PrecoCusto", CodEmpresa, CodProd);
-    }
-    const QDateTime movimento = dia.fieldByName(QStringLiteral("Dt_Movimento")).asDateTime();
-    const qint64 sequencia = dia.fieldByName(QStringLiteral("Sequencia")).asInteger();
-    dia.close();
-
-    const QString coluna = Medio ? QStringLiteral("PrecoMedio") : QStringLiteral("PrecoCusto");
-    db::Query& q = Comando(Medio ? "MovimentoPrecoMedio" : "MovimentoPrecoCusto",
-                           {QStringLiteral("Select %1 From MvGeral").arg(coluna),
-                            QStringLiteral(" Where CodEmpresa = :CodEmpresa And CodProd = :CodProd And CodGrade = :CodGrade"),
-                            QStringLiteral("   And Dt_Movimento = :Dt_Movimento And Sequencia = :Sequencia")});
-    q.paramByName(QStringLiteral("CodEmpresa")).setAsString(CodEmpresa);
-    q.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    q.paramByName(QStringLiteral("CodGrade")).setAsString(CodGrade);
-    // The day exactly as the first statement gave it, so the equality finds that movement.
-    q.paramByName(QStringLiteral("Dt_Movimento")).setAsDateTime(movimento);
-    q.paramByName(QStringLiteral("Sequencia")).setAsInteger(sequencia);
-    Abre(q);
-    const double preco = CampoFloat(q, coluna);
-    q.close();
-    return preco;
+    const std::optional<rentabilidade::MovimentoDia> movimento =
+        rentabilidade::MovimentoDiaVenda(FComandos, CodEmpresa, CodProd, CodGrade, DataVenda.date());
+    if (!movimento)
+        return rentabilidade::PrecoAtual(FComandos, Medio, CodEmpresa, CodProd);
+    return rentabilidade::PrecoMovimento(FComandos, Medio, CodEmpresa, CodProd, CodGrade, *movimento);
 }
 
 double TdmRentabilidade::FPrecoCusto(const QString& VfCodEmpresa, const QString& VfCodProd,
@@ -198,13 +102,13 @@ double TdmRentabilidade::FPrecoCusto(const QString& VfCodEmpresa, const QString&
         preco = PrecoDiaVenda(true, VfCodEmpresa, VfCodProd, VfDataVenda, VfCodGrade);
         break;
     case 4:
-        preco = PrecoAtual("PrecoMedio", VfCodEmpresa, VfCodProd);
+        preco = rentabilidade::PrecoAtual(FComandos, true, VfCodEmpresa, VfCodProd);
         break;
     case 5:
-        preco = PrecoGerencial(VfCodEmpresa, VfCodProd, VfCodGrade);
+        preco = rentabilidade::PrecoGerencial(FComandos, VfCodEmpresa, VfCodProd, VfCodGrade);
         break;
     default:
-        preco = PrecoAtual("PrecoCusto", VfCodEmpresa, VfCodProd);
+        preco = rentabilidade::PrecoAtual(FComandos, false, VfCodEmpresa, VfCodProd);
         break;
     }
     FCustos.insert(chave, preco);
@@ -218,13 +122,8 @@ TdmRentabilidade::Produto& TdmRentabilidade::ProdutoDe(const QString& CodProd)
     auto it = FProdutos.find(CodProd);
     if (it != FProdutos.end())
         return *it;
-    db::Query& q = Comando("CustoOperc", {QStringLiteral("Select CustoOperc From Produto"),
-                                          QStringLiteral(" Where CodProd = :CodProd")});
-    q.paramByName(QStringLiteral("CodProd")).setAsString(CodProd);
-    Abre(q);
     Produto p;
-    p.CustoOperc = CampoFloat(q, QStringLiteral("CustoOperc"));
-    q.close();
+    p.CustoOperc = rentabilidade::CustoOperc(FComandos, CodProd);
     return *FProdutos.insert(CodProd, p);
 }
 
@@ -233,12 +132,7 @@ double TdmRentabilidade::ComissaoVendedor(const QString& CodVendedor)
     const auto it = FVendedores.constFind(CodVendedor);
     if (it != FVendedores.constEnd())
         return *it;
-    db::Query& q = Comando("ComissaoVendedor", {QStringLiteral("Select Comissao From Vendend"),
-                                                QStringLiteral(" Where CodVendedor = :PCodVendedor")});
-    q.paramByName(QStringLiteral("PCodVendedor")).setAsString(CodVendedor);
-    Abre(q);
-    const double c = CampoFloat(q, QStringLiteral("Comissao"));
-    q.close();
+    const double c = rentabilidade::ComissaoVendedor(FComandos, CodVendedor);
     FVendedores.insert(CodVendedor, c);
     return c;
 }
@@ -254,14 +148,8 @@ rentabilidade::Comissoes TdmRentabilidade::ComissoesDe(const LinhaPedido& Cabec,
     c.Pedido = Cabec.Comissao;
     c.Vendedor = ComissaoVendedor(Cabec.CodVendedor);
     Produto& p = ProdutoDe(Item.CodProd);
-    if (!p.Comissao) {
-        db::Query& q = Comando("ComissaoProduto", {QStringLiteral("Select Comissao From Produto"),
-                                                   QStringLiteral(" Where CodProd = :PCodProd")});
-        q.paramByName(QStringLiteral("PCodProd")).setAsString(Item.CodProd);
-        Abre(q);
-        p.Comissao = CampoFloat(q, QStringLiteral("Comissao"));
-        q.close();
-    }
+    if (!p.Comissao)
+        p.Comissao = rentabilidade::ComissaoProduto(FComandos, Item.CodProd);
     c.Produto = *p.Comissao;
     return c;
 }
@@ -279,31 +167,7 @@ const TdmRentabilidade::Fechamento& TdmRentabilidade::FBuscaValoresFinanciados(c
     auto it = FFechamentos.constFind(chave);
     if (it != FFechamentos.constEnd())
         return *it;
-    db::Query& q = Comando(
-        "qryTemp.EnceFat",
-        {QStringLiteral("Select VlrReceber, VlrConvenio, VlrFinanc, VlrChPreDatado, VlrCheque, VlrDinheiro, VlrDesconto,"),
-         QStringLiteral("       (VlrCheque + VlrReceber + VlrConvenio + VlrFinanc + VlrChPreDatado + (VlrDinheiro - VlrTroco))"),
-         QStringLiteral("       as Total From EnceFat"), QStringLiteral(" Where CodPedido  = :PCodPedido"),
-         QStringLiteral("   and TipoPedido = :PTipoPedido"), QStringLiteral("   and CodEmpresa = :PCodEmpresa")});
-    q.paramByName(QStringLiteral("PCodPedido")).setAsString(Cabec.CodPedido);
-    q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
-    q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
-    Abre(q);
-    Fechamento f;
-    if (!q.eof()) {
-        f.VlrReceber = q.fieldByName(QStringLiteral("VlrReceber")).asFloat();
-        f.VlrConvenio = q.fieldByName(QStringLiteral("VlrConvenio")).asFloat();
-        f.VlrFinanc = q.fieldByName(QStringLiteral("VlrFinanc")).asFloat();
-        f.VlrChPreDatado = q.fieldByName(QStringLiteral("VlrChPreDatado")).asFloat();
-        f.VlrCheque = q.fieldByName(QStringLiteral("VlrCheque")).asFloat();
-        f.VlrDinheiro = q.fieldByName(QStringLiteral("VlrDinheiro")).asFloat();
-        f.VlrDesconto = q.fieldByName(QStringLiteral("VlrDesconto")).asFloat();
-        const db::Field& total = q.fieldByName(QStringLiteral("Total"));
-        if (!total.isNull())
-            f.Total = total.asFloat();
-    }
-    q.close();
-    return *FFechamentos.insert(chave, f);
+    return *FFechamentos.insert(chave, rentabilidade::LeFechamento(FComandos, Cabec));
 }
 
 double TdmRentabilidade::FCalculaTotalItensPed(const LinhaPedido& Cabec)
@@ -312,18 +176,7 @@ double TdmRentabilidade::FCalculaTotalItensPed(const LinhaPedido& Cabec)
     const auto it = FTotaisItens.constFind(chave);
     if (it != FTotaisItens.constEnd())
         return *it;
-    db::Query& q = Comando(
-        "TotalItens",
-        {QStringLiteral(" SELECT SUM((pedidoi.precounit - pedidoi.descontovlr) * pedidoi.quantidade) AS TotalItens"),
-         QStringLiteral("   FROM pedidoi"), QStringLiteral("  WHERE pedidoi.codempresa = :PCodEmpresa AND"),
-         QStringLiteral("        pedidoi.codpedido  = :PCodPedido AND"),
-         QStringLiteral("        Pedidoi.tipopedido = :PTipoPedido")});
-    q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
-    q.paramByName(QStringLiteral("PCodPedido")).setAsString(Cabec.CodPedido);
-    q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
-    Abre(q);
-    const double total = CampoFloat(q, QStringLiteral("TotalItens"));
-    q.close();
+    const double total = rentabilidade::TotalItens(FComandos, Cabec);
     FTotaisItens.insert(chave, total);
     return total;
 }
@@ -333,23 +186,7 @@ const CondicaoPagamento& TdmRentabilidade::fbAbreDadosFinanc(const QString& VfCo
     auto it = FCondicoes.constFind(VfCodPrazo);
     if (it != FCondicoes.constEnd())
         return *it;
-    db::Query& q = Comando("qryAuxiliar.CondPag", {QStringLiteral("SELECT *"), QStringLiteral("  FROM CONDPAG"),
-                                                   QStringLiteral("WHERE CODPRAZO = :PCODPRAZO")});
-    q.paramByName(QStringLiteral("PCODPRAZO")).setAsString(VfCodPrazo);
-    Abre(q);
-    CondicaoPagamento c;
-    if (!q.eof()) {
-        c.TipoIntegracao = q.fieldByName(QStringLiteral("TIPOINTEGRACAO")).asString();
-        c.TipoIntegracaoNum = int(q.fieldByName(QStringLiteral("TIPOINTEGRACAO")).asInteger());
-        c.TipoVenda = int(q.fieldByName(QStringLiteral("TIPOVENDA")).asInteger());
-        c.TxEmissaoBoleto = q.fieldByName(QStringLiteral("TXEMISSAOBOLETO")).asFloat();
-        for (int k = 1; k <= 7; ++k) {
-            c.Prazo[size_t(k - 1)] = int(q.fieldByName(QStringLiteral("PRAZO%1").arg(k)).asInteger());
-            c.Percent[size_t(k - 1)] = q.fieldByName(QStringLiteral("PERCENT%1").arg(k)).asFloat();
-        }
-    }
-    q.close();
-    return *FCondicoes.insert(VfCodPrazo, c);
+    return *FCondicoes.insert(VfCodPrazo, rentabilidade::LeCondicao(FComandos, VfCodPrazo));
 }
 
 QDate TdmRentabilidade::FDataReceber(const LinhaPedido& Cabec) const
@@ -362,56 +199,23 @@ QDate TdmRentabilidade::FDataReceber(const LinhaPedido& Cabec) const
     return data;
 }
 
-const TdmRentabilidade::PlanoFinanciamento& TdmRentabilidade::PlanoDe(const QString& CodFinanceira,
-                                                                       const QString& CodPlano,
-                                                                       const QString& DescFormaPgto)
+const rentabilidade::PlanoFinanciamento& TdmRentabilidade::PlanoDe(const QString& CodFinanceira,
+                                                                    const QString& CodPlano,
+                                                                    const QString& DescFormaPgto)
 {
     const QString chave = Chave({CodFinanceira, CodPlano, DescFormaPgto});
     auto it = FPlanos.constFind(chave);
     if (it != FPlanos.constEnd())
         return *it;
-    db::Query& q = Comando(
-        "qryTemp.PlanosFinanc",
-        {QStringLiteral("Select Financeira.DiasCompensacao, PlanosFinanc.TaxaRetencao, PlanosFinanc.NumParc, Financeira.CodPrazo,"),
-         QStringLiteral("       Planosfinanc.Entrada"),
-         QStringLiteral("  From Financeira inner join PlanosFinanc on (Financeira.CodFinanceira = PlanosFinanc.CodFinanceira)"),
-         QStringLiteral(" Where Financeira.CodFinanceira   = :CodFinanceira"),
-         QStringLiteral("   and PlanosFinanc.CodPlano      = :CodPlano"),
-         QStringLiteral("   and PlanosFinanc.DescFormaPgto = :DescFormaPgto")});
-    q.paramByName(QStringLiteral("CodFinanceira")).setAsString(CodFinanceira);
-    q.paramByName(QStringLiteral("CodPlano")).setAsString(CodPlano);
-    q.paramByName(QStringLiteral("DescFormaPgto")).setAsString(DescFormaPgto);
-    Abre(q);
-    PlanoFinanciamento p;
-    if (!q.eof()) {
-        p.DiasCompensacao = q.fieldByName(QStringLiteral("DiasCompensacao")).asFloat();
-        p.TaxaRetencao = q.fieldByName(QStringLiteral("TaxaRetencao")).asFloat();
-        p.NumParc = int(q.fieldByName(QStringLiteral("NumParc")).asInteger());
-        p.CodPrazo = q.fieldByName(QStringLiteral("CodPrazo")).asString();
-        p.Entrada = q.fieldByName(QStringLiteral("Entrada")).asString();
-    }
-    q.close();
-    return *FPlanos.insert(chave, p);
+    return *FPlanos.insert(chave, rentabilidade::LePlano(FComandos, CodFinanceira, CodPlano, DescFormaPgto));
 }
 
-const TdmRentabilidade::Cartao& TdmRentabilidade::CartaoDe(const QString& Codigo)
+const rentabilidade::Cartao& TdmRentabilidade::CartaoDe(const QString& Codigo)
 {
     auto it = FCartoes.constFind(Codigo);
     if (it != FCartoes.constEnd())
         return *it;
-    db::Query& q = Comando("qryTemp.CartCon",
-                           {QStringLiteral("SELECT CODIGO, NOME, DIASCOMPENSACAO, PERCDESC, CODPRAZO, TAXAMENSALANTECIP"),
-                            QStringLiteral("  FROM CARTCON"), QStringLiteral(" WHERE CARTCON.CODIGO = :PCODIGO")});
-    q.paramByName(QStringLiteral("PCODIGO")).setAsString(Codigo);
-    Abre(q);
-    Cartao c;
-    if (!q.eof()) {
-        c.PercDesc = q.fieldByName(QStringLiteral("PERCDESC")).asFloat();
-        c.TaxaMensalAntecip = q.fieldByName(QStringLiteral("TAXAMENSALANTECIP")).asFloat();
-        c.CodPrazo = q.fieldByName(QStringLiteral("CODPRAZO")).asString();
-    }
-    q.close();
-    return *FCartoes.insert(Codigo, c);
+    return *FCartoes.insert(Codigo, rentabilidade::LeCartao(FComandos, Codigo));
 }
 
 TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const LinhaPedido& Cabec)
@@ -426,84 +230,35 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
     LeParaPDV();
 
     // 1. Cheques received for the order, in the configured branch.
-    {
-        db::Query& q = Comando("qryAuxiliar.PreTerc", {QStringLiteral("Select VlrCheque, Dt_Entrada From PreTerc"),
-                                                       QStringLiteral(" Where CodEmpresa = :PCodEmpresa"),
-                                                       QStringLiteral("   and NumDocOrig = :PNumDocOrig")});
-        q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(FGadget.Empresa);
-        q.paramByName(QStringLiteral("PNumDocOrig")).setAsString(Cabec.TipoPedido + Cabec.CodPedido);
-        Abre(q);
-        if (!q.eof()) {
-            const double i = TaxaDiaria(FTxJurosCh);
-            for (; !q.eof(); q.next()) {
-                MPVParcial += TermoDesconto(q.fieldByName(QStringLiteral("VlrCheque")).asFloat(),
-                                            DiasEntre(Cabec.DataPedido, q.fieldByName(QStringLiteral("Dt_Entrada")).asDateTime()),
-                                            i);
-            }
-            MPreValor += MPVParcial;
-        }
-        q.close();
+    const std::vector<rentabilidade::Cheque> cheques =
+        rentabilidade::Cheques(FComandos, FGadget.Empresa, Cabec.TipoPedido + Cabec.CodPedido);
+    if (!cheques.empty()) {
+        const double i = TaxaDiaria(FTxJurosCh);
+        for (const rentabilidade::Cheque& ch : cheques)
+            MPVParcial += TermoDesconto(ch.Valor, DiasEntre(Cabec.DataPedido, ch.Entrada), i);
+        MPreValor += MPVParcial;
     }
 
     const Fechamento& f = FBuscaValoresFinanciados(Cabec);
 
     // 2. A finance company's plan.
     if (f.VlrFinanc > 0) {
-        db::Query& q = Comando("qryTemp.Financiamento",
-                               {QStringLiteral("Select CodPlano, DescFormaPgto, CodFinanceira, ValorMensalidade From Financiamento"),
-                                QStringLiteral(" Where CodVenda   = :NumOrcamento"),
-                                QStringLiteral("   and CodEmpresa = :CodEmpresa")});
-        q.paramByName(QStringLiteral("NumOrcamento")).setAsString(Cabec.CodPedido);
-        q.paramByName(QStringLiteral("CodEmpresa")).setAsString(FGadget.Empresa);
-        Abre(q);
-        const QString CodFinanceira = CampoTexto(q, QStringLiteral("CodFinanceira"));
-        const QString MCodPlano = CampoTexto(q, QStringLiteral("CodPlano"));
-        const QString MDescFormaPgto = CampoTexto(q, QStringLiteral("DescFormaPgto"));
-        const double MVlrMensalidade = CampoFloat(q, QStringLiteral("ValorMensalidade"));
-        q.close();
-
-        const PlanoFinanciamento& plano = PlanoDe(CodFinanceira, MCodPlano, MDescFormaPgto);
+        const rentabilidade::Financiamento fin = rentabilidade::LeFinanciamento(FComandos, Cabec.CodPedido, FGadget.Empresa);
+        const rentabilidade::PlanoFinanciamento& plano = PlanoDe(fin.CodFinanceira, fin.CodPlano, fin.DescFormaPgto);
         const CondicaoPagamento& condicao = fbAbreDadosFinanc(plano.CodPrazo);
-        if (MDescFormaPgto == QLatin1String("Carnet"))
+        if (fin.DescFormaPgto == QLatin1String("Carnet"))
             pg.TxEmissaoBoleto = condicao.TxEmissaoBoleto * plano.NumParc;
         MPVParcial = rentabilidade::PreCalculoValorPresente(
-            QStringLiteral("F"), condicao.TipoIntegracao, plano.Entrada, plano.NumParc, MVlrMensalidade,
+            QStringLiteral("F"), condicao.TipoIntegracao, plano.Entrada, plano.NumParc, fin.ValorMensalidade,
             plano.DiasCompensacao, TaxaDiaria(FTxJurosCh), plano.TaxaRetencao, f.VlrFinanc, &pg.VlrTxRentencao);
         MPreValor += MPVParcial;
     }
 
     // 3. Cards and agreements: each document at the rate and fee of its own card.
     if (f.VlrConvenio > 0) {
-        db::Query& q = Comando(
-            "qryAux.Convenios",
-            {QStringLiteral(" Select ConvEnceFat.Convenio, Docurec.Dt_Emissao, DocuRec.Dt_Vencimento,"),
-             QStringLiteral("        DocuRec.ValorDocto,   DocuRec.ValorDesc,  DocuRec.ValorPago"),
-             QStringLiteral(" From ConvEnceFat"),
-             QStringLiteral(" Inner join DocuRec on (DocuRec.CodEmpresa = ConvEnceFat.CodEmpresa And"),
-             QStringLiteral("                        DocuRec.NumDocOrig = ConvEnceFat.TipoPedido||ConvEnceFat.CodPedido)"),
-             QStringLiteral(" Where ConvEnceFat.CodEmpresa = :PCodEmpresa"),
-             QStringLiteral("   And ConvEnceFat.TipoPedido = :PTipoPedido"),
-             QStringLiteral("   And ConvEnceFat.Codpedido  = :PCodpedido")});
-        q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
-        q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
-        q.paramByName(QStringLiteral("PCodpedido")).setAsString(Cabec.CodPedido);
-        Abre(q);
-        // Read to the end before the card lookups run their own statements.
-        struct Documento {
-            QString Convenio;
-            QDateTime Emissao, Vencimento;
-            double Valor;
-        };
-        std::vector<Documento> documentos;
-        for (; !q.eof(); q.next())
-            documentos.push_back({q.fieldByName(QStringLiteral("Convenio")).asString(),
-                                  q.fieldByName(QStringLiteral("Dt_Emissao")).asDateTime(),
-                                  q.fieldByName(QStringLiteral("Dt_Vencimento")).asDateTime(),
-                                  q.fieldByName(QStringLiteral("ValorDocto")).asFloat()});
-        q.close();
-        for (const Documento& d : documentos) {
+        for (const rentabilidade::DocumentoConvenio& d : rentabilidade::Convenios(FComandos, Cabec)) {
             // Also an empty first code has its card looked up: a missing card has no fee and no rate.
-            const Cartao& cartao = CartaoDe(d.Convenio);
+            const rentabilidade::Cartao& cartao = CartaoDe(d.Convenio);
             const CondicaoPagamento& condicao = fbAbreDadosFinanc(cartao.CodPrazo);
             MPVParcial = rentabilidade::PreCalculoValorPresente(
                 QStringLiteral("C"), condicao.TipoIntegracao, QString(), 0, 0,
@@ -529,22 +284,8 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
                     MPVParcial += TermoDesconto(p.Valor, DiasEntre(Cabec.DataPedido, QDateTime(p.Vencimento, QTime(0, 0))), i);
             }
         } else {
-            db::Query& q = Comando("qryAux.ParcPedC", {QStringLiteral("Select * From"), QStringLiteral("  ParcPedC"),
-                                                       QStringLiteral(" Where CodEmpresa = :PCodEmpresa"),
-                                                       QStringLiteral("   and TipoPedido = :PTipoPedido"),
-                                                       QStringLiteral("   and Codpedido  = :PCodpedido")});
-            q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
-            q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
-            q.paramByName(QStringLiteral("PCodpedido")).setAsString(Cabec.CodPedido);
-            Abre(q);
-            for (int k = 1; k <= 24 && !q.eof(); ++k) {
-                const QString n = StrZero(QString::number(k), 2);
-                const double P = q.fieldByName(QStringLiteral("VlrParc") + n).asFloat();
-                if (!(P > 0))
-                    break;
-                MPVParcial += TermoDesconto(P, DiasEntre(Cabec.DataPedido, q.fieldByName(QStringLiteral("VencParc") + n).asDateTime()), i);
-            }
-            q.close();
+            for (const rentabilidade::ParcelaPedido& p : rentabilidade::ParcelasPedido(FComandos, Cabec))
+                MPVParcial += TermoDesconto(p.Valor, DiasEntre(Cabec.DataPedido, p.Vencimento), i);
         }
         MPreValor += MPVParcial;
     }

@@ -12,7 +12,8 @@
 //
 // One module serves one refresh, on one database: create it, AdicionaGadget, AssociaConexoes,
 // then call PCalculaValoresRentabilidade for the rows. Within that life
-//   - every statement is prepared once, on first use, and keeps its own query object;
+//   - every statement (dmrentsql.h) is prepared once, on first use, and keeps its own query
+//     object;
 //   - what does not change within a refresh is read once: the parameter rows, a product's and
 //     a salesperson's figures, a cost per product, grade and day, a payment condition, a card,
 //     a financing plan, and per order (branch, type, number) its closing row, items total,
@@ -23,6 +24,7 @@
 // pass to the caller; everything the module holds is released by its destructor.
 
 #include "gadgets/sales/dmrent/calculoitem.h"
+#include "gadgets/sales/dmrent/dmrentsql.h"
 #include "gadgets/sales/dmrent/valorpresente.h"
 
 #include <QDate>
@@ -74,16 +76,7 @@ public:
                                 double MValorDaVenda);
 
     // The order's closing row (ENCEFAT); no row reads as 0 with no Total.
-    struct Fechamento {
-        double VlrReceber = 0;
-        double VlrConvenio = 0;
-        double VlrFinanc = 0;
-        double VlrChPreDatado = 0;
-        double VlrCheque = 0;
-        double VlrDinheiro = 0;
-        double VlrDesconto = 0;
-        std::optional<double> Total;   // NULL when the row is missing or any component is NULL
-    };
+    using Fechamento = rentabilidade::Fechamento;
     const Fechamento& FBuscaValoresFinanciados(const rentabilidade::LinhaPedido& Cabec);
     // The payment condition `VfCodPrazo` (CONDPAG); a missing one reads as all 0.
     const rentabilidade::CondicaoPagamento& fbAbreDadosFinanc(const QString& VfCodPrazo);
@@ -106,8 +99,8 @@ public:
 
     // Statements run so far, and an observer told of each one as it opens (the benchmark
     // replays them): the query carries the text and the bound values.
-    std::uint64_t ComandosExecutados() const { return FComandos; }
-    void setRegistro(std::function<void(db::Query&)> Registro) { FRegistro = std::move(Registro); }
+    std::uint64_t ComandosExecutados() const { return FComandos.Executados(); }
+    void setRegistro(std::function<void(db::Query&)> Registro) { FComandos.setRegistro(std::move(Registro)); }
 
     double MPreValorPresente = 0;  // present-value cost of the last order calculated
     double MVlrTxRentencao = 0;    // retention fee of the last card or financing calculation
@@ -119,28 +112,10 @@ private:
         int NumParcelas = 0;
         double VlrTxRentencao = 0;
     };
-    struct PlanoFinanciamento {
-        double DiasCompensacao = 0;
-        double TaxaRetencao = 0;
-        int NumParc = 0;
-        QString CodPrazo;
-        QString Entrada;
-    };
-    struct Cartao {
-        double PercDesc = 0;
-        double TaxaMensalAntecip = 0;
-        QString CodPrazo;
-    };
     struct Produto {
         double CustoOperc = 0;
         std::optional<double> Comissao;   // read on the first commission that needs it
     };
-
-    // The query of `Chave`, created with `Texto` on first use.
-    db::Query& Comando(const char* Chave, const QStringList& Texto);
-    void Abre(db::Query& q);
-    double CampoFloat(const db::Query& q, const QString& Nome) const;
-    QString CampoTexto(const db::Query& q, const QString& Nome) const;
 
     void LeParametros();
     void LeParaPDV();
@@ -148,19 +123,15 @@ private:
     Produto& ProdutoDe(const QString& CodProd);
     double ComissaoVendedor(const QString& CodVendedor);
     rentabilidade::Comissoes ComissoesDe(const rentabilidade::LinhaPedido& Cabec, const rentabilidade::LinhaPedido& Item);
-    double PrecoAtual(const char* Coluna, const QString& CodEmpresa, const QString& CodProd);
     double PrecoDiaVenda(bool Medio, const QString& CodEmpresa, const QString& CodProd, const QDateTime& DataVenda,
                          const QString& CodGrade);
-    double PrecoGerencial(const QString& CodEmpresa, const QString& CodProd, const QString& CodGrade);
     PagamentoPedido CalculaPagamento(const rentabilidade::LinhaPedido& Cabec);
-    const PlanoFinanciamento& PlanoDe(const QString& CodFinanceira, const QString& CodPlano,
-                                      const QString& DescFormaPgto);
-    const Cartao& CartaoDe(const QString& Codigo);
+    const rentabilidade::PlanoFinanciamento& PlanoDe(const QString& CodFinanceira, const QString& CodPlano,
+                                                     const QString& DescFormaPgto);
+    const rentabilidade::Cartao& CartaoDe(const QString& Codigo);
 
     Gadget FGadget;
-    std::function<void(db::Query&)> FRegistro;
-    std::uint64_t FComandos = 0;
-    QHash<QString, std::shared_ptr<db::Query>> FComandosPreparados;
+    rentabilidade::Comandos FComandos;
 
     // Parameter rows, read once.
     bool FParametrosLidos = false;
@@ -176,8 +147,8 @@ private:
     QHash<QString, double> FVendedores;
     QHash<QString, double> FCustos;
     QHash<QString, rentabilidade::CondicaoPagamento> FCondicoes;
-    QHash<QString, Cartao> FCartoes;
-    QHash<QString, PlanoFinanciamento> FPlanos;
+    QHash<QString, rentabilidade::Cartao> FCartoes;
+    QHash<QString, rentabilidade::PlanoFinanciamento> FPlanos;
     QHash<QString, Fechamento> FFechamentos;
     QHash<QString, double> FTotaisItens;
     QHash<QString, PagamentoPedido> FPagamentos;

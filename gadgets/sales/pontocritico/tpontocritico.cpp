@@ -5,8 +5,8 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/numberformat.h"
+#include "gadgets/sales/pontocritico/pontocriticosql.h"
 #include "platform/ui/fonts.h"
 
 #include <vector>
@@ -30,12 +30,7 @@ QColor cor(QRgb argb)
     return QColor::fromRgba(argb);
 }
 
-struct Produto {
-    QString Codigo;
-    QString Descricao;
-    double Estoque = 0;
-    double EstMinimo = 0;
-};
+using pontocritico::Produto;
 
 struct Leitura {
     QString Filial;
@@ -152,55 +147,9 @@ TPontoCritico::TPontoCritico(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
 TPontoCritico::~TPontoCritico() = default;
 
-ui::Rectangle* TPontoCritico::PainelDosDialogos() const
-{
-    return rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-}
-
-void TPontoCritico::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, PainelDosDialogos());
-}
-
-void TPontoCritico::RAboutClick(QObject*)
-{
-    AbreSobre(PainelDosDialogos(), true);
-}
-
-void TPontoCritico::ConsultaProdsCriticos(int Margem, const QString& Empresa)
-{
-    QryProdsCritico = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    QryProdsCritico->setTransaction(Conexao()->getTransaction());
-    QStringList& s = QryProdsCritico->sql();
-    s << QStringLiteral("SELECT COMPPROD.CODPROD,")
-      << QStringLiteral("       PRODUTO.DESCRICAO AS PRODUTO,")
-      << QStringLiteral("       SUM(COMPPROD.ESTOQUE) AS ESTOQUE,")
-      << QStringLiteral("       SUM(COMPPROD.ESTMINIMO) AS ESTMINIMO")
-      << QStringLiteral("  FROM COMPPROD")
-      << QStringLiteral(" INNER JOIN PRODUTO ON PRODUTO.CODPROD = COMPPROD.CODPROD")
-      << QStringLiteral("  LEFT JOIN FILIAIS ON FILIAIS.CODEMPRESA = COMPPROD.CODEMPRESA")
-      << QStringLiteral(" WHERE PRODUTO.ATIVO <> 'N'")
-      << QStringLiteral("   AND (COMPPROD.ESTMINIMO > 0)");
-    if (Margem <= 0)
-        s << QStringLiteral("AND COMPPROD.ESTOQUE <= COMPPROD.ESTMINIMO");
-    else
-        s << QStringLiteral("  AND (COMPPROD.ESTOQUE - COMPPROD.ESTMINIMO <= (COMPPROD.ESTMINIMO * :Margem)/100)");
-    if (!Empresa.isEmpty())
-        s << QStringLiteral("AND COMPPROD.CODEMPRESA = :empresa");
-    s << QStringLiteral("GROUP BY 1,2             ")
-      // The code breaks ties, so equal stocks always come in one order.
-      << QStringLiteral("ORDER BY ESTOQUE, CODPROD");
-    if (Margem > 0)
-        QryProdsCritico->paramByName(QStringLiteral("Margem")).setAsInteger(Margem);
-    if (!Empresa.isEmpty())
-        QryProdsCritico->paramByName(QStringLiteral("empresa")).setAsString(Empresa);
-    QryProdsCritico->open();
-}
-
 void TPontoCritico::Escreve(const QString& Nome, const QString& Texto)
 {
-    if (auto* l = qobject_cast<ui::Label*>(rtgResumo->findComponent(Nome)))
-        l->setText(Texto);
+    AchaLabel(rtgResumo, Nome)->setText(Texto);
 }
 
 void TPontoCritico::LimpaProdsMin()
@@ -243,16 +192,14 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
     const int margem = brfmt::strToInt(Config()->Margem());
     const QString empresa = Config()->Empresa();
     auto lido = std::make_shared<Leitura>();
+    // The worker reads through these values only, never through the gadget.
+    TConexao* const conexao = Conexao();
+    const bool exemplo = Exemplo();
 
     ConsultarLista(
-        [this, lido, margem, empresa] {
-            struct Libera {
-                TPontoCritico* g;
-                ~Libera() { g->QryProdsCritico.reset(); }
-            } libera{this};
-
+        [lido, margem, empresa, conexao, exemplo] {
             lido->Filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
-            if (Exemplo()) {
+            if (exemplo) {
                 // The sample run's products at or near their minimum stock (TGadget::Exemplo).
                 lido->Produtos = {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
                                   {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
@@ -262,13 +209,7 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
                                   {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), 22, 24}};
                 return;
             }
-            ConsultaProdsCriticos(margem, empresa);
-            for (db::Query& q = *QryProdsCritico; !q.eof(); q.next()) {
-                lido->Produtos.push_back({q.fieldByName(QStringLiteral("CODPROD")).asString(),
-                                          q.fieldByName(QStringLiteral("PRODUTO")).asString(),
-                                          q.fieldByName(QStringLiteral("ESTOQUE")).asFloat(),
-                                          q.fieldByName(QStringLiteral("ESTMINIMO")).asFloat()});
-            }
+            lido->Produtos = pontocritico::ConsultaProdsCriticos(*conexao, margem, empresa);
         },
         [this, lido] {
             lblNomeFilialMin->setText(lido->Filial);

@@ -30,15 +30,11 @@ public:
     explicit TPontoCritico(ui::HostForm* AOwner);
     ~TPontoCritico() override;
 
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // Opens QryProdsCritico for the margin `Margem` (0 or less: at or below the minimum) and
-    // the branch `Empresa` (empty: all).
-    void ConsultaProdsCriticos(int Margem, const QString& Empresa);
     // One row of the list being built, `Index` counted from 0.
     void CriaDetScroll(const QString& CodProd, const QString& DescProd, const QString& Estoque, const QString& EstMin,
                        const QString& EstCrit, int Index);
@@ -50,10 +46,10 @@ protected:
     QPointF PosGradFim{0.5, 0.0};
     ui::Label* lblQtdProdMax = nullptr;
     ui::Label* lblQtdProdMin = nullptr;
-    // The statement of the running refresh, freed when its reading ends.
+    // Stays empty: the refresh's worker reads through a statement of its own
+    // (pontocritico::ConsultaProdsCriticos), so no statement outlives a refresh.
     std::unique_ptr<db::Query> QryProdsCritico;
 
 private:
-    ui::Rectangle* PainelDosDialogos() const;
     void Escreve(const QString& Nome, const QString& Texto);
 };

@@ -5,7 +5,6 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
@@ -179,16 +178,6 @@ EdicaoData* TQuillet::criaCalendario(ui::Rectangle* Painel, const QString& Nome,
     QObject::connect(edicao, &QDateEdit::dateChanged, edicao,
                      [this, edicao] { ui::guarded([&] { OnChangeCalendEdit(edicao); }); });
     return edicao;
-}
-
-void TQuillet::RConfClick(QObject*)
-{
-    AbreConfiguracao(this, rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo);
-}
-
-void TQuillet::RAboutClick(QObject*)
-{
-    AbreSobre(rtgDetalhe->isVisibleTo(rtgGadget) ? rtgDetalhe : rtgResumo, true);
 }
 
 void TQuillet::AtualizarGadget(QObject* Sender)

@@ -40,8 +40,7 @@ public:
     explicit TQuillet(ui::HostForm* AOwner);
     ~TQuillet() override;
 
-    void RConfClick(QObject* Sender) override;
-    void RAboutClick(QObject* Sender) override;
+    bool SobreNoTopoDoGadget() const override { return true; }
 
     // The day handlers: a date picked in either calendar edit, one day back, one day forward.
     void OnChangeCalendEdit(QObject* Sender);

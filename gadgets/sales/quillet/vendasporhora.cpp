@@ -1,44 +1,11 @@
 #include "gadgets/sales/quillet/vendasporhora.h"
 
-#include "framework/connection/tconexao.h"
 #include "framework/format/numberformat.h"
-#include "platform/db/query.h"
+#include "gadgets/sales/quillet/vendassql.h"
 
 #include <QDate>
 
-// In the ERP's SQL dialect 1 "..." is a string constant.
-
 namespace quillet {
-
-QStringList ValorDasVendas(bool ComEmpresa)
-{
-    QStringList s{
-        QStringLiteral(" SELECT PedidoC.DataPedido,"),
-        QStringLiteral("        Substring(PedidoC.Hora From 1 For 2) As Hora,"),
-        QStringLiteral("        Sum(PedidoC.TotalPedido) as TotalPedido,"),
-        QStringLiteral("        Sum(pedc.totalpedido - pedidoc.totalpedido) AS TotalDevolvido"),
-        QStringLiteral("   FROM PedidoC"),
-        QStringLiteral("   LEFT JOIN pedidoc pedc"),
-        QStringLiteral("     ON pedc.codempresa = pedidoc.codempresa"),
-        QStringLiteral("    AND pedc.codpedido  = pedidoc.codpedidodevolucao"),
-        QStringLiteral("    AND pedc.tipopedido = pedidoc.tipopedidodevolucao"),
-        QStringLiteral("    AND pedc.codcliente = pedidoc.codcliente"),
-        QStringLiteral("  INNER JOIN cdoperc"),
-        QStringLiteral("     ON pedidoc.codoper = cdoperc.codoper"),
-        QStringLiteral("  WHERE PedidoC.DataPedido = :PDataIni"),
-        QStringLiteral("    AND PedidoC.Faturado   = \"S\""),
-        QStringLiteral("    AND (cdoperc.MapaVenda = \"S\""),
-        QStringLiteral("     OR Cdoperc.DevVenda   = \"S\")"),
-        QStringLiteral("    AND ((pedidoc.codpedidoimportado IS NULL)"),
-        QStringLiteral("     OR (pedidoc.codpedidoimportado = \"\"))"),
-        QStringLiteral("    AND PedidoC.TipoPedido IN (\"51\",\"55\",\"56\")"),
-    };
-    if (ComEmpresa)
-        s << QStringLiteral(" AND PedidoC.CodEmpresa = :CodEmpresa");
-    s << QStringLiteral("  Group By PedidoC.DataPedido,")
-      << QStringLiteral("           Substring(PedidoC.Hora From 1 For 2)");
-    return s;
-}
 
 std::optional<QString> ChaveDaHora(const QString& Hora)
 {
@@ -74,21 +41,13 @@ std::unique_ptr<data::MemTable> CriarClientDataSet(int HoraIni, int HoraFim)
 std::unique_ptr<data::MemTable> VendasDoDia(const TConexao& Conexao, const QDate& Dia, const QString& Empresa,
                                             int HoraIni, int HoraFim)
 {
-    db::Query QryVendas(Conexao.getBancoDados());
-    QryVendas.setTransaction(Conexao.getTransaction());
-    QryVendas.sql() << ValorDasVendas(!Empresa.isEmpty());
-    QryVendas.paramByName(QStringLiteral("PDataIni")).setAsDate(Dia);
-    if (!Empresa.isEmpty())
-        QryVendas.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
-    QryVendas.open();
-
+    const std::vector<VendaDaHora> vendas = VendasPorHora(Conexao, Dia, Empresa);
     std::unique_ptr<data::MemTable> CdsTemp = CriarClientDataSet(HoraIni, HoraFim);
-    for (; !QryVendas.eof(); QryVendas.next()) {
-        const auto hora = ChaveDaHora(QryVendas.fieldByName(QStringLiteral("Hora")).asString());
+    for (const VendaDaHora& v : vendas) {
+        const auto hora = ChaveDaHora(v.Hora);
         if (!hora || !CdsTemp->locate(QStringLiteral("HORA"), *hora))
             continue;
-        const double liquido = QryVendas.fieldByName(QStringLiteral("TotalPedido")).asFloat()
-                               - QryVendas.fieldByName(QStringLiteral("TotalDevolvido")).asFloat();
+        const double liquido = v.TotalPedido - v.TotalDevolvido;
         CdsTemp->edit();
         CdsTemp->fieldByName(QStringLiteral("VALOR")).setAsString(brfmt::formatFloat(QStringLiteral("###0.00"), liquido));
         CdsTemp->post();

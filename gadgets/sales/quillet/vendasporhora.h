@@ -1,17 +1,9 @@
 #pragma once
-// The statement of the sales per hour and the hour table its rows go into.
-//
-// The statement counts one day's invoiced orders ("S") of the order types 51, 55 and 56 whose
-// operation counts for the sales map or is a return, leaving out imported orders, grouped by
-// the first two characters of the order's time. Columns: DataPedido, Hora, TotalPedido (the
-// sum of the orders' totals) and TotalDevolvido (over the same orders, the total of the order
-// each names as the one it returns, minus its own total; orders naming none add nothing).
-// Parameters: PDataIni (the day, a date) and, with a branch, CodEmpresa (text).
+// The hour table the rows of the sales per hour (vendassql.h) go into.
 
 #include "platform/data/memtable.h"
 
 #include <QString>
-#include <QStringList>
 
 #include <memory>
 #include <optional>
@@ -20,8 +12,6 @@ class TConexao;
 class QDate;
 
 namespace quillet {
-
-QStringList ValorDasVendas(bool ComEmpresa);
 
 // The hour key ("08") of a result row's Hora: the text with "0" put in front until it has two
 // characters. A row without a time, or whose time does not begin with an hour of the day (two

@@ -1,8 +1,8 @@
 #pragma once
-// The database half of Pondrix's refresh, without controls: the period's order lines, the two
-// passes of the calculation module over them (the items, then each order's freight once) and
-// the eight figures the panel shows. The gadget runs it in its refresh; the benchmark runs it
-// for periods of its own.
+// The calculation half of Pondrix's refresh, without controls: the two passes of the
+// calculation module over the period's order lines (read by rentabilidadesql.h: the items,
+// then each order's freight once) and the eight figures the panel shows. The gadget runs it in
+// its refresh; the benchmark runs it for periods of its own.
 
 #include "gadgets/sales/dmrent/calculoitem.h"
 
@@ -12,21 +12,9 @@
 
 #include <vector>
 
-namespace db {
-class Query;
-}
-
 class TdmRentabilidade;
 
 namespace rentabilidade {
-
-// The item query: one row per order line of the branch `Empresa` dated from DataInicial to
-// DataFinal, with its order's header columns, in order of the order keys and then product and
-// grade (so the freight pass meets every order's rows in a fixed order). `Qry` gets the text
-// and the parameters and is opened.
-void ConsultaItensPedidos(db::Query& Qry, const QDate& DataInicial, const QDate& DataFinal, const QString& Empresa);
-// Every row of the open item query, read to its end.
-std::vector<LinhaPedido> LeLinhasPedido(db::Query& Qry);
 
 struct Apuracao {
     Resultado Ultimo;       // the results of the last call

@@ -13,6 +13,7 @@
 #include "framework/icons/timagensicones.h"
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
+#include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 #include "platform/db/query.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/stylebook.h"

@@ -357,32 +357,6 @@ void TTendenciaVendas::AtualizaDatas(const QDate& hoje)
     FConfig->setDataFinal(brfmt::dateToStr(final_));
 }
 
-double TTendenciaVendas::ValorDasVendas(TConexao& Conexao, const tendvendas::FiltroVendas& Filtro,
-                                        const QString& Empresa, const QDate& DataIni, const QDate& DataFim)
-{
-    db::Query QryVendas(Conexao.getBancoDados());
-    QryVendas.setTransaction(Conexao.getTransaction());
-    QryVendas.close();
-    QryVendas.sql() = tendvendas::LinhasSqlVendas(Filtro);
-    QryVendas.paramByName(QStringLiteral("PdataIni")).setAsDate(DataIni);
-    QryVendas.paramByName(QStringLiteral("PdataFim")).setAsDate(DataFim);
-    if (Filtro.PorEmpresa)
-        QryVendas.paramByName(QStringLiteral("PCODEMPRESA")).setAsString(Empresa);
-    QryVendas.open();
-    double valor = 0;
-    for (; !QryVendas.eof(); QryVendas.next()) {
-        const double total = QryVendas.fieldByName(QStringLiteral("TOTAL")).asFloat();
-        if (QryVendas.fieldByName(QStringLiteral("DEVVENDA")).asString() == QLatin1String("S"))
-            valor -= total;
-        else
-            valor += total;
-        // Freight charged to the customer counts, on a return as well.
-        if (QryVendas.fieldByName(QStringLiteral("TIPOFRETE")).asString() == QLatin1String("2"))
-            valor += QryVendas.fieldByName(QStringLiteral("FRETE")).asFloat();
-    }
-    return valor;
-}
-
 double TTendenciaVendas::CalculaTendencia(const QString& Periodo, double Vendas, const QDate& Hoje,
                                           const QTime& Agora, const QDate& DataIni, const QDate& DataFim,
                                           const QTime& HoraIni, const QTime& HoraFim)
@@ -494,7 +468,7 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
                 return;
             }
             conexao->conectarBanco();
-            lido->vendas = ValorDasVendas(*conexao, filtro, empresa, dataIni, dataFim);
+            lido->vendas = tendvendas::ValorDasVendas(*conexao, filtro, empresa, dataIni, dataFim);
         },
         [this, lido, agora, periodo, nPeriodo, textoPeriodo, dataIni, dataFim, horaIni, horaFim, meta] {
             lblNomeFilialTer->setText(lido->filial);

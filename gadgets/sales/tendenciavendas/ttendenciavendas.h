@@ -59,12 +59,6 @@ public:
     // 2 p - 100.
     static double AngDoValor(double Porcentagem);
 
-    // The sales of the period on `Conexao`: each row's TOTAL added (subtracted for a return)
-    // and its FRETE added when TIPOFRETE is "2", for returns too. Runs one statement, freed
-    // before it returns, also when it fails.
-    static double ValorDasVendas(TConexao& Conexao, const tendvendas::FiltroVendas& Filtro, const QString& Empresa,
-                                 const QDate& DataIni, const QDate& DataFim);
-
     // The trend of `Vendas`. Daily (Periodo "0"): by whole business hours, `Agora` counted from
     // `HoraIni` (before opening: the hours still to the opening, as the ERP's report counts
     // them; after closing: no more than the day's length, so the trend is the sales made).

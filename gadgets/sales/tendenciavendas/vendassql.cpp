@@ -1,5 +1,8 @@
 #include "gadgets/sales/tendenciavendas/vendassql.h"
 
+#include "framework/connection/tconexao.h"
+#include "platform/db/query.h"
+
 namespace tendvendas {
 
 QString LinhaTiposPedido(const QString& TiposPedido)
@@ -21,6 +24,7 @@ QString LinhaTiposPedido(const QString& TiposPedido)
 
 QStringList LinhasSqlVendas(const FiltroVendas& Filtro)
 {
+    // The blanks that pad the fragments are the ERP's own text, kept as it sends it.
     const QString total = Filtro.Trocas
                               ? QStringLiteral(" SUM(PEDIDOC.TOTALPEDIDO) - COALESCE(SUM(PEDIDOC.DESCONTOTROCA), 0) AS TOTAL, ")
                               : QStringLiteral(" SUM(PEDIDOC.TOTALPEDIDO) AS TOTAL, ");
@@ -49,6 +53,31 @@ QStringList LinhasSqlVendas(const FiltroVendas& Filtro)
         sql << tipos;
     sql << QStringLiteral(" GROUP BY DATA,DEVVENDA, TIPOFRETE  ") << QStringLiteral(" ORDER BY DATA                      ");
     return sql;
+}
+
+double ValorDasVendas(const TConexao& Conexao, const FiltroVendas& Filtro, const QString& Empresa, const QDate& DataIni,
+                      const QDate& DataFim)
+{
+    db::Query QryVendas(Conexao.getBancoDados());
+    QryVendas.setTransaction(Conexao.getTransaction());
+    QryVendas.sql() = LinhasSqlVendas(Filtro);
+    QryVendas.paramByName(QStringLiteral("PdataIni")).setAsDate(DataIni);
+    QryVendas.paramByName(QStringLiteral("PdataFim")).setAsDate(DataFim);
+    if (Filtro.PorEmpresa)
+        QryVendas.paramByName(QStringLiteral("PCODEMPRESA")).setAsString(Empresa);
+    QryVendas.open();
+    double valor = 0;
+    for (; !QryVendas.eof(); QryVendas.next()) {
+        const double total = QryVendas.fieldByName(QStringLiteral("TOTAL")).asFloat();
+        if (QryVendas.fieldByName(QStringLiteral("DEVVENDA")).asString() == QLatin1String("S"))
+            valor -= total;
+        else
+            valor += total;
+        // Freight charged to the customer counts, on a return as well.
+        if (QryVendas.fieldByName(QStringLiteral("TIPOFRETE")).asString() == QLatin1String("2"))
+            valor += QryVendas.fieldByName(QStringLiteral("FRETE")).asFloat();
+    }
+    return valor;
 }
 
 } // namespace tendvendas

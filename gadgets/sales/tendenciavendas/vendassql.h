@@ -4,8 +4,11 @@
 // each found code picks its own fixed term; the branch and the dates are bound parameters
 // (PdataIni, PdataFim as dates, PCODEMPRESA as text).
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
+
+class TConexao;
 
 namespace tendvendas {
 
@@ -25,5 +28,12 @@ QStringList LinhasSqlVendas(const FiltroVendas& Filtro);
 // The order-type condition ("AND " and the terms), or the empty text when TiposPedido names
 // none of the four codes.
 QString LinhaTiposPedido(const QString& TiposPedido);
+
+// The sales of the period on `Conexao`: the statement bound (the branch only with
+// Filtro.PorEmpresa) and run, each row's TOTAL added (subtracted for a return) and its FRETE
+// added when TIPOFRETE is "2", for returns too. The statement is freed before it returns,
+// also when it fails.
+double ValorDasVendas(const TConexao& Conexao, const FiltroVendas& Filtro, const QString& Empresa, const QDate& DataIni,
+                      const QDate& DataFim);
 
 } // namespace tendvendas

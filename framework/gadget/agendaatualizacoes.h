@@ -1,0 +1,71 @@
+#pragma once
+// TAgendaAtualizacoes: when a gadget's refreshes run. It runs the refresh timer and keeps the
+// rule that refreshes run one at a time: a refresh asked for while one runs (the timer, the
+// settings save, a date handler, however many) is remembered and runs once when the running
+// one has ended, and work that must not run inside a refresh waits for its end.
+//
+// A refresh runs from Pede until Termina: its body (`Corpo`, the gadget's refresh with its
+// error shown) runs at once; a body that handed its statements to the worker goes on until
+// the worker's hand-back calls Termina. The worker (TAtualizador) is the gadget's: the agenda
+// asks it whether work is running, cancels it for a waiting action, and starts nothing once it
+// has been stopped for the program's end.
+
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+#include "platform/ui/timer.h"
+
+class QObject;
+class TAtualizador;
+
+class TAgendaAtualizacoes {
+public:
+    // `Timer`, the gadget's refresh timer, gets its interval of a second (off) and its tick.
+    TAgendaAtualizacoes(TAtualizador& Atualizador, ui::Timer& Timer, std::function<void(QObject*)> Corpo);
+
+    // A refresh now, or once the running one has ended.
+    void Pede(QObject* Sender);
+    // The worker's hand-back of a refresh ended without starting a next step: the refresh
+    // is over, and what waited for it runs.
+    void Termina();
+    // Work of a refresh went to the worker (from a body or from the hand-back of a step).
+    void MarcaEmAndamento() { FAtualizando = true; }
+    // True once per refresh, at its first statements.
+    bool PrimeiraConsulta();
+    // The running refresh runs again once it is over (its statements were cancelled for work
+    // of the UI thread on the connection).
+    void PedeDeNovo() { FPendente = true; }
+    // `Acao` now when no refresh runs, otherwise right after the running one (whose statement
+    // is cancelled, so that it waits a moment, not the whole statement), before a refresh that
+    // came due meanwhile.
+    void QuandoLivre(std::function<void()> Acao);
+    bool EmAndamento() const { return FAtualizando; }
+
+    // The refresh timer. Its period becomes `AtualizaDados` minutes (a whole number; a text
+    // that is none raises brfmt::ConversionError before anything changes; 0, a negative count
+    // or one beyond the timer's range: on without a period) and it is switched on, unless a
+    // drag holds it off: the drag's end switches it on.
+    void Arma(const QString& AtualizaDados, bool Arrastando);
+    // Held off during a drag, and on again at its end once a refresh has armed it.
+    void Suspende();
+    void Retoma();
+    // The program's end: off, and no drag's end switches it on again.
+    void Para();
+
+private:
+    void executa(QObject* Sender);
+    bool conclui();
+
+    TAtualizador& FAtualizador;
+    std::function<void(QObject*)> FCorpo;
+    ui::Timer& FTimer;
+    bool FArmado = false;         // a refresh switched the timer on
+    bool FAtualizando = false;    // a refresh is running
+    bool FPendente = false;       // a refresh came due meanwhile
+    QPointer<QObject> FSenderPendente;
+    std::vector<std::function<void()>> FAcoesPendentes;
+    bool FPrimeiraConsulta = false;   // the refresh's next statements are its first
+};

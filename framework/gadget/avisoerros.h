@@ -1,0 +1,23 @@
+#pragma once
+// TAvisoErros: how a gadget tells that a refresh failed. Its error is shown in a box that
+// leaves the event loop running (one box at a time), so the refreshes go on behind it and the
+// figures come back as soon as the server does. A lost connection is told once per outage,
+// and the refresh that reads the figures again closes its box; every other failure is told
+// each time it happens.
+
+#include <exception>
+
+class TConexao;
+
+class TAvisoErros {
+public:
+    // `Conexao`: the program's connection, which keeps the outage (none: every failure told).
+    // `DaConsulta`: the worker's error, put under a sentence saying that the figures could not
+    // be read where its text says nothing of the kind. Nothing leaves this call.
+    void Mostra(TConexao* Conexao, const std::exception_ptr& Erro, bool DaConsulta);
+    // A refresh wrote its figures: the box of an outage that is over has nothing left to say.
+    void DadosLidos(TConexao* Conexao);
+
+private:
+    int FAvisoDeQueda = 0;   // the open box of a lost connection, 0: none
+};

@@ -1,0 +1,28 @@
+#pragma once
+// Corvale's statements run and read into values: the ranking rows (CODPROD, DESCRICAO,
+// CODGRADE, TOTCUSTO and the sums), the company total and the stock of a product and grade.
+// The statements' texts are in rankingsql.h.
+
+#include "gadgets/sales/ranking/leiturasql.h"
+
+#include <QString>
+
+namespace abcprodutos {
+
+// One row of the ranking statement.
+struct LinhaProduto {
+    QString Codigo;
+    QString Descricao;
+    QString Grade;
+    double Custo = 0;
+    ranking::Somas Somas;
+};
+
+// The refresh's two statements for the settings `Config` (its dates set), read.
+ranking::Ranking<LinhaProduto> MaisVendidos(const TConexao& Conexao, const TConfig& Config);
+
+// The stock of a product and grade, summed over every branch or in the branch `Empresa`; 0
+// without a stock record. Reads nothing of a gadget, so any thread may run it.
+double EstoqueDe(const TConexao& Conexao, const QString& Empresa, const QString& CodProd, const QString& CodGrade);
+
+} // namespace abcprodutos
