@@ -197,14 +197,11 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
 
 namespace {
 
-// The management cost of the day (price type 5) is one per branch, product, grade and day: the
-// items are summed per salesperson pair and that key first, their cost and stock record looked
-// up once per sum, the sums gathered per salesperson pair, and only those pairs joined with
-// the salespeople. A figure whose item lacks its quantity or its value stays out of the profit,
-// as it does when the profit is summed item by item.
+// Price type 5 (ranking::SomasDosItens): the items summed per salesperson pair and the cost's
+// key, valued once per sum, the sums gathered per pair, and only those pairs joined with the
+// salespeople.
 QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
 {
-    const QString custo = ranking::CustoDia(5, false);
     // The company total: the first salespeople's pairs, as the item-by-item statement counts it.
     const auto total = [](const QString& Coluna) {
         const QString doPrimeiro = QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL)").arg(Coluna);
@@ -221,27 +218,17 @@ QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
       << QStringLiteral("FROM (")
       << QStringLiteral("SELECT ITENS.CODVENDEDOR, ITENS.CODVENDEDOR2, SUM(ITENS.QUANTIDADE) AS QUANTIDADE,")
       << QStringLiteral("       SUM(ITENS.TOTVENDA) AS TOTVENDA,")
-      << QStringLiteral("       SUM(ITENS.QUANTIDADE * %1) AS TOTCUSTO,").arg(custo)
-      << QStringLiteral("       SUM(ITENS.VENDA_LUCRO - (ITENS.QTD_LUCRO * %1)) AS TOTLUCRO").arg(custo)
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(ranking::CustoDosItens())
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(ranking::LucroDosItens())
       << QStringLiteral("FROM (")
       << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, PEDIDOI.CODEMPRESA, PEDIDOC.DATAPEDIDO,")
-      << QStringLiteral("       PEDIDOI.CODPROD, PEDIDOI.CODGRADE,")
-      << QStringLiteral("       SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE, SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << QStringLiteral("       SUM(IIF(PEDIDOI.TOTALRATEADO IS NULL, NULL, PEDIDOI.QTDEUNIDPADRAO)) AS QTD_LUCRO,")
-      << QStringLiteral("       SUM(IIF(PEDIDOI.QTDEUNIDPADRAO IS NULL, NULL, PEDIDOI.TOTALRATEADO)) AS VENDA_LUCRO")
+      << QStringLiteral("       PEDIDOI.CODPROD, PEDIDOI.CODGRADE,") << ranking::SomasDosItens()
       << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << ranking::JuncaoItens(false)
       << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
     if (ComEmpresa)
         s << Filial;
-    s << QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6") << QStringLiteral(") ITENS")
-      << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = ITENS.CODEMPRESA)")
-      << QStringLiteral("                    AND (COMPPROD.CODPROD = ITENS.CODPROD)")
-      << QStringLiteral("                    AND (COMPPROD.CODGRADE = ITENS.CODGRADE)")
-      << QStringLiteral("INNER JOIN CUSTOGERENCIAL ON (ITENS.CODEMPRESA = CUSTOGERENCIAL.CODEMPRESA")
-      << QStringLiteral("                AND ITENS.CODPROD = CUSTOGERENCIAL.CODPROD")
-      << QStringLiteral("                AND ITENS.CODGRADE = CUSTOGERENCIAL.CODGRADE")
-      << QStringLiteral("                AND ITENS.DATAPEDIDO = CUSTOGERENCIAL.DATA)")
+    s << QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6") << QStringLiteral(") ITENS") << ranking::JuncoesDosItens()
       << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") PARES") << JuncaoPares()
       << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
     const QString ordem = ranking::LinhaOrdem(Listar);
