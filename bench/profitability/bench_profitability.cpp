@@ -32,6 +32,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <optional>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -168,8 +169,8 @@ int main(int argc, char** argv)
     const QDate tri1 = hoje.addDays(-89);
     std::printf("Pondrix, branch 01, median of %d runs\n", repeticoes);
     bench::ImprimeCarga();
-    std::printf("%-5s %-24s %7s %7s %10s %11s %9s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
-                "refresh ms", "stall ms", "prepared ms", "ratio");
+    std::printf("%-5s %-24s %7s %7s %10s %11s %9s %9s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
+                "refresh ms", "stall ms", "its cpu", "prepared ms", "ratio");
     for (const QString& regra : regras) {
         ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra.toInt()));
         struct Periodo {
@@ -185,14 +186,16 @@ int main(int argc, char** argv)
             const Medida registro = Calcula(sessao.conexao, p.d1, p.d2, true);
             if (sessao.Falhou())
                 return 1;
-            std::vector<double> refresh, repeticao, paradas;
+            std::vector<double> refresh, repeticao;
+            std::optional<bench::Atualizacao> parada;   // the round with the longest stall
             for (int r = 0; r < repeticoes; ++r) {
                 // Alternating order, so that neither side always finds the cache as the other left it.
                 const auto mede = [&] {
                     if (p.gadget) {
                         const bench::Atualizacao a = bench::Atualiza(*gadget);
                         refresh.push_back(a.ms);
-                        paradas.push_back(a.Parada);
+                        if (!parada || a.Parada >= parada->Parada)
+                            parada = a;
                     } else {
                         refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
                     }
@@ -206,11 +209,13 @@ int main(int argc, char** argv)
                     return 1;
             }
             const double a = bench::Mediana(refresh), b = bench::Mediana(repeticao);
-            const QString parada =
-                paradas.empty() ? QStringLiteral("-") : QString::number(*std::max_element(paradas.begin(), paradas.end()), 'f', 1);
-            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %9s %11.1f %9.3f\n", qPrintable(regra), p.nome,
+            const auto ms = [&](double bench::Atualizacao::*campo) {
+                return parada ? QString::number((*parada).*campo, 'f', 1) : QStringLiteral("-");
+            };
+            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %9s %9s %11.1f %9.3f\n", qPrintable(regra), p.nome,
                         registro.Linhas, registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a,
-                        qPrintable(parada), b, b > 0 ? a / b : 0.0);
+                        qPrintable(ms(&bench::Atualizacao::Parada)), qPrintable(ms(&bench::Atualizacao::CpuDaParada)),
+                        b, b > 0 ? a / b : 0.0);
             std::fflush(stdout);
         }
     }

@@ -12,7 +12,8 @@
 // and kind of transaction, alternating order, medians of ROUNDS rounds after a warming
 // refresh, the figures of every statement compared in every round, and Wendura's rows as the
 // gadget shows them compared with its statements'. Next to each refresh the UI thread's
-// longest stall during it. The load average is printed at the start and at the end.
+// longest stall during it and the processor time it used within it. The load average is
+// printed at the start and at the end.
 //
 // --sql DIR times nothing: it writes the gadget's statements of every case, as isql gets them,
 // into DIR, one file per case. The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it

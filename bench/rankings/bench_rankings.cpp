@@ -16,7 +16,9 @@
 // benchmark.
 //
 // Next to each refresh: the longest stall of the UI thread during it, the worst lateness of a
-// timer that ticks every 10 ms while the refresh runs. Last, isql's page fetches, a measure of
+// timer that ticks every 10 ms while the refresh runs, and the UI thread's processor time
+// within that stall ("its cpu": far below the stall, the thread was waiting for a processor
+// on a loaded machine, not working). Last, isql's page fetches, a measure of
 // the statements' work that does not depend on the machine's load. The load average is printed
 // at the start and at the end.
 //

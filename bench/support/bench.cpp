@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace bench {
 
@@ -259,15 +260,28 @@ QString DiferencasDeFiguras(const std::vector<LinhaIsql>& a, const std::vector<L
     return d.join(QLatin1Char('\n'));
 }
 
+namespace {
+
+// The calling thread's processor time so far, in ns.
+qint64 TempoDeCpu()
+{
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return qint64(t.tv_sec) * 1000000000 + t.tv_nsec;
+}
+
+} // namespace
+
 Atualizacao Atualiza(TGadget& g)
 {
     QElapsedTimer relogio;
     relogio.start();
-    std::vector<qint64> tiques;
+    // Per tick: when it came, and how much processor time the UI thread had used by then.
+    std::vector<std::pair<qint64, qint64>> tiques;
     QTimer tique;
     tique.setTimerType(Qt::PreciseTimer);
     tique.setInterval(10);
-    QObject::connect(&tique, &QTimer::timeout, [&] { tiques.push_back(relogio.nsecsElapsed()); });
+    QObject::connect(&tique, &QTimer::timeout, [&] { tiques.emplace_back(relogio.nsecsElapsed(), TempoDeCpu()); });
     tique.start();
     while (tiques.size() < 3)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
@@ -279,13 +293,18 @@ Atualizacao Atualiza(TGadget& g)
     const qint64 fim = relogio.nsecsElapsed();
     // One tick after the end closes the last gap; what the refresh posted (a layout, a
     // repaint) runs before it.
-    while (tiques.empty() || tiques.back() <= fim)
+    while (tiques.empty() || tiques.back().first <= fim)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     tique.stop();
-    qint64 maior = 0;
-    for (size_t k = antes; k < tiques.size(); ++k)
-        maior = std::max(maior, tiques[k] - tiques[k - 1]);
-    return {double(fim - inicio) / 1e6, std::max(0.0, double(maior) / 1e6 - 10)};
+    qint64 maior = 0, cpu = 0;
+    for (size_t k = antes; k < tiques.size(); ++k) {
+        const qint64 lacuna = tiques[k].first - tiques[k - 1].first;
+        if (lacuna > maior) {
+            maior = lacuna;
+            cpu = tiques[k].second - tiques[k - 1].second;
+        }
+    }
+    return {double(fim - inicio) / 1e6, std::max(0.0, double(maior) / 1e6 - 10), double(cpu) / 1e6};
 }
 
 std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas)
@@ -293,7 +312,7 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
     Atualiza(*caso.Gadget);
     if (sessao.Falhou(caso.Nome))
         return std::nullopt;
-    std::vector<double> refresh, paradas, seus, rapidos, anteriores;
+    std::vector<double> refresh, seus, rapidos, anteriores;
     Medidas m;
     const auto falha = [&](const QString& por) {
         std::fprintf(stderr, "%s: %s\n", qPrintable(caso.Nome), qPrintable(por));
@@ -334,7 +353,10 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
             if (const QString d = caso.Confere(s); !d.isEmpty())
                 return falha(QStringLiteral("the gadget does not show what its statements gave:\n") + d);
         refresh.push_back(u.ms);
-        paradas.push_back(u.Parada);
+        if (u.Parada >= m.Parada) {
+            m.Parada = u.Parada;
+            m.CpuDaParada = u.CpuDaParada;
+        }
         seus.push_back(s.ms);
         rapidos.push_back(f.ms);
         anteriores.push_back(a.ms);
@@ -342,7 +364,6 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
         m.FetchesRapidos = f.Fetches;
     }
     m.Refresh = Mediana(refresh);
-    m.Parada = *std::max_element(paradas.begin(), paradas.end());
     m.Seus = Mediana(seus);
     m.Rapidos = Mediana(rapidos);
     m.Anteriores = caso.Anteriores.isEmpty() ? -1 : Mediana(anteriores);
@@ -351,17 +372,17 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
 
 void ImprimeCabecalho()
 {
-    std::printf("%-22s %10s %8s %10s %10s %8s %8s %10s %10s %10s\n", "case", "refresh", "stall", "its sql",
-                "fastest", "ref/its", "its/fast", "earlier", "fetches", "fastest");
-    std::printf("%-22s %10s %8s %10s %10s %8s %8s %10s %10s %10s\n", "", "ms", "max ms", "ms", "ms", "", "", "ms",
-                "its", "fetches");
+    std::printf("%-22s %10s %8s %8s %10s %10s %8s %8s %10s %10s %10s\n", "case", "refresh", "stall", "its cpu",
+                "its sql", "fastest", "ref/its", "its/fast", "earlier", "fetches", "fastest");
+    std::printf("%-22s %10s %8s %8s %10s %10s %8s %8s %10s %10s %10s\n", "", "ms", "max ms", "ms", "ms", "ms", "",
+                "", "ms", "its", "fetches");
 }
 
 void ImprimeLinha(const QString& Rotulo, const Medidas& m)
 {
     const QString anteriores = m.Anteriores < 0 ? QStringLiteral("-") : QString::number(m.Anteriores, 'f', 1);
-    std::printf("%-22s %10.1f %8.1f %10.1f %10.1f %8.3f %8.3f %10s %10lld %10lld\n", qPrintable(Rotulo), m.Refresh,
-                m.Parada, m.Seus, m.Rapidos, m.Seus > 0 ? m.Refresh / m.Seus : 0.0,
+    std::printf("%-22s %10.1f %8.1f %8.1f %10.1f %10.1f %8.3f %8.3f %10s %10lld %10lld\n", qPrintable(Rotulo),
+                m.Refresh, m.Parada, m.CpuDaParada, m.Seus, m.Rapidos, m.Seus > 0 ? m.Refresh / m.Seus : 0.0,
                 m.Rapidos > 0 ? m.Seus / m.Rapidos : 0.0, qPrintable(anteriores), static_cast<long long>(m.FetchesSeus),
                 static_cast<long long>(m.FetchesRapidos));
     std::fflush(stdout);

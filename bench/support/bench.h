@@ -108,10 +108,13 @@ QString DiferencasDeFiguras(const std::vector<LinhaIsql>& a, const std::vector<L
                             const QStringList& Colunas = {});
 
 // A refresh's time and the UI thread's longest stall during it (the worst lateness of a timer
-// that ticks every 10 ms meanwhile), in ms.
+// that ticks every 10 ms meanwhile), in ms, with the processor time the UI thread used within
+// that stall: on a loaded machine a stall far longer than its processor time is the thread
+// waiting for a processor, not work of the refresh.
 struct Atualizacao {
     double ms = 0;
     double Parada = 0;
+    double CpuDaParada = 0;
 };
 // One refresh from IniciarGadget until it has ended, the events of the event loop run, as on
 // the screen.
@@ -132,7 +135,8 @@ struct Caso {
 };
 
 struct Medidas {
-    double Refresh = 0, Parada = 0, Seus = 0, Rapidos = 0, Anteriores = 0;
+    // Parada: the longest stall of all rounds, CpuDaParada the UI thread's processor time in it.
+    double Refresh = 0, Parada = 0, CpuDaParada = 0, Seus = 0, Rapidos = 0, Anteriores = 0;
     qint64 FetchesSeus = 0, FetchesRapidos = 0;
 };
 
@@ -144,7 +148,8 @@ struct Medidas {
 // gave; a difference, or a refresh that showed a message, prints why and gives nothing.
 std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas);
 
-// The table's head and one line of it: the times, the UI thread's longest stall, the ratios
+// The table's head and one line of it: the times, the UI thread's longest stall and its
+// processor time in it, the ratios
 // refresh / its statements and its statements / the fastest, and the page fetches.
 void ImprimeCabecalho();
 void ImprimeLinha(const QString& Rotulo, const Medidas& m);

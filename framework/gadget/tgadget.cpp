@@ -9,6 +9,7 @@
 #include "framework/gadget/agendaatualizacoes.h"
 #include "framework/gadget/arrastegadget.h"
 #include "framework/gadget/esmaecimentomenu.h"
+#include "framework/gadget/marcaprimeirosdados.h"
 #include "framework/gadget/menugadget.h"
 #include "framework/gadget/posicaodialogos.h"
 #include "framework/gadget/transparente.h"
@@ -20,6 +21,7 @@
 
 #include <QCoreApplication>
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -159,16 +161,20 @@ void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Ap
     TConexao* reconecta = FAgenda->PrimeiraConsulta() ? FConexao : nullptr;
     FAtualizador->Iniciar(
         [reconecta, consulta = std::move(Consulta)] {
+            QElapsedTimer tempo;
+            tempo.start();
             if (reconecta)
                 reconecta->reconectarSePerdida();
             if (consulta)
                 consulta();
+            marca::TempoDoTrabalhador(tempo.nsecsElapsed());
         },
         [this, aplica = std::move(Aplica)](const TAtualizador::Fim& fim) { terminaConsulta(fim, aplica); });
 }
 
 void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica)
 {
+    bool mostrou = false;
     if (fim.cancelado) {
         // A cancel that came between two calls may still be pending on the attachment: the
         // next refresh opens it again on its worker before its statements.
@@ -180,14 +186,17 @@ void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<
         try {
             if (aplica)
                 aplica();
+            mostrou = true;
             FAvisos.DadosLidos(FConexao);
         } catch (...) {
             FAvisos.Mostra(FConexao, std::current_exception(), false);
         }
     }
     // An Aplica that started the next step keeps the refresh running.
-    if (!FAtualizador->EmAndamento())
+    if (!FAtualizador->EmAndamento()) {
+        marca::FimDaAtualizacao(mostrou);
         FAgenda->Termina();
+    }
 }
 
 void TGadget::CancelarAtualizacao()

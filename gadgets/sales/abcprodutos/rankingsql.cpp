@@ -125,8 +125,45 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
     return s;
 }
 
+namespace {
+
+// Price type 5 (ranking::SomasDosItens): the items summed per branch, day, product and grade,
+// valued and joined with the product once per sum.
+QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
+{
+    const auto total = [](const QString& Valor, const QString& Coluna) {
+        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(Valor)), Coluna);
+    };
+    const QString custo = ranking::CustoDosItens(), lucro = ranking::LucroDosItens();
+    QStringList s;
+    s << QStringLiteral("SELECT FIRST 7 SUM(ITENS.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(ITENS.TOTVENDA) AS TOTVENDA, ITENS.CODPROD, PRODUTO.DESCRICAO,")
+      << QStringLiteral("       PRODUTO.UNIDADESAIDA, PRODUTO.PESO, ITENS.CODGRADE")
+      << QStringLiteral(", SUM(%1) AS TOTCUSTO,").arg(custo) << QStringLiteral("SUM(%1) AS TOTLUCRO,").arg(lucro)
+      << total(QStringLiteral("ITENS.QUANTIDADE"), QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
+      << total(QStringLiteral("ITENS.TOTVENDA"), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << total(custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(lucro, QStringLiteral("TOTLUCRO"))
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOI.CODEMPRESA, PEDIDOC.DATAPEDIDO, PEDIDOI.CODPROD, PEDIDOI.CODGRADE,")
+      << ranking::SomasDosItens() << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false)
+      << ranking::JuncaoItens(false) << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
+      << QStringLiteral("  AND ") + Faturado;
+    if (ComEmpresa)
+        s << Filial;
+    s << QStringLiteral("GROUP BY 1, 2, 3, 4") << QStringLiteral(") ITENS") << ranking::JuncoesDosItens()
+      << QStringLiteral("LEFT JOIN PRODUTO ON (ITENS.CODPROD = PRODUTO.CODPROD)") << QStringLiteral("GROUP BY 3,4,5,6,7");
+    const QString ordem = ranking::LinhaOrdem(Listar);
+    if (!ordem.isEmpty())
+        s << ordem;
+    return s;
+}
+
+} // namespace
+
 QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    if (TipoDeLucro == 5)
+        return RankingCustoGerencial(Listar, ComEmpresa);
     const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
     const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
     const auto total = [](const QString& Valor, const QString& Coluna) {

@@ -24,6 +24,13 @@ QString JuncaoVendedores(bool AmbosVendedores)
                            : QStringLiteral("INNER JOIN VENDEND ON (PEDIDOC.CODVENDEDOR = VENDEND.CODVENDEDOR)");
 }
 
+// Both salespeople of the orders summed per pair (PARES), one row per salesperson.
+QString JuncaoPares()
+{
+    return QStringLiteral("INNER JOIN VENDEND ON (PARES.CODVENDEDOR = VENDEND.CODVENDEDOR"
+                          " OR PARES.CODVENDEDOR2 = VENDEND.CODVENDEDOR)");
+}
+
 QString DoPrimeiro(const QString& Valor)
 {
     return QStringLiteral("IIF(%1, %2, NULL)").arg(PrimeiroVendedor, Valor);
@@ -188,14 +195,60 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
     return s;
 }
 
+namespace {
+
+// Price type 5 (ranking::SomasDosItens): the items summed per salesperson pair and the cost's
+// key, valued once per sum, the sums gathered per pair, and only those pairs joined with the
+// salespeople.
+QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
+{
+    // The company total: the first salespeople's pairs, as the item-by-item statement counts it.
+    const auto total = [](const QString& Coluna) {
+        const QString doPrimeiro = QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL)").arg(Coluna);
+        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(doPrimeiro)), Coluna);
+    };
+    QStringList s;
+    s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
+      << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
+      << QStringLiteral("From (")
+      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(PARES.TOTVENDA) AS TOTVENDA, SUM(PARES.TOTCUSTO) AS TOTCUSTO, SUM(PARES.TOTLUCRO) AS TOTLUCRO,")
+      << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',') << total(QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << total(QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(QStringLiteral("TOTLUCRO"))
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT ITENS.CODVENDEDOR, ITENS.CODVENDEDOR2, SUM(ITENS.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(ITENS.TOTVENDA) AS TOTVENDA,")
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(ranking::CustoDosItens())
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(ranking::LucroDosItens())
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, PEDIDOI.CODEMPRESA, PEDIDOC.DATAPEDIDO,")
+      << QStringLiteral("       PEDIDOI.CODPROD, PEDIDOI.CODGRADE,") << ranking::SomasDosItens()
+      << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << ranking::JuncaoItens(false)
+      << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+      << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
+    if (ComEmpresa)
+        s << Filial;
+    s << QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6") << QStringLiteral(") ITENS") << ranking::JuncoesDosItens()
+      << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") PARES") << JuncaoPares()
+      << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
+    const QString ordem = ranking::LinhaOrdem(Listar);
+    if (!ordem.isEmpty())
+        s << ordem;
+    return s;
+}
+
+} // namespace
+
 QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
+    if (!PrecisaDoMovimento(TipoDeLucro))
+        return RankingCustoGerencial(Listar, ComEmpresa);
     const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
     const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
-    const bool movimento = PrecisaDoMovimento(TipoDeLucro);
-    // Only the items with their movement count in the ranking.
-    const auto doRanking = [&](const QString& Valor) {
-        return movimento ? QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor) : Valor;
+    // Only the items with their movement count in the ranking. The movement is the order's
+    // own, so the items are valued one by one.
+    const auto doRanking = [](const QString& Valor) {
+        return QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor);
     };
     const auto total = [&](const QString& Valor, const QString& Coluna) {
         return ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(DoPrimeiro(Valor))), Coluna);
@@ -207,17 +260,15 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
       << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
       << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(r.Venda))
       << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r.Custo))
-      << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro));
-    if (movimento)
-        s << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,");
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro))
+      << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,");
     // Over every salesperson, those without a movement too, before any is left out.
     s << QStringLiteral("       ") + total(t.Quantidade, QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
       << QStringLiteral("       ") + total(t.Venda, QStringLiteral("TOTVENDA")) + QLatin1Char(',')
       << QStringLiteral("       ") + total(t.Custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',')
       << QStringLiteral("       ") + total(t.Lucro, QStringLiteral("TOTLUCRO"))
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
-    if (movimento)
-        s << QStringLiteral("WHERE MOVIMENTOS > 0");
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Group By 1, 2") << QStringLiteral(")")
+      << QStringLiteral("WHERE MOVIMENTOS > 0");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;

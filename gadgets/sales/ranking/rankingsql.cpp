@@ -97,6 +97,38 @@ QStringList JuncaoCustoGerencial()
     };
 }
 
+QStringList SomasDosItens()
+{
+    return {
+        QStringLiteral("       SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE, SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,"),
+        QStringLiteral("       SUM(IIF(PEDIDOI.TOTALRATEADO IS NULL, NULL, PEDIDOI.QTDEUNIDPADRAO)) AS QTD_LUCRO,"),
+        QStringLiteral("       SUM(IIF(PEDIDOI.QTDEUNIDPADRAO IS NULL, NULL, PEDIDOI.TOTALRATEADO)) AS VENDA_LUCRO"),
+    };
+}
+
+QStringList JuncoesDosItens()
+{
+    return {
+        QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = ITENS.CODEMPRESA)"),
+        QStringLiteral("                    AND (COMPPROD.CODPROD = ITENS.CODPROD)"),
+        QStringLiteral("                    AND (COMPPROD.CODGRADE = ITENS.CODGRADE)"),
+        QStringLiteral("INNER JOIN CUSTOGERENCIAL ON (ITENS.CODEMPRESA = CUSTOGERENCIAL.CODEMPRESA"),
+        QStringLiteral("                AND ITENS.CODPROD = CUSTOGERENCIAL.CODPROD"),
+        QStringLiteral("                AND ITENS.CODGRADE = CUSTOGERENCIAL.CODGRADE"),
+        QStringLiteral("                AND ITENS.DATAPEDIDO = CUSTOGERENCIAL.DATA)"),
+    };
+}
+
+QString CustoDosItens()
+{
+    return QStringLiteral("ITENS.QUANTIDADE * ") + CustoDia(5, false);
+}
+
+QString LucroDosItens()
+{
+    return QStringLiteral("ITENS.VENDA_LUCRO - (ITENS.QTD_LUCRO * %1)").arg(CustoDia(5, false));
+}
+
 QString JuncaoOperacao(const QString& Tipo)
 {
     return Tipo + QStringLiteral(" JOIN CDOPERC ON (PEDIDOC.CODOPER = CDOPERC.CODOPER)");

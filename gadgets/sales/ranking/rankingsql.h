@@ -42,6 +42,17 @@ QString CustoDia(int TipoDeLucro, bool NoTotal);
 QStringList JuncaoMovimento(const QString& Tipo);
 // The join to the management cost of the order's day (price type 5).
 QStringList JuncaoCustoGerencial();
+// The management cost is one per branch, product, grade and day: the rankings sum the items
+// per that key first (a derived table ITENS with CODEMPRESA, DATAPEDIDO, CODPROD and CODGRADE)
+// and look the stock record and the cost up once per sum. SomasDosItens: the sums' columns
+// QUANTIDADE and TOTVENDA, and QTD_LUCRO and VENDA_LUCRO of the items that have both, which
+// the profit is figured from, as the profit summed item by item leaves out an item without
+// one of them. JuncoesDosItens: the joins of ITENS to the stock record and the cost.
+// CustoDosItens, LucroDosItens: a sum's cost and profit at the management cost.
+QStringList SomasDosItens();
+QStringList JuncoesDosItens();
+QString CustoDosItens();
+QString LucroDosItens();
 
 // The joins of a ranking statement, in the order that lets the server do the least work: the
 // tables of the order itself (its operation, its customer, and in the salesperson ranking its
