@@ -95,21 +95,21 @@ public:
 
     bool falhaDatas = false;
     bool falhaDia = false;
-    int consultasDatas = 0;
+    mutable int consultasDatas = 0;   // counted by the const dates routine, on the worker
 
 protected:
-    void BuscaDatas(const QDate& Data) override
+    QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
     {
         ++consultasDatas;
         if (falhaDatas)
             throw db::DatabaseError(QStringLiteral("Falha simulada das datas"));
-        TContasRec::BuscaDatas(Data);
+        return TContasRec::LeDatas(Conexao, Empresa, Data);
     }
-    void ExecQryDia(const QDate& Data) override
+    DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
     {
         if (falhaDia)
             throw db::DatabaseError(QStringLiteral("Falha simulada do dia"));
-        TContasRec::ExecQryDia(Data);
+        return TContasRec::LeDia(Conexao, Empresa, Data);
     }
 };
 

@@ -15,8 +15,6 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/hostform.h"
 
-#include <QScopeGuard>
-
 #include <exception>
 
 namespace {
@@ -131,19 +129,26 @@ TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOw
 TCalendario::~TCalendario()
 {
     // The program's end has joined the worker already; a gadget freed without it has it
-    // joined here, before the queries the refresh reads go.
+    // joined here, before the members the refresh's dispatch and completion reach go.
     EncerrarAtualizacoes();
 }
 
-std::unique_ptr<db::Query> TCalendario::NovaConsulta() const
+QList<QDate> TCalendario::LeDatasDe(const TConexao& Conexao, calendario::Documentos Tabela, const QString& Empresa,
+                                    const QDate& Data)
 {
-    return Conexao()->NovaConsulta();
+    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
+    calendario::AbreVencimentos(*qry, Tabela, Empresa, Data);
+    return LeVencimentos(*qry);
 }
 
-void TCalendario::BuscaDatasDe(calendario::Documentos Tabela, const QDate& Data)
+TCalendario::DiaLido TCalendario::LeDiaDe(db::Query& Qry, const QString& CampoTotal)
 {
-    QryBuscaData = NovaConsulta();
-    calendario::AbreVencimentos(*QryBuscaData, Tabela, Config()->Empresa(), Data);
+    DiaLido d;
+    if (!Qry.eof()) {
+        d.Total = Qry.fieldByName(CampoTotal).asFloat();
+        d.Pago = Qry.fieldByName(QStringLiteral("VLRPAGO")).asFloat();
+    }
+    return d;
 }
 
 void TCalendario::RMaximizarClick(QObject* Sender)
@@ -250,12 +255,14 @@ void TCalendario::AtualizarGadget(QObject* Sender)
     lido->marcacao.Ano = FMarcador->AnoAtu;
     lido->marcacao.Mes = FMarcador->MesAtu;
     const QString empresa = Config()->Empresa();
-    const QString campoTotal = CampoTotalDoDia();
     TConexao* const conexao = Conexao();
     const bool exemplo = Exemplo();
+    // The worker reaches the gadget only for the two routines' dispatch; both are const and
+    // read nothing of it.
+    const TCalendario* const leitor = this;
 
     Consultar(
-        [this, lido, empresa, campoTotal, conexao, exemplo] {
+        [leitor, lido, empresa, conexao, exemplo] {
             if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
                 lido->filial = QStringLiteral("Todas as Filiais");
@@ -278,20 +285,15 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                     lido->filialLida = true;
                 }
                 if (lido->dia) {
-                    // The day query only while its values are read, however that ends.
-                    const auto libera = qScopeGuard([this] { QryVendas.reset(); });
-                    ExecQryDia(lido->data);
-                    if (!QryVendas->eof()) {
-                        lido->total = QryVendas->fieldByName(campoTotal).asFloat();
-                        lido->pago = QryVendas->fieldByName(QStringLiteral("VLRPAGO")).asFloat();
-                    }
+                    const DiaLido d = leitor->LeDia(*conexao, empresa, lido->data);
+                    lido->total = d.Total;
+                    lido->pago = d.Pago;
                     lido->diaLido = true;
                 }
                 if (lido->marca) {
                     lido->marcando = true;
                     MarcacaoLida& m = lido->marcacao;
-                    BuscaDatas(QDate(m.Ano, m.Mes, 1));
-                    m.Datas = LeVencimentos(*QryBuscaData);
+                    m.Datas = leitor->LeDatas(*conexao, empresa, QDate(m.Ano, m.Mes, 1));
                     m.Lida = true;
                 }
             } catch (...) {

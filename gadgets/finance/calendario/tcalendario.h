@@ -5,10 +5,12 @@
 // card, a month calendar whose days with due documents carry a marker.
 //
 // The subclass gives the theme colour to the constructor, sets its texts, and supplies the
-// day query (ExecQryDia, opening QryVendas), the dates query (BuscaDatas, opening
-// QryBuscaData), its day total's column and RConfClick. Its CalendarioChange calls MudaData.
+// day query (LeDia), the dates query (LeDatas), its day total's column and RConfClick. Its
+// CalendarioChange calls MudaData.
 //
 // Refreshes (every one through IniciarGadget, one at a time, the statements on the worker):
+// the worker reads and writes no member of the gadget. It is handed the connection, the
+// branch and the date by value, and LeDia and LeDatas run on statements of their own.
 // - the full refresh (host form, refresh timer, settings save): the head (timer, opacity,
 //   on top, icon, taskbar, the day and month labels), then on the worker a new connection,
 //   the branch name, the day query and the month's due dates; the labels and the markers are
@@ -32,11 +34,14 @@
 
 #include <QColor>
 #include <QDate>
+#include <QList>
 #include <QObject>
 #include <QPointF>
 #include <QString>
 
 #include <memory>
+
+class TConexao;
 
 class TCalendario : public TGadget {
 public:
@@ -58,21 +63,30 @@ public:
 protected:
     void AtualizarGadget(QObject* Sender) override;
 
-    // The dates routine of the marking: QryBuscaData opened for the month of `Data`, on the
-    // worker, one row per due date in column DT_VENCIMENTO.
-    virtual void BuscaDatas(const QDate& Data) = 0;
-    // The day routine: QryVendas opened for `Data`, on the worker.
-    virtual void ExecQryDia(const QDate& Data) = 0;
+    // The day's amounts read by the day query.
+    struct DiaLido {
+        double Total = 0;
+        double Pago = 0;
+    };
+
+    // On the worker, from the arguments alone (no member is read): the dates routine of the
+    // marking, the due dates of the month of `Data` for the branch `Empresa` (all when
+    // empty), on a statement of its own on `Conexao`.
+    virtual QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const = 0;
+    // The day routine, on the same terms: the amounts due on `Data`, zero without documents.
+    virtual DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const = 0;
     // The day query's column of the day's total (ARECEBER or APAGAR).
     virtual QString CampoTotalDoDia() const = 0;
 
     // What CalendarioChange does: labels, the timer restarted, the day's amounts refreshed.
     void MudaData();
-    // A new statement on the program's database and transaction.
-    std::unique_ptr<db::Query> NovaConsulta() const;
-    // BuscaDatas on the documents table `Tabela`: QryBuscaData opened with the dates statement
-    // (calendariosql.h) of `Data`'s month and the chosen branch.
-    void BuscaDatasDe(calendario::Documentos Tabela, const QDate& Data);
+    // LeDatas on the documents table `Tabela`: the dates statement (calendariosql.h) of
+    // `Data`'s month and the branch `Empresa`, read.
+    static QList<QDate> LeDatasDe(const TConexao& Conexao, calendario::Documentos Tabela, const QString& Empresa,
+                                  const QDate& Data);
+    // The day's amounts on the opened day statement `Qry`: the total in `CampoTotal` and
+    // VLRPAGO of its row, zero without one.
+    static DiaLido LeDiaDe(db::Query& Qry, const QString& CampoTotal);
     // The card's day and month labels for `Data`.
     void MostraDia(const QDate& Data);
 
@@ -97,8 +111,7 @@ protected:
     ui::RoundRect* rrtTitulo1 = nullptr;
     ui::RoundRect* rrtTitulo2 = nullptr;
     std::unique_ptr<MarcadorCalendario> FMarcador;   // Ano, Mes, AnoAtu.., tmrMarcaCanlendario
-    // The statements: the day query only while its values are read, the dates query until
-    // the next marking replaces it.
+    // Left empty: the refresh's statements are the worker's own, local to LeDia and LeDatas.
     std::unique_ptr<db::Query> QryVendas;
     std::unique_ptr<db::Query> QryBuscaData;
 

@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "gadgets/finance/contaspag/contaspagsql.h"
@@ -32,13 +33,14 @@ void TContasPag::CalendarioChange(QObject*)
     MudaData();
 }
 
-void TContasPag::ExecQryPagar(const QDate& Data)
+TCalendario::DiaLido TContasPag::ExecQryPagar(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
 {
-    QryVendas = NovaConsulta();
-    contaspag::AbrePagarDoDia(*QryVendas, Config()->Empresa(), Data);
+    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
+    contaspag::AbrePagarDoDia(*qry, Empresa, Data);
+    return LeDiaDe(*qry, CampoTotalDoDia());
 }
 
-void TContasPag::BuscaDatas(const QDate& Data)
+QList<QDate> TContasPag::LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
 {
-    BuscaDatasDe(calendario::Documentos::Pagar, Data);
+    return LeDatasDe(Conexao, calendario::Documentos::Pagar, Empresa, Data);
 }

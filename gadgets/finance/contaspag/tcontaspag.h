@@ -18,8 +18,11 @@ public:
     void CalendarioChange(QObject* Sender) override;
 
 protected:
-    void BuscaDatas(const QDate& Data) override;
-    void ExecQryDia(const QDate& Data) override { ExecQryPagar(Data); }
+    QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override;
+    DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
+    {
+        return ExecQryPagar(Conexao, Empresa, Data);
+    }
     QString CampoTotalDoDia() const override { return QStringLiteral("APAGAR"); }
-    void ExecQryPagar(const QDate& Data);
+    DiaLido ExecQryPagar(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const;
 };

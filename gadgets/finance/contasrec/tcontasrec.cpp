@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "gadgets/finance/contasrec/contasrecsql.h"
@@ -32,13 +33,14 @@ void TContasRec::CalendarioChange(QObject*)
     MudaData();
 }
 
-void TContasRec::ExecQryReceber(const QDate& Data)
+TCalendario::DiaLido TContasRec::ExecQryReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
 {
-    QryVendas = NovaConsulta();
-    contasrec::AbreReceberDoDia(*QryVendas, Config()->Empresa(), Data);
+    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
+    contasrec::AbreReceberDoDia(*qry, Empresa, Data);
+    return LeDiaDe(*qry, CampoTotalDoDia());
 }
 
-void TContasRec::BuscaDatas(const QDate& Data)
+QList<QDate> TContasRec::LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
 {
-    BuscaDatasDe(calendario::Documentos::Receber, Data);
+    return LeDatasDe(Conexao, calendario::Documentos::Receber, Empresa, Data);
 }

@@ -18,8 +18,11 @@ public:
     void CalendarioChange(QObject* Sender) override;
 
 protected:
-    void BuscaDatas(const QDate& Data) override;
-    void ExecQryDia(const QDate& Data) override { ExecQryReceber(Data); }
+    QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override;
+    DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
+    {
+        return ExecQryReceber(Conexao, Empresa, Data);
+    }
     QString CampoTotalDoDia() const override { return QStringLiteral("ARECEBER"); }
-    void ExecQryReceber(const QDate& Data);
+    DiaLido ExecQryReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const;
 };
