@@ -160,8 +160,7 @@ void TContasCaixa::AtualizaDatas(const QDate& Hoje)
 void TContasCaixa::ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
                                               const QDate& Fim)
 {
-    QrySelecContaCX = std::make_unique<db::Query>(Conexao()->getBancoDados());
-    QrySelecContaCX->setTransaction(Conexao()->getTransaction());
+    QrySelecContaCX = Conexao()->NovaConsulta();
     contascaixa::AbreMovimentos(*QrySelecContaCX, Contas, Empresa, Inicio, Fim);
 }
 

@@ -1,6 +1,7 @@
 #include "gadgets/sales/abcgrupos/curvaabcsql.h"
 
 #include "framework/config/tconfig.h"
+#include "framework/connection/tconexao.h"
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/ranking/rankingsql.h"
 #include "platform/db/query.h"
@@ -39,7 +40,7 @@ Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLuc
     if (!CustoAtual && TipoDeLucro != 3)
         return r;
 
-    std::unique_ptr<db::Query> QryABCGrupo = ranking::NovaConsulta(Conexao);
+    std::unique_ptr<db::Query> QryABCGrupo = Conexao.NovaConsulta();
     QryABCGrupo->sql() << (CustoAtual ? MontaCurvaABCCustoAtual(TipoDeLucro, Listar, Faturados, ComEmpresa, false)
                                       : CustoDia(Listar, Faturados, ComEmpresa));
     ranking::VinculaParametros(*QryABCGrupo, Conf, QStringLiteral("PCODEMPRESA"));

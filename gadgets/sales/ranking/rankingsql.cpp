@@ -224,19 +224,10 @@ void VinculaParametros(db::Query& Qry, const TConfig& Config, const QString& Nom
         Qry.paramByName(NomeEmpresa).setAsString(Config.Empresa());
 }
 
-std::unique_ptr<db::Query> NovaConsulta(const TConexao& Conexao)
-{
-    auto Qry = std::make_unique<db::Query>(Conexao.getBancoDados());
-    Qry->setTransaction(Conexao.getTransaction());
-    Qry->close();
-    Qry->sql().clear();
-    return Qry;
-}
-
 void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construtores& Textos,
                   std::unique_ptr<db::Query>& QryMVd, std::unique_ptr<db::Query>& QryTotMVd)
 {
-    QryMVd = NovaConsulta(Conexao);
+    QryMVd = Conexao.NovaConsulta();
     // A price type without a statement would leave the ranking query empty and fail on its
     // first parameter: said as what it is, the setting that has no meaning.
     const int TipoDeLucro = cfg::IndiceDe(Config, QStringLiteral("TipoDeLucro"), Config.TipoDeLucro(), 0, 5);
@@ -247,7 +238,7 @@ void MaisVendidos(const TConexao& Conexao, const TConfig& Config, const Construt
     if (c != Construtor::Nenhum) {
         const int Listar = brfmt::strToInt(Config.Listar());
         QryMVd->sql() << (Atual ? Textos.RankingCustoAtual : Textos.RankingCustoDia)(TipoDeLucro, Listar, ComEmpresa);
-        QryTotMVd = NovaConsulta(Conexao);
+        QryTotMVd = Conexao.NovaConsulta();
         colunas = ColunasDoTotal(QryMVd->sql());
         QryTotMVd->sql() << TotalDaPassada(colunas);
     }

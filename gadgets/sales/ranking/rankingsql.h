@@ -103,9 +103,6 @@ QString LinhaOrdem(int Listar);
 // brfmt::ConversionError; a parameter that the statement lacks, db::DatabaseError.
 void VinculaParametros(db::Query& Qry, const TConfig& Config, const QString& NomeEmpresa);
 
-// A query on the program's database and transaction.
-std::unique_ptr<db::Query> NovaConsulta(const TConexao& Conexao);
-
 // The texts of one gadget's statements. A ranking statement may carry the company total in
 // EMPRESA_<column> columns (ColunaDoTotal); then the total statement is only run when the
 // ranking has no row to carry it.
