@@ -309,9 +309,13 @@ TEST_F(CalendariosTest, TheRemarkingTimerRestartsWhenTheDateChangesDayQueryFails
     ContasRec& g = Cria(rec);
     Roda(g);
     g.falhaDia = true;
-    Escolhe(g, QDate(2030, 4, 3));
-    EXPECT_EQ(mensagens.texts().size(), 1);
+    // The change restarts the one-second timer at once; it is looked at before the refresh is
+    // waited for, since on a loaded machine that refresh can outlast the second and the timer
+    // has fired (and stopped) by the time it ends.
+    g.Calendario->setSelectedDate(QDate(2030, 4, 3));
     EXPECT_TRUE(g.FMarcador->Timer().isEnabled());
+    EXPECT_TRUE(uitest::waitForRefresh(g));
+    EXPECT_EQ(mensagens.texts().size(), 1);
     ASSERT_TRUE(uitest::waitUntil([&] { return g.consultasDatas == 2 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1}));
 }
