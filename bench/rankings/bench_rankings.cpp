@@ -5,7 +5,8 @@
 // isql-fb takes for the very statements that refresh ran, with the values it bound (the
 // ranking, the company total and, for Corvale, the stock lookup of each shown row), and for
 // the fastest statements found that give the same rows, order and figures,
-// FOLDER/fastest/CASE.sql, with the same values.
+// FOLDER/fastest/CASE.sql, with the same values, and, where kept, the statements the gadget ran
+// before a rewrite, FOLDER/earlier/CASE.sql.
 //
 // Like with like (bench::Mede): isql connects with the gadget's character set (WIN1252) and
 // runs in the gadget's kind of transaction (read only, read committed, record version, wait);
@@ -255,6 +256,10 @@ int main(int argc, char** argv)
         caso.Seus = comandos;
         caso.Rapidos = bench::ComandosDoArquivo(pasta.filePath("fastest/" + nome + ".sql"), valores);
         if (caso.Rapidos.isEmpty())
+            return 1;
+        // The statements a rewritten case ran before, where kept (FOLDER/earlier/NAME.sql).
+        const QString anteriores = pasta.filePath("earlier/" + nome + ".sql");
+        if (QFile::exists(anteriores) && (caso.Anteriores = bench::ComandosDoArquivo(anteriores, valores)).isEmpty())
             return 1;
         caso.Confere = [&](const ResultadoIsql& ri) {
             return c.Produtos ? Confere(*produtos, true, ri) : Confere(*vendedores, false, ri);

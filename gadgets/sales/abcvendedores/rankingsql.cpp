@@ -68,6 +68,44 @@ QStringList FigurasCustoAtual(const QString& Custo)
             QStringLiteral("       (SUM(PEDIDOI.TOTALRATEADO) - SUM(PEDIDOI.QUANTIDADE * %1)) as TOTLUCRO").arg(Custo)};
 }
 
+// The ranking's half of the registered products. Their cost is one per branch, product and
+// grade: the items are summed per salesperson pair, branch, product and grade first, the
+// product and its stock record looked up once per sum, the sums gathered per pair, and only
+// the pairs joined with the salespeople (an order's two salespeople, one row each; one row when
+// both are the same). The first salesperson's part is each pair's sums where the row's
+// salesperson is the pair's first.
+QStringList MetadeCadastradosPorPar(const QString& Custo, bool ComEmpresa)
+{
+    const QString nulo = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
+    const auto doPrimeiro = [](const QString& Coluna) {
+        return QStringLiteral("SUM(IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL))").arg(Coluna);
+    };
+    QStringList s;
+    s << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QTD) AS QUANTIDADE,")
+      << QStringLiteral("       %1 AS QTD_CAD,").arg(doPrimeiro(QStringLiteral("QTD")))
+      << QStringLiteral("       %1 AS VENDA_CAD,").arg(doPrimeiro(QStringLiteral("VENDA")))
+      << QStringLiteral("       %1 AS CUSTO_CAD,").arg(doPrimeiro(QStringLiteral("CUSTO")))
+      << QStringLiteral("       %1 AS QTD_PRD, %1 AS VENDA_PRD, %1 AS CUSTO_PRD,").arg(nulo)
+      << QStringLiteral("       SUM(PARES.CUSTO) as TOTCUSTO,") << QStringLiteral("       SUM(PARES.VENDA) AS TOTVENDA,")
+      << QStringLiteral("       (SUM(PARES.VENDA) - SUM(PARES.CUSTO)) as TOTLUCRO")
+      << QStringLiteral("  FROM (SELECT PORGRADE.CODVENDEDOR, PORGRADE.CODVENDEDOR2, SUM(PORGRADE.QTD) AS QTD,")
+      << QStringLiteral("               SUM(PORGRADE.VENDA) AS VENDA, SUM(PORGRADE.QTD * %1) AS CUSTO").arg(Custo)
+      << QStringLiteral("  FROM (SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD,")
+      << QStringLiteral("               PEDIDOI.CODGRADE, SUM(PEDIDOI.QUANTIDADE) AS QTD, SUM(PEDIDOI.TOTALRATEADO) AS VENDA")
+      << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true) << ranking::JuncaoItens(true)
+      << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+      << QStringLiteral("    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)") << ranking::ForaDaMetadePrdncad();
+    if (ComEmpresa)
+        s << Filial;
+    s << QStringLiteral("  GROUP BY 1, 2, 3, 4, 5) PORGRADE")
+      << QStringLiteral("LEFT JOIN PRODUTO ON (PORGRADE.CODPROD = PRODUTO.CODPROD)")
+      << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)")
+      << QStringLiteral("                    AND (COMPPROD.CODPROD = PORGRADE.CODPROD)")
+      << QStringLiteral("                    AND (COMPPROD.CODGRADE = IIF(PRODUTO.GRADE = 2, \"0000\", PORGRADE.CODGRADE))")
+      << QStringLiteral("  GROUP BY 1, 2) PARES") << JuncaoPares() << QStringLiteral("GROUP BY 1,2");
+    return s;
+}
+
 // The registered products: valued from the stock record of the item's branch, product and
 // grade ("0000" for a product kept without grades). In the ranking (both salespeople, one row
 // each) with the half's part of the company total; in the company total (the first
@@ -75,19 +113,16 @@ QStringList FigurasCustoAtual(const QString& Custo)
 QStringList MetadeCadastrados(int TipoDeLucro, bool ComEmpresa, bool Ranking)
 {
     const QString u = ranking::CustoAtual(TipoDeLucro);
-    QStringList s;
-    s << (Ranking ? QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,")
-                  : QStringLiteral("SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,"));
     if (Ranking)
-        s << PartesDoTotal(Metade::Cadastrados, u);
+        return MetadeCadastradosPorPar(u, ComEmpresa);
+    QStringList s;
+    s << QStringLiteral("SELECT SUM(PEDIDOI.QUANTIDADE) AS QUANTIDADE,");
     s << FigurasCustoAtual(u) << QStringLiteral("  FROM PEDIDOC") << ranking::JuncoesDoPedido(true)
-      << JuncaoVendedores(Ranking) << ranking::JuncaoItens(true) << ranking::JuncaoProduto()
+      << JuncaoVendedores(false) << ranking::JuncaoItens(true) << ranking::JuncaoProduto()
       << ranking::JuncaoEstoque(true) << QStringLiteral("  WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("    AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)") << ranking::ForaDaMetadePrdncad();
     if (ComEmpresa)
         s << Filial;
-    if (Ranking)
-        s << QStringLiteral("GROUP BY 1,2");
     return s;
 }
 
@@ -121,12 +156,15 @@ bool PrecisaDoMovimento(int TipoDeLucro)
 
 // The joins and conditions of a CustoDia statement. The movement is always a left join: the
 // ranking leaves out the items without one by its figures, the company total values them at
-// the stock record's price.
-QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa, bool Ranking)
+// the stock record's price. The company total's own statement joins the first salesperson
+// (PrimeiroVendedor); the ranking joins the salespeople only to the pairs' sums.
+QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa, bool PrimeiroVendedor)
 {
     QStringList s;
-    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << JuncaoVendedores(Ranking)
-      << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false);
+    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false);
+    if (PrimeiroVendedor)
+        s << JuncaoVendedores(false);
+    s << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false);
     if (PrecisaDoMovimento(TipoDeLucro))
         s << ranking::JuncaoMovimento(QStringLiteral("LEFT"));
     else
@@ -246,28 +284,36 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
     const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
     const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
     // Only the items with their movement count in the ranking. The movement is the order's
-    // own, so the items are valued one by one.
+    // own, so the items are valued one by one, once each: they are summed per salesperson pair
+    // and only the pairs are joined with the salespeople (one row each of an order's two).
     const auto doRanking = [](const QString& Valor) {
         return QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor);
     };
-    const auto total = [&](const QString& Valor, const QString& Coluna) {
-        return ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(DoPrimeiro(Valor))), Coluna);
+    // The company total: over every item, those without a movement too, of the pairs' first
+    // salespeople.
+    const auto total = [](const QString& Coluna) {
+        const QString doPrimeiro = QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.T_%1, NULL)").arg(Coluna);
+        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(doPrimeiro)), Coluna);
     };
     QStringList s;
     s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
       << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
       << QStringLiteral("From (")
-      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
+      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(PARES.TOTVENDA) AS TOTVENDA, SUM(PARES.TOTCUSTO) AS TOTCUSTO, SUM(PARES.TOTLUCRO) AS TOTLUCRO,")
+      << QStringLiteral("       SUM(PARES.MOVIMENTOS) AS MOVIMENTOS,")
+      << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',') << total(QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << total(QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(QStringLiteral("TOTLUCRO"))
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
       << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(r.Venda))
       << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r.Custo))
       << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro))
-      << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,");
-    // Over every salesperson, those without a movement too, before any is left out.
-    s << QStringLiteral("       ") + total(t.Quantidade, QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
-      << QStringLiteral("       ") + total(t.Venda, QStringLiteral("TOTVENDA")) + QLatin1Char(',')
-      << QStringLiteral("       ") + total(t.Custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',')
-      << QStringLiteral("       ") + total(t.Lucro, QStringLiteral("TOTLUCRO"))
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true) << QStringLiteral("Group By 1, 2") << QStringLiteral(")")
+      << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,")
+      << QStringLiteral("       SUM(%1) AS T_QUANTIDADE, SUM(%2) AS T_TOTVENDA,").arg(t.Quantidade, t.Venda)
+      << QStringLiteral("       SUM(%1) AS T_TOTCUSTO, SUM(%2) AS T_TOTLUCRO").arg(t.Custo, t.Lucro)
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false) << QStringLiteral("GROUP BY 1, 2")
+      << QStringLiteral(") PARES") << JuncaoPares() << QStringLiteral("Group By 1, 2") << QStringLiteral(")")
       << QStringLiteral("WHERE MOVIMENTOS > 0");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
@@ -281,7 +327,7 @@ QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa)
     QStringList s;
     s << QStringLiteral("SELECT SUM(%1) AS QUANTIDADE, SUM(%2) AS TOTVENDA,").arg(t.Quantidade, t.Venda)
       << QStringLiteral("SUM(%1) AS TOTCUSTO,").arg(t.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO").arg(t.Lucro)
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false);
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true);
     return s;
 }
 
