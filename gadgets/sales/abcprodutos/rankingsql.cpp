@@ -68,7 +68,8 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
 
 // Joins and conditions of the CustoDia statements; the company total sums the very rows the
 // ranking groups. The company total of price type 5 reads nothing of the movement and leaves
-// it out.
+// it out. The product (one at most per item, a left join) is no part of them: the ranking
+// looks it up once per sum.
 QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
     QStringList s;
@@ -78,7 +79,7 @@ QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa)
         s << ranking::JuncaoCustoGerencial();
     else
         s << ranking::JuncaoMovimento(QStringLiteral("LEFT"));
-    s << ranking::JuncaoProduto() << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
+    s << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
       << QStringLiteral("  AND ") + Faturado;
     if (ComEmpresa)
         s << Filial;
@@ -166,18 +167,30 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
         return RankingCustoGerencial(Listar, ComEmpresa);
     const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
     const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
-    const auto total = [](const QString& Valor, const QString& Coluna) {
-        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(Valor)), Coluna);
+    // The items are valued one by one (the movement is the order's own) and summed per product
+    // and grade; the product is looked up once per sum. The company total sums every product's
+    // sums, at the company total's own cost where it differs from the ranking's (type 2).
+    const bool custoProprio = t.Custo != r.Custo;
+    const auto total = [](const QString& Coluna, const QString& Nome) {
+        return QStringLiteral("       SUM(ITENS.%1) OVER () AS EMPRESA_%2").arg(Coluna, Nome);
     };
     QStringList s;
-    s << QStringLiteral("SELECT FIRST 7 SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
-      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA, PEDIDOI.CODPROD, PRODUTO.DESCRICAO,")
-      << QStringLiteral("       PRODUTO.UNIDADESAIDA, PRODUTO.PESO, PEDIDOI.CODGRADE")
-      << QStringLiteral(", SUM(%1) AS TOTCUSTO,").arg(r.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO,").arg(r.Lucro)
-      << total(QStringLiteral("PEDIDOI.QTDEUNIDPADRAO"), QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
-      << total(QStringLiteral("PEDIDOI.TOTALRATEADO"), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
-      << total(t.Custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(t.Lucro, QStringLiteral("TOTLUCRO"))
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa) << QStringLiteral("GROUP BY 3,4,5,6,7");
+    s << QStringLiteral("SELECT FIRST 7 ITENS.QUANTIDADE, ITENS.TOTVENDA, ITENS.CODPROD, PRODUTO.DESCRICAO,")
+      << QStringLiteral("       PRODUTO.UNIDADESAIDA, PRODUTO.PESO, ITENS.CODGRADE, ITENS.TOTCUSTO, ITENS.TOTLUCRO,")
+      << total(QStringLiteral("QUANTIDADE"), QStringLiteral("QUANTIDADE")) + QLatin1Char(',')
+      << total(QStringLiteral("TOTVENDA"), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << total(custoProprio ? QStringLiteral("T_TOTCUSTO") : QStringLiteral("TOTCUSTO"), QStringLiteral("TOTCUSTO"))
+             + QLatin1Char(',')
+      << total(custoProprio ? QStringLiteral("T_TOTLUCRO") : QStringLiteral("TOTLUCRO"), QStringLiteral("TOTLUCRO"))
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOI.CODPROD, PEDIDOI.CODGRADE, SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(r.Custo)
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(r.Lucro);
+    if (custoProprio)
+        s << QStringLiteral("     , SUM(%1) AS T_TOTCUSTO, SUM(%2) AS T_TOTLUCRO").arg(t.Custo, t.Lucro);
+    s << CorpoCustoDia(TipoDeLucro, ComEmpresa) << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") ITENS")
+      << QStringLiteral("LEFT JOIN PRODUTO ON (ITENS.CODPROD = PRODUTO.CODPROD)");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())
         s << ordem;
