@@ -31,6 +31,20 @@ QString JuncaoPares()
                           " OR PARES.CODVENDEDOR2 = VENDEND.CODVENDEDOR)");
 }
 
+// A pair's sum (PARES.Coluna) on the row of the pair's first salesperson, NULL on the second's.
+QString DoPrimeiroDoPar(const QString& Coluna)
+{
+    return QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL)").arg(Coluna);
+}
+
+// The company-total column EMPRESA_Coluna: the pairs' sums ColunaDoPar of the first salespeople
+// over every row.
+QString TotalDosPares(const QString& ColunaDoPar, const QString& Coluna)
+{
+    return QStringLiteral("       ")
+         + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(DoPrimeiroDoPar(ColunaDoPar))), Coluna);
+}
+
 QString DoPrimeiro(const QString& Valor)
 {
     return QStringLiteral("IIF(%1, %2, NULL)").arg(PrimeiroVendedor, Valor);
@@ -77,9 +91,7 @@ QStringList FigurasCustoAtual(const QString& Custo)
 QStringList MetadeCadastradosPorPar(const QString& Custo, bool ComEmpresa)
 {
     const QString nulo = QStringLiteral("CAST(NULL AS DOUBLE PRECISION)");
-    const auto doPrimeiro = [](const QString& Coluna) {
-        return QStringLiteral("SUM(IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL))").arg(Coluna);
-    };
+    const auto doPrimeiro = [](const QString& Coluna) { return QStringLiteral("SUM(%1)").arg(DoPrimeiroDoPar(Coluna)); };
     QStringList s;
     s << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QTD) AS QUANTIDADE,")
       << QStringLiteral("       %1 AS QTD_CAD,").arg(doPrimeiro(QStringLiteral("QTD")))
@@ -241,10 +253,7 @@ namespace {
 QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
 {
     // The company total: the first salespeople's pairs, as the item-by-item statement counts it.
-    const auto total = [](const QString& Coluna) {
-        const QString doPrimeiro = QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.%1, NULL)").arg(Coluna);
-        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(doPrimeiro)), Coluna);
-    };
+    const auto total = [](const QString& Coluna) { return TotalDosPares(Coluna, Coluna); };
     QStringList s;
     s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
       << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
@@ -291,10 +300,7 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
     };
     // The company total: over every item, those without a movement too, of the pairs' first
     // salespeople.
-    const auto total = [](const QString& Coluna) {
-        const QString doPrimeiro = QStringLiteral("IIF(PARES.CODVENDEDOR = VENDEND.CODVENDEDOR, PARES.T_%1, NULL)").arg(Coluna);
-        return QStringLiteral("       ") + ColunaDoTotal(SomaDaPassada(QStringLiteral("SUM(%1)").arg(doPrimeiro)), Coluna);
-    };
+    const auto total = [](const QString& Coluna) { return TotalDosPares(QStringLiteral("T_") + Coluna, Coluna); };
     QStringList s;
     s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
       << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
