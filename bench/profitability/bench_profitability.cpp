@@ -8,7 +8,8 @@
 // fetched, on the gadget's own connection and kind of transaction (read only, read
 // committed), so that the difference is the gadget's own work, not a client's cost of
 // preparing thousands of literal statements anew. The refresh and the replay take turns in
-// alternating order; each figure is the median of REPEATS rounds (default 3) after one run
+// alternating order; each figure is the median of REPEATS rounds (default 3), the ratio the
+// median of the rounds' own ratios (bench::MedianaDasRazoes), after one run
 // that warms the server's cache; cost rule 1 (current cost price) and then 2 (the cost of the
 // sale day, one or two more statements per product and day), or the rules listed in RULES
 // ("1", "1,2"). The load average is printed at the start and at the end.
@@ -215,7 +216,7 @@ int main(int argc, char** argv)
             std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %9s %9s %11.1f %9.3f\n", qPrintable(regra), p.nome,
                         registro.Linhas, registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a,
                         qPrintable(ms(&bench::Atualizacao::Parada)), qPrintable(ms(&bench::Atualizacao::CpuDaParada)),
-                        b, b > 0 ? a / b : 0.0);
+                        b, bench::MedianaDasRazoes(refresh, repeticao));
             std::fflush(stdout);
         }
     }

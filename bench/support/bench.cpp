@@ -68,6 +68,15 @@ double Mediana(std::vector<double> v)
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
+double MedianaDasRazoes(const std::vector<double>& a, const std::vector<double>& b)
+{
+    std::vector<double> razoes;
+    for (size_t k = 0; k < std::min(a.size(), b.size()); ++k)
+        if (b[k] > 0)
+            razoes.push_back(a[k] / b[k]);
+    return Mediana(std::move(razoes));
+}
+
 void ImprimeCarga(bool Fim)
 {
     QFile carga("/proc/loadavg");
@@ -363,6 +372,8 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
         m.FetchesSeus = s.Fetches;
         m.FetchesRapidos = f.Fetches;
     }
+    m.RefreshPorSeus = MedianaDasRazoes(refresh, seus);
+    m.SeusPorRapidos = MedianaDasRazoes(seus, rapidos);
     m.Refresh = Mediana(refresh);
     m.Seus = Mediana(seus);
     m.Rapidos = Mediana(rapidos);
@@ -382,8 +393,8 @@ void ImprimeLinha(const QString& Rotulo, const Medidas& m)
 {
     const QString anteriores = m.Anteriores < 0 ? QStringLiteral("-") : QString::number(m.Anteriores, 'f', 1);
     std::printf("%-22s %10.1f %8.1f %8.1f %10.1f %10.1f %8.3f %8.3f %10s %10lld %10lld\n", qPrintable(Rotulo),
-                m.Refresh, m.Parada, m.CpuDaParada, m.Seus, m.Rapidos, m.Seus > 0 ? m.Refresh / m.Seus : 0.0,
-                m.Rapidos > 0 ? m.Seus / m.Rapidos : 0.0, qPrintable(anteriores), static_cast<long long>(m.FetchesSeus),
+                m.Refresh, m.Parada, m.CpuDaParada, m.Seus, m.Rapidos, m.RefreshPorSeus, m.SeusPorRapidos,
+                qPrintable(anteriores), static_cast<long long>(m.FetchesSeus),
                 static_cast<long long>(m.FetchesRapidos));
     std::fflush(stdout);
 }

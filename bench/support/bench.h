@@ -68,6 +68,10 @@ public:
 };
 
 double Mediana(std::vector<double> v);
+// The median of the rounds' own ratios a[k] / b[k] (rounds where b[k] is 0 left out; 0 when
+// none is left). Two sides timed in the same round share that round's machine, so a machine
+// whose speed drifts over minutes moves both alike; a ratio of the two medians would not.
+double MedianaDasRazoes(const std::vector<double>& a, const std::vector<double>& b);
 
 // Prints the load average, "at the start" or at the end (Fim), for the figures of a machine
 // that other work shares.
@@ -137,6 +141,9 @@ struct Caso {
 struct Medidas {
     // Parada: the longest stall of all rounds, CpuDaParada the UI thread's processor time in it.
     double Refresh = 0, Parada = 0, CpuDaParada = 0, Seus = 0, Rapidos = 0, Anteriores = 0;
+    // refresh / its statements and its statements / the fastest, each the median of the rounds'
+    // own ratios (MedianaDasRazoes).
+    double RefreshPorSeus = 0, SeusPorRapidos = 0;
     qint64 FetchesSeus = 0, FetchesRapidos = 0;
 };
 
