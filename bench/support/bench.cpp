@@ -330,7 +330,10 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
     for (int r = 0; r < Rodadas; ++r) {
         ResultadoIsql s, f, a;
         Atualizacao u;
-        // The four take turns, in the reverse order every other round.
+        // The four take turns, each round starting one further along the circle, so that each
+        // runs after each of the others as often (the server's cache is warm for a side that
+        // follows the same statements: the gadget's follow its own refresh in every other
+        // round when the order only reverses).
         std::vector<std::function<void()>> vez{
             [&] { u = Atualiza(*caso.Gadget); },
             [&] { s = RodaIsql(banco, caso.Seus); },
@@ -340,8 +343,7 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
                     a = RodaIsql(banco, caso.Anteriores);
             },
         };
-        if (r % 2 == 1)
-            std::reverse(vez.begin(), vez.end());
+        std::rotate(vez.begin(), vez.begin() + r % vez.size(), vez.end());
         for (const auto& v : vez)
             v();
         if (sessao.Falhou(caso.Nome))
