@@ -9,9 +9,9 @@
 // before it summed per product, FOLDER/earlier/CASE.sql, unless ZB_BENCH_EARLIER is 0.
 //
 // Like with like, as the ranking benchmark does it (bench::Mede): the gadget's character set
-// and kind of transaction, a turning order, medians of ROUNDS rounds after a warming
-// refresh, the figures of every statement compared in every round, and Wendura's rows as the
-// gadget shows them compared with its statements'. Next to each refresh the UI thread's
+// and kind of transaction, an order that changes each round, medians of ROUNDS rounds after a
+// warming refresh, the figures of every statement compared in every round, and Wendura's rows
+// as the gadget shows them compared with its statements'. Next to each refresh the UI thread's
 // longest stall during it and the processor time it used within it. The load average is
 // printed at the start and at the end.
 //

@@ -10,7 +10,7 @@
 //
 // Like with like (bench::Mede): isql connects with the gadget's character set (WIN1252) and
 // runs in the gadget's kind of transaction (read only, read committed, record version, wait);
-// the sides take turns in an order that starts one place further each round, after one
+// the sides take turns in an order that changes from round to round (bench::Mede), after one
 // refresh that warms the server's cache; each figure is the median of ROUNDS rounds, each
 // ratio the median of the rounds' own ratios. In every round the gadget's
 // top seven (codes and figures) and totals must read what isql printed for its statements,

@@ -330,10 +330,10 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
     for (int r = 0; r < Rodadas; ++r) {
         ResultadoIsql s, f, a;
         Atualizacao u;
-        // The four take turns, each round starting one further along the circle, so that each
-        // runs after each of the others as often (the server's cache is warm for a side that
-        // follows the same statements: the gadget's follow its own refresh in every other
-        // round when the order only reverses).
+        // The four take turns in the rows of a balanced square: over four rounds each comes
+        // first once and runs right after each of the others once, so that none always finds
+        // the server's cache as the same other side left it (the gadget's statements right
+        // after their own refresh, say).
         std::vector<std::function<void()>> vez{
             [&] { u = Atualiza(*caso.Gadget); },
             [&] { s = RodaIsql(banco, caso.Seus); },
@@ -343,9 +343,11 @@ std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Ca
                     a = RodaIsql(banco, caso.Anteriores);
             },
         };
-        std::rotate(vez.begin(), vez.begin() + r % vez.size(), vez.end());
-        for (const auto& v : vez)
-            v();
+        const int n = static_cast<int>(vez.size());
+        for (int k = 0; k < n; ++k) {
+            const int passo = k == 0 ? 0 : k % 2 == 1 ? (k + 1) / 2 : n - k / 2;
+            vez[(passo + r) % n]();
+        }
         if (sessao.Falhou(caso.Nome))
             return std::nullopt;
         for (const ResultadoIsql* x : {&s, &f, &a})

@@ -149,8 +149,8 @@ struct Medidas {
 
 // The medians of Rodadas rounds after one warming refresh, on the fair terms RodaIsql keeps:
 // in each round the refresh, its statements, the fastest and the earlier ones take turns in
-// an order that starts one place further each round, so that each follows each of the others
-// as often and none always finds the server's cache as another left it. In every round the fastest and the earlier statements must give the
+// an order that changes from round to round (over four rounds each is first once and follows
+// each of the others once), so that none always finds the server's cache as another left it. In every round the fastest and the earlier statements must give the
 // rows of the gadget's, statement by statement, and the refresh must show what its statements
 // gave; a difference, or a refresh that showed a message, prints why and gives nothing.
 std::optional<Medidas> Mede(const Sessao& sessao, const QString& banco, const Caso& caso, int Rodadas);
