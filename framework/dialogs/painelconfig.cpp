@@ -1,5 +1,6 @@
 #include "framework/dialogs/painelconfig.h"
 
+#include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/startup/tgadgethostform.h"
 #include "framework/startup/tinicializacao.h"
@@ -20,6 +21,18 @@ TInicializacao& inicializacaoDaGadget()
     if (!Inic || !Inic->Configuracao() || !Inic->Conexao())
         throw ui::Error(QStringLiteral("A gadget ainda não foi iniciada."));
     return *Inic;
+}
+
+void gravaEAtualiza(TGadget* Gadget, QObject* Sender, const std::function<void(TConfig&)>& Grava)
+{
+    TConfig* conf = Gadget ? Gadget->Config() : inicializacaoDaGadget().Configuracao();
+    TConexao* conexao = Gadget ? Gadget->Conexao() : inicializacaoDaGadget().Conexao();
+    Grava(*conf);
+    conf->SalvarIni();
+    if (conexao)
+        conexao->conectarBanco();
+    if (Gadget)
+        Gadget->IniciarGadget(Sender);
 }
 
 std::vector<FilialConf> leFiliaisAtivas(TConexao& Conexao, db::Query& Consulta)

@@ -10,10 +10,12 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <vector>
 
 class QDialog;
 class TConexao;
+class TConfig;
 class TInicializacao;
 
 namespace db {
@@ -23,6 +25,12 @@ class Query;
 // The program's start-up with its settings and connection; throws ui::Error ("A gadget ainda
 // não foi iniciada.") before the gadget has started.
 TInicializacao& inicializacaoDaGadget();
+
+// A dialog's save: `Grava` writes the dialog's values into the settings of `Gadget` (the
+// started program's when there is none), which are then written to the file; the program's
+// connection is made again and the gadget refreshed, asked by `Sender`. What throws stops it
+// there, the file unwritten or the connection not made again.
+void gravaEAtualiza(TGadget* Gadget, QObject* Sender, const std::function<void(TConfig&)>& Grava);
 
 // A branch of the branch list: its code, which the setting stores, and its name.
 struct FilialConf {

@@ -541,15 +541,10 @@ void TFrmConfiguracao::salva()
     ui::guarded([this] {
         if (!ConfereConfiguracao())
             return;
-        TConfig* conf = FGadget ? FGadget->Config() : inicializacaoDaGadget().Configuracao();
-        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacaoDaGadget().Conexao();
-        GravaConfiguracao(*conf);
-        GravaConfiguracaoPropria(*conf);
-        conf->SalvarIni();
-        if (conexao)
-            conexao->conectarBanco();
-        if (FGadget)
-            FGadget->IniciarGadget(btnSalvarConf);
+        gravaEAtualiza(FGadget, btnSalvarConf, [this](TConfig& conf) {
+            GravaConfiguracao(conf);
+            GravaConfiguracaoPropria(conf);
+        });
         accept();
     });
 }

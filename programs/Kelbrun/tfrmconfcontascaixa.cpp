@@ -300,19 +300,14 @@ void TFrmConfContasCaixa::btnSalvarConfClick(QObject* /*Sender*/)
 void TFrmConfContasCaixa::salva()
 {
     ui::guarded([this] {
-        TConfig* conf = FGadget ? FGadget->Config() : inicializacaoDaGadget().Configuracao();
-        TConexao* conexao = FGadget ? FGadget->Conexao() : inicializacaoDaGadget().Conexao();
-        const int i = ppbEmpresas->currentIndex();
-        conf->setEmpresa(i < 0 ? QString() : ppbEmpresas->itemData(i).toString());
-        conf->setContas(contascaixa::FormataLista(ContasMarcadas()));
-        conf->setTransparencia(ValoresOpacidade.value(ppbOpacidade->currentIndex(), ValoresOpacidade.first()));
-        conf->setPeriodo(QString::number(ppbPeriodo->currentIndex()));
-        conf->setSempreVisivel(ckbSempreVisivel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-        conf->SalvarIni();
-        if (conexao)
-            conexao->conectarBanco();
-        if (FGadget)
-            FGadget->IniciarGadget(btnSalvarConf);
+        gravaEAtualiza(FGadget, btnSalvarConf, [this](TConfig& conf) {
+            const int i = ppbEmpresas->currentIndex();
+            conf.setEmpresa(i < 0 ? QString() : ppbEmpresas->itemData(i).toString());
+            conf.setContas(contascaixa::FormataLista(ContasMarcadas()));
+            conf.setTransparencia(ValoresOpacidade.value(ppbOpacidade->currentIndex(), ValoresOpacidade.first()));
+            conf.setPeriodo(QString::number(ppbPeriodo->currentIndex()));
+            conf.setSempreVisivel(ckbSempreVisivel->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+        });
         accept();
     });
 }

@@ -247,23 +247,41 @@ QStringList TotalCustoAtual(int TipoDeLucro, bool ComEmpresa)
 
 namespace {
 
-// Price type 5 (ranking::SomasDosItens): the items summed per salesperson pair and the cost's
-// key, valued once per sum, the sums gathered per pair, and only those pairs joined with the
-// salespeople.
-QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
+// The pairs' sums (Pares: a statement grouped by the orders' two salespeople, ended by its
+// GROUP BY) joined with the salespeople, one row each, with the company total of the pairs'
+// first salespeople over the pairs' columns PrefixoDoTotal + the figure; the first seven in
+// the order Listar. With ComMovimentos, only the salespeople with a movement in their sums.
+QStringList RankingDosPares(const QStringList& Pares, const QString& PrefixoDoTotal, bool ComMovimentos, int Listar)
 {
-    // The company total: the first salespeople's pairs, as the item-by-item statement counts it.
-    const auto total = [](const QString& Coluna) { return TotalDosPares(Coluna, Coluna); };
+    const auto total = [&](const QString& Coluna) { return TotalDosPares(PrefixoDoTotal + Coluna, Coluna); };
     QStringList s;
     s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
       << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
       << QStringLiteral("From (")
       << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QUANTIDADE) AS QUANTIDADE,")
-      << QStringLiteral("       SUM(PARES.TOTVENDA) AS TOTVENDA, SUM(PARES.TOTCUSTO) AS TOTCUSTO, SUM(PARES.TOTLUCRO) AS TOTLUCRO,")
-      << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',') << total(QStringLiteral("TOTVENDA")) + QLatin1Char(',')
+      << QStringLiteral("       SUM(PARES.TOTVENDA) AS TOTVENDA, SUM(PARES.TOTCUSTO) AS TOTCUSTO, SUM(PARES.TOTLUCRO) AS TOTLUCRO,");
+    if (ComMovimentos)
+        s << QStringLiteral("       SUM(PARES.MOVIMENTOS) AS MOVIMENTOS,");
+    s << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',') << total(QStringLiteral("TOTVENDA")) + QLatin1Char(',')
       << total(QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(QStringLiteral("TOTLUCRO"))
-      << QStringLiteral("FROM (")
-      << QStringLiteral("SELECT ITENS.CODVENDEDOR, ITENS.CODVENDEDOR2, SUM(ITENS.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("FROM (") << Pares << QStringLiteral(") PARES") << JuncaoPares()
+      << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
+    if (ComMovimentos)
+        s << QStringLiteral("WHERE MOVIMENTOS > 0");
+    const QString ordem = ranking::LinhaOrdem(Listar);
+    if (!ordem.isEmpty())
+        s << ordem;
+    return s;
+}
+
+// Price type 5 (ranking::SomasDosItens): the items summed per salesperson pair and the cost's
+// key, valued once per sum, the sums gathered per pair, and only those pairs joined with the
+// salespeople. The company total: the first salespeople's pairs, as the item-by-item statement
+// counts it.
+QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
+{
+    QStringList s;
+    s << QStringLiteral("SELECT ITENS.CODVENDEDOR, ITENS.CODVENDEDOR2, SUM(ITENS.QUANTIDADE) AS QUANTIDADE,")
       << QStringLiteral("       SUM(ITENS.TOTVENDA) AS TOTVENDA,")
       << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(ranking::CustoDosItens())
       << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(ranking::LucroDosItens())
@@ -276,12 +294,8 @@ QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
     if (ComEmpresa)
         s << Filial;
     s << QStringLiteral("GROUP BY 1, 2, 3, 4, 5, 6") << QStringLiteral(") ITENS") << ranking::JuncoesDosItens()
-      << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") PARES") << JuncaoPares()
-      << QStringLiteral("Group By 1, 2") << QStringLiteral(")");
-    const QString ordem = ranking::LinhaOrdem(Listar);
-    if (!ordem.isEmpty())
-        s << ordem;
-    return s;
+      << QStringLiteral("GROUP BY 1, 2");
+    return RankingDosPares(s, QString(), false, Listar);
 }
 
 } // namespace
@@ -298,33 +312,18 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
     const auto doRanking = [](const QString& Valor) {
         return QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor);
     };
-    // The company total: over every item, those without a movement too, of the pairs' first
-    // salespeople.
-    const auto total = [](const QString& Coluna) { return TotalDosPares(QStringLiteral("T_") + Coluna, Coluna); };
     QStringList s;
-    s << QStringLiteral("SELECT FIRST 7 CODVENDEDOR, NOME, QUANTIDADE, TOTVENDA, TOTCUSTO, TOTLUCRO,")
-      << QStringLiteral("       EMPRESA_QUANTIDADE, EMPRESA_TOTVENDA, EMPRESA_TOTCUSTO, EMPRESA_TOTLUCRO")
-      << QStringLiteral("From (")
-      << QStringLiteral("SELECT VENDEND.CODVENDEDOR, VENDEND.NOME, SUM(PARES.QUANTIDADE) AS QUANTIDADE,")
-      << QStringLiteral("       SUM(PARES.TOTVENDA) AS TOTVENDA, SUM(PARES.TOTCUSTO) AS TOTCUSTO, SUM(PARES.TOTLUCRO) AS TOTLUCRO,")
-      << QStringLiteral("       SUM(PARES.MOVIMENTOS) AS MOVIMENTOS,")
-      << total(QStringLiteral("QUANTIDADE")) + QLatin1Char(',') << total(QStringLiteral("TOTVENDA")) + QLatin1Char(',')
-      << total(QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(QStringLiteral("TOTLUCRO"))
-      << QStringLiteral("FROM (")
-      << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
+    s << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
       << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(r.Venda))
       << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r.Custo))
       << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro))
       << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,")
       << QStringLiteral("       SUM(%1) AS T_QUANTIDADE, SUM(%2) AS T_TOTVENDA,").arg(t.Quantidade, t.Venda)
       << QStringLiteral("       SUM(%1) AS T_TOTCUSTO, SUM(%2) AS T_TOTLUCRO").arg(t.Custo, t.Lucro)
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false) << QStringLiteral("GROUP BY 1, 2")
-      << QStringLiteral(") PARES") << JuncaoPares() << QStringLiteral("Group By 1, 2") << QStringLiteral(")")
-      << QStringLiteral("WHERE MOVIMENTOS > 0");
-    const QString ordem = ranking::LinhaOrdem(Listar);
-    if (!ordem.isEmpty())
-        s << ordem;
-    return s;
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false) << QStringLiteral("GROUP BY 1, 2");
+    // The company total: over every item, those without a movement too (the T_ sums), of the
+    // pairs' first salespeople.
+    return RankingDosPares(s, QStringLiteral("T_"), true, Listar);
 }
 
 QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa)
