@@ -7,12 +7,15 @@
 // them: each text prepared once, then executed with the values the refresh bound, every row
 // fetched, on the gadget's own connection and kind of transaction (read only, read
 // committed), so that the difference is the gadget's own work, not a client's cost of
-// preparing thousands of literal statements anew. The refresh and the replay take turns in
-// alternating order; each figure is the median of REPEATS rounds (default 3), the ratio the
-// median of the rounds' own ratios (bench::MedianaDasRazoes), after one run
-// that warms the server's cache; cost rule 1 (current cost price) and then 2 (the cost of the
-// sale day, one or two more statements per product and day), or the rules listed in RULES
-// ("1", "1,2"). The load average is printed at the start and at the end.
+// preparing thousands of literal statements anew. Each figure is the median of REPEATS rounds
+// (default 3), the ratio the median of the rounds' own ratios (bench::MedianaDasRazoes), after
+// one run that warms the server's cache; cost rule 1 (current cost price) and then 2 (the cost of the
+// sale day), or the rules listed in RULES ("1", "1,2"). Unless ZB_BENCH_EARLIER is 0, a third
+// side runs the database half as it ran before the module read the period's lookups ahead
+// (TdmRentabilidade::AntecipaPeriodo): every order, product and day looked up by a statement
+// of its own; its eight figures must be the gadget's in every round, else the run stops. The
+// sides take turns, each first in some round. The load average is printed at the start and at
+// the end.
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/profitability/run.
 
@@ -33,6 +36,7 @@
 #include <QThread>
 
 #include <algorithm>
+#include <functional>
 #include <optional>
 #include <cstdio>
 #include <cstdlib>
@@ -74,7 +78,10 @@ struct Medida {
     size_t Linhas = 0;
     size_t Pedidos = 0;
     std::vector<Comando> Registro; // the statements with their values, when asked for
+    QStringList Figuras;           // the eight figures as the panel shows them
 };
+
+
 
 // The statements again, each text prepared once, with their values, every row read; in ms.
 double Repete(TConexao& conexao, const std::vector<Comando>& comandos)
@@ -99,8 +106,10 @@ double Repete(TConexao& conexao, const std::vector<Comando>& comandos)
     return double(t.nsecsElapsed()) / 1e6;
 }
 
-// The refresh's database half for the period, as the gadget runs it.
-Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registrar)
+// The refresh's database half for the period, as the gadget runs it; with `Antecipa` false,
+// as it ran before the period's lookups were read ahead: every order, product and day looked
+// up by itself.
+Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registrar, bool Antecipa = true)
 {
     Medida m;
     QElapsedTimer t;
@@ -120,8 +129,11 @@ Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registr
     }
     const auto linhas = rentabilidade::LeLinhasPedido(itens);
     itens.close();
-    rentabilidade::ApuraPeriodo(modulo, linhas);
+    if (Antecipa && !linhas.empty())
+        modulo.AntecipaPeriodo(d1, d2, QStringLiteral("01"));
+    const rentabilidade::Apuracao apuracao = rentabilidade::ApuraPeriodo(modulo, linhas);
     m.Ms = double(t.nsecsElapsed()) / 1e6;
+    m.Figuras = rentabilidade::IndicadoresDe(apuracao.Tot).lista();
     m.Comandos = modulo.ComandosExecutados() + 2;
     m.Linhas = linhas.size();
     QSet<QString> pedidos;
@@ -168,10 +180,12 @@ int main(int argc, char** argv)
 
     const QDate mes1(hoje.year(), hoje.month(), 1), mes2(hoje.year(), hoje.month(), hoje.daysInMonth());
     const QDate tri1 = hoje.addDays(-89);
+    const bool anteriores = qEnvironmentVariable("ZB_BENCH_EARLIER") != QLatin1String("0");
     std::printf("Pondrix, branch 01, median of %d runs\n", repeticoes);
     bench::ImprimeCarga();
-    std::printf("%-5s %-24s %7s %7s %10s %11s %9s %9s %11s %9s\n", "regra", "período", "linhas", "pedidos", "comandos",
-                "refresh ms", "stall ms", "its cpu", "prepared ms", "ratio");
+    std::printf("%-5s %-24s %7s %7s %8s %11s %8s %8s %11s %7s %10s %8s %8s\n", "regra", "período", "linhas", "pedidos",
+                "comandos", "refresh ms", "stall ms", "its cpu", "prepared ms", "ratio", "earlier ms", "comandos",
+                "its/earl");
     for (const QString& regra : regras) {
         ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra.toInt()));
         struct Periodo {
@@ -187,10 +201,10 @@ int main(int argc, char** argv)
             const Medida registro = Calcula(sessao.conexao, p.d1, p.d2, true);
             if (sessao.Falhou())
                 return 1;
-            std::vector<double> refresh, repeticao;
+            std::vector<double> refresh, repeticao, anterior;
+            std::uint64_t comandosAntes = 0;
             std::optional<bench::Atualizacao> parada;   // the round with the longest stall
             for (int r = 0; r < repeticoes; ++r) {
-                // Alternating order, so that neither side always finds the cache as the other left it.
                 const auto mede = [&] {
                     if (p.gadget) {
                         const bench::Atualizacao a = bench::Atualiza(*gadget);
@@ -201,11 +215,25 @@ int main(int argc, char** argv)
                         refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
                     }
                 };
-                if (r % 2 == 0)
-                    mede();
-                repeticao.push_back(Repete(sessao.conexao, registro.Registro));
-                if (r % 2 == 1)
-                    mede();
+                const auto repete = [&] { repeticao.push_back(Repete(sessao.conexao, registro.Registro)); };
+                // The lookups one key at a time, as before: the same figures, every round.
+                const auto antes = [&] {
+                    const Medida m = Calcula(sessao.conexao, p.d1, p.d2, false, false);
+                    anterior.push_back(m.Ms);
+                    comandosAntes = m.Comandos;
+                    if (m.Figuras != registro.Figuras) {
+                        std::fprintf(stderr, "regra %s, %s: figures differ: %s before, %s now\n", qPrintable(regra),
+                                     p.nome, qPrintable(m.Figuras.join(' ')), qPrintable(registro.Figuras.join(' ')));
+                        std::exit(1);
+                    }
+                };
+                // The sides take turns: each one first in some round.
+                std::vector<std::function<void()>> lados{mede, repete};
+                if (anteriores)
+                    lados.push_back(antes);
+                std::rotate(lados.begin(), lados.begin() + (r % int(lados.size())), lados.end());
+                for (const auto& lado : lados)
+                    lado();
                 if (sessao.Falhou())
                     return 1;
             }
@@ -213,10 +241,15 @@ int main(int argc, char** argv)
             const auto ms = [&](double bench::Atualizacao::*campo) {
                 return parada ? QString::number((*parada).*campo, 'f', 1) : QStringLiteral("-");
             };
-            std::printf("%-5s %-24s %7zu %7zu %10llu %11.1f %9s %9s %11.1f %9.3f\n", qPrintable(regra), p.nome,
-                        registro.Linhas, registro.Pedidos, static_cast<unsigned long long>(registro.Comandos), a,
-                        qPrintable(ms(&bench::Atualizacao::Parada)), qPrintable(ms(&bench::Atualizacao::CpuDaParada)),
-                        b, bench::MedianaDasRazoes(refresh, repeticao));
+            const QString antes = anteriores ? QString::number(bench::Mediana(anterior), 'f', 1) : QStringLiteral("-");
+            const QString razaoAntes =
+                anteriores ? QString::number(bench::MedianaDasRazoes(repeticao, anterior), 'f', 3) : QStringLiteral("-");
+            std::printf("%-5s %-24s %7zu %7zu %8llu %11.1f %8s %8s %11.1f %7.3f %10s %8s %8s\n", qPrintable(regra),
+                        p.nome, registro.Linhas, registro.Pedidos, static_cast<unsigned long long>(registro.Comandos),
+                        a, qPrintable(ms(&bench::Atualizacao::Parada)), qPrintable(ms(&bench::Atualizacao::CpuDaParada)),
+                        b, bench::MedianaDasRazoes(refresh, repeticao), qPrintable(antes),
+                        anteriores ? qPrintable(QString::number(comandosAntes)) : "-", qPrintable(razaoAntes));
+            std::printf("      figures: %s\n", qPrintable(registro.Figuras.join(QStringLiteral("  "))));
             std::fflush(stdout);
         }
     }

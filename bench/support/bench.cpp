@@ -2,6 +2,7 @@
 
 #include "framework/gadget/tgadget.h"
 #include "platform/db/query.h"
+#include "platform/desktop/localtime.h"
 #include "platform/desktop/protectedtext.h"
 
 #include <QCoreApplication>
@@ -22,6 +23,8 @@ namespace bench {
 
 PastaXdg::PastaXdg()
 {
+    // As the programs start.
+    desktop::readLocalTimeZoneOnce();
     for (const char* v : {"XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_RUNTIME_DIR"}) {
         const QString d = dir_.filePath(v);
         QDir().mkpath(d);

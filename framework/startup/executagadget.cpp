@@ -4,6 +4,7 @@
 #include "framework/gadget/tgadget.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/db/database.h"
+#include "platform/desktop/localtime.h"
 #include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
@@ -111,6 +112,7 @@ int GeraPrevia(int argc, char** argv, const std::function<TGadgetHostForm*()>& c
 int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
                   const std::function<void()>& esqueceForm)
 {
+    desktop::readLocalTimeZoneOnce();
     // The build's one option, not meant for users: "--preview FILE.png".
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
         return GeraPrevia(argc, argv, criaForm, esqueceForm, QString::fromLocal8Bit(argv[2]));

@@ -100,6 +100,7 @@ void Query::prepare()
     syncParams();
     if (!core_ || !core_->matches(db_, positionalSql_)) {
         core_.reset();
+        fieldIndex_.clear();
         core_ = std::make_unique<StatementCore>(db_, positionalSql_);
     }
 }
@@ -154,10 +155,17 @@ void Query::execSql()
 
 const Field* Query::findField(const QString& name) const
 {
+    // The columns stay as they are while the statement does: a name found once is found at
+    // the same place in every row.
+    const auto it = fieldIndex_.constFind(name);
+    if (it != fieldIndex_.constEnd() && size_t(*it) < row_.size())
+        return &row_[size_t(*it)];
     const QString key = name.trimmed();
-    for (const Field& f : row_) {
-        if (f.name().compare(key, Qt::CaseInsensitive) == 0)
-            return &f;
+    for (size_t i = 0; i < row_.size(); ++i) {
+        if (row_[i].name().compare(key, Qt::CaseInsensitive) == 0) {
+            fieldIndex_.insert(name, int(i));
+            return &row_[i];
+        }
     }
     return nullptr;
 }
@@ -167,6 +175,11 @@ const Field& Query::fieldByName(const QString& name) const
     if (const Field* f = findField(name))
         return *f;
     throw DatabaseError(QStringLiteral("Campo '%1' não encontrado.").arg(name));
+}
+
+int Query::fieldIndex(const QString& name) const
+{
+    return int(&fieldByName(name) - row_.data());
 }
 
 // ---------------------------------------------------------------------------------------------

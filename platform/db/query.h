@@ -13,6 +13,7 @@
 
 #include "platform/db/value.h"
 
+#include <QHash>
 #include <QStringList>
 
 #include <cstdint>
@@ -55,6 +56,8 @@ public:
     void execSql();
 
     const Field& fieldByName(const QString& name) const;
+    // The place of the column `name` in the row (for field()), as fieldByName finds it.
+    int fieldIndex(const QString& name) const;
     const Field* findField(const QString& name) const;
     int fieldCount() const { return int(row_.size()); }
     const Field& field(int i) const { return row_.at(size_t(i)); }
@@ -75,6 +78,7 @@ private:
     std::vector<Param> params_;
     std::unique_ptr<StatementCore> core_;
     std::vector<Field> row_;
+    mutable QHash<QString, int> fieldIndex_;   // a column's place by the name it was asked by
     bool eof_ = true;
 };
 

@@ -1,6 +1,7 @@
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
 #include "platform/db/database.h"
+#include "platform/desktop/localtime.h"
 #include "platform/desktop/terminationsignals.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/translations.h"
@@ -9,6 +10,7 @@
 
 int main(int argc, char** argv)
 {
+    desktop::readLocalTimeZoneOnce();
     // Before anything else, so that a SIGTERM in the first moments ends the panel cleanly.
     desktop::TerminationSignals::installEarly();
     ui::chooseX11Platform();

@@ -23,6 +23,13 @@ TEST(SqlParams, NamesBecomePositionalOutsideQuotesAndComments)
          {"B1"}},
         {"SELECT '12:30' FROM T", "SELECT '12:30' FROM T", {}},
         {"WHERE X = :_p$1)", "WHERE X = ?)", {"_P$1"}},
+        {"execute block (E CHAR(2) = :Empresa, D DATE = :Data) RETURNS (N INTEGER) AS\n"
+         "DECLARE P VARCHAR(6); BEGIN SELECT COUNT(*) FROM T WHERE A = :E AND B = :P INTO :N; SUSPEND; END",
+         "execute block (E CHAR(2) = ?, D DATE = ?) RETURNS (N INTEGER) AS\n"
+         "DECLARE P VARCHAR(6); BEGIN SELECT COUNT(*) FROM T WHERE A = :E AND B = :P INTO :N; SUSPEND; END",
+         {"EMPRESA", "DATA"}},
+        {"SELECT CAST(:x AS INTEGER) AS Y FROM T WHERE Z = :z", "SELECT CAST(? AS INTEGER) AS Y FROM T WHERE Z = ?",
+         {"X", "Z"}},
     };
     for (const ParamCase& c : cases) {
         const db::PositionalSql p = db::toPositional(QString::fromUtf8(c.sql));

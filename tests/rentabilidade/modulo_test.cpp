@@ -3,8 +3,15 @@
 
 #include "tests/rentabilidade/rentabilidadefixture.h"
 
+#include "gadgets/sales/rentabilidade/apuracao.h"
+#include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
+
+#include <QRegularExpression>
+#include <QScopeGuard>
+
+#include <tuple>
 
 #include <gtest/gtest.h>
 
@@ -219,6 +226,86 @@ TEST_F(ModuloTest, ErroDoBancoChegaAoChamador)
     m.reset();
     Sql("ALTER TABLE PARATLM ADD GERARRECDATAFATURA CHAR(1);");
     EXPECT_NO_THROW(Modulo("07"));
+}
+
+
+// The period's lookups read ahead, a statement each, give every figure the lookups one order,
+// product and day at a time give: for each branch's lines and each cost rule, with lines for
+// every payment kind of branch 09, a sale with a time of day (its day's movements count up to
+// the day's start only) and a line without a grade.
+TEST_F(ModuloTest, OPeriodoLidoDeUmaVezDaAsMesmasFiguras)
+{
+    Sql("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODVENDEDOR, CODPRAZO, DATAPEDIDO, COMISSAO, TOTALPEDIDO, FRETE, VLRACRESCIMO)"
+        "  VALUES ('08', '51', 104, 'R05', 'R03', '2013-10-11 15:30', 0, 400.00, 2.00, 0);\n"
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  VALUES ('08', '51', 104, 1, 'R3001', '0001', 1, 300.00, 0);\n"
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  VALUES ('08', '51', 104, 2, 'R3001', NULL, 1, 100.00, 0);\n"
+        "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER) VALUES ('08', '51', 104, 402.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R3001', '0001', '2013-10-11 10:00', 1, 202.00, 203.00);\n"
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, 1, 'R9001', '0000', 2, TOTALPEDIDO / 2, 0"
+        "    FROM PEDIDOC WHERE CODEMPRESA = '09' AND CODPEDIDO BETWEEN 210 AND 215;");
+    const auto desfaz = qScopeGuard([] {
+        Sql("DELETE FROM PEDIDOI WHERE CODEMPRESA = '09' AND CODPEDIDO BETWEEN 210 AND 215;\n"
+            "DELETE FROM PEDIDOI WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
+            "DELETE FROM ENCEFAT WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
+            "DELETE FROM PEDIDOC WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
+            "DELETE FROM MVGERAL WHERE CODEMPRESA = '08' AND DT_MOVIMENTO = '2013-10-11 10:00';");
+    });
+    const QDate d1(2013, 10, 1), d2(2013, 11, 30);
+    for (const char* regra : {"1", "2", "3", "4", "5"}) {
+        Sql(QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(QLatin1String(regra)));
+        for (const char* empresa : {"07", "08", "09"}) {
+            SCOPED_TRACE(std::string("regra ") + regra + ", filial " + empresa);
+            db::Query itens(conexao->getBancoDados());
+            rentabilidade::ConsultaItensPedidos(itens, d1, d2, empresa);
+            const std::vector<LinhaPedido> linhas = rentabilidade::LeLinhasPedido(itens);
+            ASSERT_FALSE(linhas.empty());
+
+            auto umaAUma = Modulo(empresa);
+            const rentabilidade::Apuracao esperada = rentabilidade::ApuraPeriodo(*umaAUma, linhas);
+            auto lidoAntes = Modulo(empresa);
+            lidoAntes->AntecipaPeriodo(d1, d2, empresa);
+            // What remains for the calls: the few registers shared by many orders.
+            QStringList restantes;
+            lidoAntes->setRegistro([&restantes](db::Query& q) { restantes << q.text().simplified(); });
+            const rentabilidade::Apuracao a = rentabilidade::ApuraPeriodo(*lidoAntes, linhas);
+            for (const QString& t : restantes)
+                EXPECT_TRUE(QRegularExpression("From (Vendend|CONDPAG|Financeira|CARTCON|ParaPDV)\\b",
+                                               QRegularExpression::CaseInsensitiveOption)
+                                .match(t)
+                                .hasMatch())
+                    << t.toStdString();
+
+            const auto& e = esperada.Tot;
+            const auto& t = a.Tot;
+            for (const auto& [nome, x, y] :
+                 {std::tuple{"CustoParcVd", e.MTotCustoParcVd, t.MTotCustoParcVd},
+                  std::tuple{"ValorDaVenda", e.MTotValorDaVenda, t.MTotValorDaVenda},
+                  std::tuple{"DescontoPV", e.MTotDescontoPV, t.MTotDescontoPV},
+                  std::tuple{"TxEmissaoBoleto", e.MTotTxEmissaoBoleto, t.MTotTxEmissaoBoleto},
+                  std::tuple{"CustoTotVd", e.MTotCustoTotVd, t.MTotCustoTotVd},
+                  std::tuple{"MargemBrtLcr", e.MTotMargemBrtLcr, t.MTotMargemBrtLcr},
+                  std::tuple{"MargemOpLcr", e.MTotMargemOpLcr, t.MTotMargemOpLcr},
+                  std::tuple{"PercLucroBrt", e.MTotPercLucroBrt, t.MTotPercLucroBrt},
+                  std::tuple{"PercLucroOpe", e.MTotPercLucroOpe, t.MTotPercLucroOpe},
+                  std::tuple{"ComissaoUltima", esperada.Ultimo.MComissao, a.Ultimo.MComissao}})
+                EXPECT_EQ(x, y) << nome;
+            EXPECT_EQ(rentabilidade::IndicadoresDe(t).lista(), rentabilidade::IndicadoresDe(e).lista());
+        }
+    }
+    // The sale of 11/10 at 15:30 under rule 2: the movement of 05/10 (198.00), not that of
+    // 11/10 at 10:00; the line without a grade: the current cost price (205.00).
+    Sql("UPDATE PARARENTABILIDADE SET TIPOCUSTO = 2;");
+    auto m = Modulo("08");
+    m->AntecipaPeriodo(d1, d2, "08");
+    int depois = 0;
+    m->setRegistro([&depois](db::Query&) { ++depois; });
+    EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R3001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), "0001"), 198);
+    EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R3001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), ""), 205);
+    EXPECT_EQ(depois, 0);
 }
 
 } // namespace

@@ -28,6 +28,95 @@ auto LeUma(Comandos& C, db::Query& q, Leitor Le)
     return valor;
 }
 
+// Opens `q`, hands each row to `Le` and closes it.
+template <class Leitor>
+void LeTodas(Comandos& C, db::Query& q, Leitor Le)
+{
+    C.Abre(q);
+    for (; !q.eof(); q.next())
+        Le(q);
+    q.close();
+}
+
+Fechamento LinhaFechamento(const db::Query& q)
+{
+    Fechamento f;
+    f.VlrReceber = q.fieldByName(QStringLiteral("VlrReceber")).asFloat();
+    f.VlrConvenio = q.fieldByName(QStringLiteral("VlrConvenio")).asFloat();
+    f.VlrFinanc = q.fieldByName(QStringLiteral("VlrFinanc")).asFloat();
+    f.VlrChPreDatado = q.fieldByName(QStringLiteral("VlrChPreDatado")).asFloat();
+    f.VlrCheque = q.fieldByName(QStringLiteral("VlrCheque")).asFloat();
+    f.VlrDinheiro = q.fieldByName(QStringLiteral("VlrDinheiro")).asFloat();
+    f.VlrDesconto = q.fieldByName(QStringLiteral("VlrDesconto")).asFloat();
+    const db::Field& total = q.fieldByName(QStringLiteral("Total"));
+    if (!total.isNull())
+        f.Total = total.asFloat();
+    return f;
+}
+
+Cheque LinhaCheque(const db::Query& q)
+{
+    return {q.fieldByName(QStringLiteral("VlrCheque")).asFloat(), q.fieldByName(QStringLiteral("Dt_Entrada")).asDateTime()};
+}
+
+Financiamento LinhaFinanciamento(const db::Query& q)
+{
+    return Financiamento{CampoTexto(q, QStringLiteral("CodFinanceira")), CampoTexto(q, QStringLiteral("CodPlano")),
+                         CampoTexto(q, QStringLiteral("DescFormaPgto")), CampoFloat(q, QStringLiteral("ValorMensalidade"))};
+}
+
+DocumentoConvenio LinhaConvenio(const db::Query& q)
+{
+    return {q.fieldByName(QStringLiteral("Convenio")).asString(), q.fieldByName(QStringLiteral("Dt_Emissao")).asDateTime(),
+            q.fieldByName(QStringLiteral("Dt_Vencimento")).asDateTime(), q.fieldByName(QStringLiteral("ValorDocto")).asFloat()};
+}
+
+// The row's instalments, in their order up to the first that is not above 0.
+std::vector<ParcelaPedido> LinhaParcelas(const db::Query& q)
+{
+    std::vector<ParcelaPedido> parcelas;
+    for (int k = 1; k <= 24; ++k) {
+        const QString n = StrZero(QString::number(k), 2);
+        const double P = q.fieldByName(QStringLiteral("VlrParc") + n).asFloat();
+        if (!(P > 0))
+            break;
+        parcelas.push_back({P, q.fieldByName(QStringLiteral("VencParc") + n).asDateTime()});
+    }
+    return parcelas;
+}
+
+// ---- The period's statements ----------------------------------------------------------------
+
+// The orders of the period, as the item query finds them: the branch's orders of those days.
+const QString OrdensDoPeriodo = QStringLiteral(" WHERE C.DATAPEDIDO BETWEEN :Data1 AND :Data2 AND C.CODEMPRESA = :Empresa");
+// The items of the period, as the item query reads them.
+const QStringList ItensDoPeriodo = {
+    QStringLiteral("  FROM PEDIDOI I"),
+    QStringLiteral(" INNER JOIN PEDIDOC C ON (I.CODEMPRESA = C.CODEMPRESA AND I.TIPOPEDIDO = C.TIPOPEDIDO"),
+    QStringLiteral("                      AND I.CODPEDIDO = C.CODPEDIDO)"),
+    QStringLiteral(" INNER JOIN PRODUTO P ON (I.CODPROD = P.CODPROD)"),
+    QStringLiteral(" WHERE C.DATAPEDIDO BETWEEN :Data1 AND :Data2 AND I.CODEMPRESA = :Empresa")};
+// The order's keys, first in every statement that names an order.
+const QString ChavesDoPedido = QStringLiteral("SELECT C.CODEMPRESA AS PED_EMPRESA, C.TIPOPEDIDO AS PED_TIPO, C.CODPEDIDO AS PED_NUMERO,");
+
+void LigaPeriodo(db::Query& q, const Periodo& P, bool EmpresaGadget = false)
+{
+    q.paramByName(QStringLiteral("Data1")).setAsDate(P.DataInicial);
+    q.paramByName(QStringLiteral("Data2")).setAsDate(P.DataFinal);
+    q.paramByName(QStringLiteral("Empresa")).setAsString(P.Empresa);
+    if (EmpresaGadget)
+        q.paramByName(QStringLiteral("EmpresaGadget")).setAsString(P.EmpresaGadget);
+}
+
+LinhaPedido PedidoDaLinha(const db::Query& q)
+{
+    LinhaPedido l;
+    l.CodEmpresa = q.fieldByName(QStringLiteral("PED_EMPRESA")).asString();
+    l.TipoPedido = q.fieldByName(QStringLiteral("PED_TIPO")).asString();
+    l.CodPedido = q.fieldByName(QStringLiteral("PED_NUMERO")).asString();
+    return l;
+}
+
 } // namespace
 
 db::Query& Comandos::Comando(const char* Chave, const QStringList& Texto)
@@ -184,22 +273,7 @@ Fechamento LeFechamento(Comandos& C, const LinhaPedido& Cabec)
     q.paramByName(QStringLiteral("PCodPedido")).setAsString(Cabec.CodPedido);
     q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
     q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
-    return LeUma(C, q, [](const db::Query& q) {
-        Fechamento f;
-        if (q.eof())
-            return f;
-        f.VlrReceber = q.fieldByName(QStringLiteral("VlrReceber")).asFloat();
-        f.VlrConvenio = q.fieldByName(QStringLiteral("VlrConvenio")).asFloat();
-        f.VlrFinanc = q.fieldByName(QStringLiteral("VlrFinanc")).asFloat();
-        f.VlrChPreDatado = q.fieldByName(QStringLiteral("VlrChPreDatado")).asFloat();
-        f.VlrCheque = q.fieldByName(QStringLiteral("VlrCheque")).asFloat();
-        f.VlrDinheiro = q.fieldByName(QStringLiteral("VlrDinheiro")).asFloat();
-        f.VlrDesconto = q.fieldByName(QStringLiteral("VlrDesconto")).asFloat();
-        const db::Field& total = q.fieldByName(QStringLiteral("Total"));
-        if (!total.isNull())
-            f.Total = total.asFloat();
-        return f;
-    });
+    return LeUma(C, q, [](const db::Query& q) { return q.eof() ? Fechamento{} : LinhaFechamento(q); });
 }
 
 double TotalItens(Comandos& C, const LinhaPedido& Cabec)
@@ -249,8 +323,7 @@ std::vector<Cheque> Cheques(Comandos& C, const QString& CodEmpresa, const QStrin
     return LeUma(C, q, [](db::Query& q) {
         std::vector<Cheque> cheques;
         for (; !q.eof(); q.next())
-            cheques.push_back({q.fieldByName(QStringLiteral("VlrCheque")).asFloat(),
-                               q.fieldByName(QStringLiteral("Dt_Entrada")).asDateTime()});
+            cheques.push_back(LinhaCheque(q));
         return cheques;
     });
 }
@@ -263,11 +336,7 @@ Financiamento LeFinanciamento(Comandos& C, const QString& CodPedido, const QStri
                               QStringLiteral("   and CodEmpresa = :CodEmpresa")});
     q.paramByName(QStringLiteral("NumOrcamento")).setAsString(CodPedido);
     q.paramByName(QStringLiteral("CodEmpresa")).setAsString(CodEmpresa);
-    return LeUma(C, q, [](const db::Query& q) {
-        return Financiamento{CampoTexto(q, QStringLiteral("CodFinanceira")), CampoTexto(q, QStringLiteral("CodPlano")),
-                             CampoTexto(q, QStringLiteral("DescFormaPgto")),
-                             CampoFloat(q, QStringLiteral("ValorMensalidade"))};
-    });
+    return LeUma(C, q, LinhaFinanciamento);
 }
 
 PlanoFinanciamento LePlano(Comandos& C, const QString& CodFinanceira, const QString& CodPlano,
@@ -316,10 +385,7 @@ std::vector<DocumentoConvenio> Convenios(Comandos& C, const LinhaPedido& Cabec)
     return LeUma(C, q, [](db::Query& q) {
         std::vector<DocumentoConvenio> documentos;
         for (; !q.eof(); q.next())
-            documentos.push_back({q.fieldByName(QStringLiteral("Convenio")).asString(),
-                                  q.fieldByName(QStringLiteral("Dt_Emissao")).asDateTime(),
-                                  q.fieldByName(QStringLiteral("Dt_Vencimento")).asDateTime(),
-                                  q.fieldByName(QStringLiteral("ValorDocto")).asFloat()});
+            documentos.push_back(LinhaConvenio(q));
         return documentos;
     });
 }
@@ -350,17 +416,215 @@ std::vector<ParcelaPedido> ParcelasPedido(Comandos& C, const LinhaPedido& Cabec)
     q.paramByName(QStringLiteral("PCodEmpresa")).setAsString(Cabec.CodEmpresa);
     q.paramByName(QStringLiteral("PTipoPedido")).setAsString(Cabec.TipoPedido);
     q.paramByName(QStringLiteral("PCodpedido")).setAsString(Cabec.CodPedido);
-    return LeUma(C, q, [](const db::Query& q) {
-        std::vector<ParcelaPedido> parcelas;
-        for (int k = 1; k <= 24 && !q.eof(); ++k) {
-            const QString n = StrZero(QString::number(k), 2);
-            const double P = q.fieldByName(QStringLiteral("VlrParc") + n).asFloat();
-            if (!(P > 0))
-                break;
-            parcelas.push_back({P, q.fieldByName(QStringLiteral("VencParc") + n).asDateTime()});
-        }
-        return parcelas;
+    return LeUma(C, q, [](const db::Query& q) { return q.eof() ? std::vector<ParcelaPedido>{} : LinhaParcelas(q); });
+}
+
+// ---- A period's lookups ------------------------------------------------------------------------
+
+void PedidosDoPeriodo(Comandos& C, const Periodo& P,
+                      const std::function<void(const LinhaPedido&, const Fechamento&, double TotalItens)>& Pedido)
+{
+    db::Query& q = C.Comando(
+        "Periodo.Pedidos",
+        {ChavesDoPedido,
+         QStringLiteral("       E.CODPEDIDO AS FECHADO, E.VlrReceber, E.VlrConvenio, E.VlrFinanc, E.VlrChPreDatado,"),
+         QStringLiteral("       E.VlrCheque, E.VlrDinheiro, E.VlrDesconto,"),
+         QStringLiteral("       (E.VlrCheque + E.VlrReceber + E.VlrConvenio + E.VlrFinanc + E.VlrChPreDatado +"),
+         QStringLiteral("        (E.VlrDinheiro - E.VlrTroco)) AS Total,"),
+         QStringLiteral("       (SELECT SUM((I.PRECOUNIT - I.DESCONTOVLR) * I.QUANTIDADE) FROM PEDIDOI I"),
+         QStringLiteral("         WHERE I.CODEMPRESA = C.CODEMPRESA AND I.CODPEDIDO = C.CODPEDIDO"),
+         QStringLiteral("           AND I.TIPOPEDIDO = C.TIPOPEDIDO) AS TotalItens"),
+         QStringLiteral("  FROM PEDIDOC C"),
+         QStringLiteral("  LEFT JOIN ENCEFAT E ON (E.CODPEDIDO = C.CODPEDIDO AND E.TIPOPEDIDO = C.TIPOPEDIDO"),
+         QStringLiteral("                      AND E.CODEMPRESA = C.CODEMPRESA)"),
+         OrdensDoPeriodo});
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Pedido](const db::Query& q) {
+        const bool fechado = !q.fieldByName(QStringLiteral("FECHADO")).isNull();
+        Pedido(PedidoDaLinha(q), fechado ? LinhaFechamento(q) : Fechamento{},
+               q.fieldByName(QStringLiteral("TotalItens")).asFloat());
     });
+}
+
+void ChequesDoPeriodo(Comandos& C, const Periodo& P, const std::function<void(const LinhaPedido&, const Cheque&)>& Cheque)
+{
+    // The cheque's document is the order's type and number as the order's lookup writes them.
+    db::Query& q = C.Comando("Periodo.PreTerc",
+                             {ChavesDoPedido, QStringLiteral("       P.VlrCheque, P.Dt_Entrada"),
+                              QStringLiteral("  FROM PEDIDOC C"),
+                              QStringLiteral(" INNER JOIN PreTerc P ON (P.CodEmpresa = :EmpresaGadget"),
+                              QStringLiteral("   AND P.NumDocOrig = TRIM(TRAILING FROM C.TIPOPEDIDO) || C.CODPEDIDO)"),
+                              OrdensDoPeriodo});
+    LigaPeriodo(q, P, true);
+    LeTodas(C, q, [&Cheque](const db::Query& q) { Cheque(PedidoDaLinha(q), LinhaCheque(q)); });
+}
+
+void ConveniosDoPeriodo(Comandos& C, const Periodo& P,
+                        const std::function<void(const LinhaPedido&, const DocumentoConvenio&)>& Documento)
+{
+    db::Query& q = C.Comando(
+        "Periodo.Convenios",
+        {ChavesDoPedido, QStringLiteral("       ConvEnceFat.Convenio, DocuRec.Dt_Emissao, DocuRec.Dt_Vencimento, DocuRec.ValorDocto"),
+         QStringLiteral("  FROM PEDIDOC C"),
+         QStringLiteral(" INNER JOIN ConvEnceFat ON (ConvEnceFat.CodEmpresa = C.CODEMPRESA AND ConvEnceFat.TipoPedido = C.TIPOPEDIDO"),
+         QStringLiteral("                        AND ConvEnceFat.CodPedido = C.CODPEDIDO)"),
+         QStringLiteral(" INNER JOIN DocuRec ON (DocuRec.CodEmpresa = ConvEnceFat.CodEmpresa And"),
+         QStringLiteral("                        DocuRec.NumDocOrig = ConvEnceFat.TipoPedido||ConvEnceFat.CodPedido)"),
+         OrdensDoPeriodo});
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Documento](const db::Query& q) { Documento(PedidoDaLinha(q), LinhaConvenio(q)); });
+}
+
+void ParcelasDoPeriodo(Comandos& C, const Periodo& P,
+                       const std::function<void(const LinhaPedido&, const std::vector<ParcelaPedido>&)>& Parcelas)
+{
+    QStringList colunas;
+    for (int k = 1; k <= 24; ++k) {
+        const QString n = StrZero(QString::number(k), 2);
+        colunas << QStringLiteral("ParcPedC.VlrParc%1, ParcPedC.VencParc%1").arg(n);
+    }
+    db::Query& q = C.Comando("Periodo.ParcPedC",
+                             {ChavesDoPedido, QStringLiteral("       ") + colunas.join(QStringLiteral(", ")),
+                              QStringLiteral("  FROM PEDIDOC C"),
+                              QStringLiteral(" INNER JOIN ParcPedC ON (ParcPedC.CodEmpresa = C.CODEMPRESA"),
+                              QStringLiteral("   AND ParcPedC.TipoPedido = C.TIPOPEDIDO AND ParcPedC.Codpedido = C.CODPEDIDO)"),
+                              OrdensDoPeriodo});
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Parcelas](const db::Query& q) { Parcelas(PedidoDaLinha(q), LinhaParcelas(q)); });
+}
+
+void FinanciamentosDoPeriodo(Comandos& C, const Periodo& P,
+                             const std::function<void(const LinhaPedido&, const Financiamento&)>& Financiamento)
+{
+    db::Query& q = C.Comando(
+        "Periodo.Financiamento",
+        {ChavesDoPedido,
+         QStringLiteral("       F.CodPlano, F.DescFormaPgto, F.CodFinanceira, F.ValorMensalidade"),
+         QStringLiteral("  FROM PEDIDOC C"),
+         QStringLiteral(" INNER JOIN Financiamento F ON (F.CodVenda = C.CODPEDIDO AND F.CodEmpresa = :EmpresaGadget)"),
+         OrdensDoPeriodo});
+    LigaPeriodo(q, P, true);
+    LeTodas(C, q, [&Financiamento](const db::Query& q) { Financiamento(PedidoDaLinha(q), LinhaFinanciamento(q)); });
+}
+
+void ProdutosDoPeriodo(Comandos& C, const Periodo& P, std::optional<bool> Medio,
+                       const std::function<void(const ProdutoPeriodo&)>& Produto)
+{
+    const QString preco = !Medio ? QStringLiteral("NULL")
+                                 : QStringLiteral("(SELECT FIRST 1 K.%1 FROM CompProd K"
+                                                  " WHERE K.CodProd = X.CODPROD And K.CodEmpresa = X.CODEMPRESA)")
+                                       .arg(*Medio ? QStringLiteral("PrecoMedio") : QStringLiteral("PrecoCusto"));
+    db::Query& q = C.Comando(!Medio ? "Periodo.Produtos" : *Medio ? "Periodo.ProdutosMedio" : "Periodo.ProdutosCusto",
+                             QStringList{QStringLiteral("SELECT X.CODEMPRESA, X.CODPROD, X.CUSTOOPERC, X.COMISSAO,"),
+                                         QStringLiteral("       %1 AS PRECO").arg(preco),
+                                         QStringLiteral("  FROM (SELECT DISTINCT C.CODEMPRESA, I.CODPROD, P.CUSTOOPERC, P.COMISSAO")}
+                                 + ItensDoPeriodo + QStringList{QStringLiteral(") X")});
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Produto, &Medio](const db::Query& q) {
+        ProdutoPeriodo p;
+        p.CodEmpresa = q.fieldByName(QStringLiteral("CODEMPRESA")).asString();
+        p.CodProd = q.fieldByName(QStringLiteral("CODPROD")).asString();
+        p.CustoOperc = q.fieldByName(QStringLiteral("CUSTOOPERC")).asFloat();
+        p.Comissao = q.fieldByName(QStringLiteral("COMISSAO")).asFloat();
+        if (Medio)
+            p.Preco = q.fieldByName(QStringLiteral("PRECO")).asFloat();
+        Produto(p);
+    });
+}
+
+namespace {
+
+// The period's products, grades (a missing one as blank) and days, in that order.
+QStringList VendasDoPeriodo()
+{
+    return QStringList{QStringLiteral("SELECT DISTINCT C.CODEMPRESA, I.CODPROD, COALESCE(I.CODGRADE, ''),"),
+                       // The order's day: its date without the time of day.
+                       QStringLiteral("       CAST(SUBSTRING(CAST(C.DATAPEDIDO AS VARCHAR(30)) FROM 1 FOR 11) AS TIMESTAMP)")}
+           + ItensDoPeriodo;
+}
+
+CustoDia LinhaCusto(const db::Query& q, bool ComDia)
+{
+    CustoDia c;
+    c.CodEmpresa = q.fieldByName(QStringLiteral("CODEMPRESA")).asString();
+    c.CodProd = q.fieldByName(QStringLiteral("CODPROD")).asString();
+    c.CodGrade = q.fieldByName(QStringLiteral("CODGRADE")).asString();
+    if (ComDia)
+        c.Dia = q.fieldByName(QStringLiteral("DIA")).asDateTime().date();
+    if (!ComDia || q.fieldByName(QStringLiteral("ACHOU")).asInteger() != 0)
+        c.Preco = q.fieldByName(QStringLiteral("PRECO")).asFloat();
+    return c;
+}
+
+} // namespace
+
+void CustosDiaDoPeriodo(Comandos& C, const Periodo& P, bool Medio, const std::function<void(const CustoDia&)>& Custo)
+{
+    // For each product and grade its movements are read in their order (day, then sequence
+    // within the day) once, beside its days in the period: the last movement not after a day
+    // is that day's last movement on or before it, and of that movement's day the highest
+    // sequence.
+    const QString coluna = Medio ? QStringLiteral("PRECOMEDIO") : QStringLiteral("PRECOCUSTO");
+    QStringList texto{
+        QStringLiteral("EXECUTE BLOCK (DATA1 TIMESTAMP = :Data1, DATA2 TIMESTAMP = :Data2,"),
+        QStringLiteral("               EMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA = :Empresa)"),
+        QStringLiteral("RETURNS (CODEMPRESA TYPE OF COLUMN PEDIDOC.CODEMPRESA, CODPROD TYPE OF COLUMN PEDIDOI.CODPROD,"),
+        QStringLiteral("         CODGRADE TYPE OF COLUMN PEDIDOI.CODGRADE, DIA TIMESTAMP, ACHOU SMALLINT,"),
+        QStringLiteral("         PRECO TYPE OF COLUMN MVGERAL.%1)").arg(coluna),
+        QStringLiteral("AS"),
+        QStringLiteral("  DECLARE ABERTO SMALLINT = 0;"),
+        QStringLiteral("  DECLARE FIM SMALLINT = 0;"),
+        QStringLiteral("  DECLARE PP TYPE OF COLUMN PEDIDOI.CODPROD;"),
+        QStringLiteral("  DECLARE PG TYPE OF COLUMN PEDIDOI.CODGRADE;"),
+        QStringLiteral("  DECLARE MDT TIMESTAMP;"),
+        QStringLiteral("  DECLARE MPRECO TYPE OF COLUMN MVGERAL.%1;").arg(coluna),
+        QStringLiteral("  DECLARE M CURSOR FOR ("),
+        QStringLiteral("    SELECT M.DT_MOVIMENTO, M.%1 FROM MVGERAL M").arg(coluna),
+        QStringLiteral("     WHERE M.CODEMPRESA = :CODEMPRESA AND M.CODPROD = :CODPROD AND M.CODGRADE = :CODGRADE"),
+        QStringLiteral("       AND M.DT_MOVIMENTO <= :DATA2"),
+        QStringLiteral("     ORDER BY M.CODEMPRESA, M.CODPROD, M.CODGRADE, M.DT_MOVIMENTO, M.SEQUENCIA);"),
+        QStringLiteral("BEGIN"),
+        QStringLiteral("  FOR")};
+    // The block's own DATA1, DATA2 and EMPRESA: the names are the parameters'.
+    for (const QString& l : VendasDoPeriodo())
+        texto << QStringLiteral("  ") + l;
+    texto << QStringLiteral("  ORDER BY 1, 2, 3, 4")
+          << QStringLiteral("  INTO CODEMPRESA, CODPROD, CODGRADE, DIA DO")
+          << QStringLiteral("  BEGIN")
+          << QStringLiteral("    IF (ABERTO = 0 OR PP IS DISTINCT FROM CODPROD OR PG IS DISTINCT FROM CODGRADE) THEN")
+          << QStringLiteral("    BEGIN")
+          << QStringLiteral("      IF (ABERTO = 1) THEN CLOSE M;")
+          << QStringLiteral("      OPEN M;")
+          << QStringLiteral("      ABERTO = 1; PP = CODPROD; PG = CODGRADE; ACHOU = 0; PRECO = NULL;")
+          << QStringLiteral("      FETCH M INTO MDT, MPRECO;")
+          << QStringLiteral("      FIM = IIF(ROW_COUNT = 0, 1, 0);")
+          << QStringLiteral("    END")
+          << QStringLiteral("    WHILE (FIM = 0 AND MDT <= DIA) DO")
+          << QStringLiteral("    BEGIN")
+          << QStringLiteral("      ACHOU = 1; PRECO = MPRECO;")
+          << QStringLiteral("      FETCH M INTO MDT, MPRECO;")
+          << QStringLiteral("      FIM = IIF(ROW_COUNT = 0, 1, 0);")
+          << QStringLiteral("    END")
+          << QStringLiteral("    SUSPEND;")
+          << QStringLiteral("  END")
+          << QStringLiteral("  IF (ABERTO = 1) THEN CLOSE M;")
+          << QStringLiteral("END");
+    db::Query& q = C.Comando(Medio ? "Periodo.MovimentosMedio" : "Periodo.MovimentosCusto", texto);
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Custo](const db::Query& q) { Custo(LinhaCusto(q, true)); });
+}
+
+void CustosGerenciaisDoPeriodo(Comandos& C, const Periodo& P, const std::function<void(const CustoDia&)>& Custo)
+{
+    db::Query& q = C.Comando(
+        "Periodo.Gerencial",
+        QStringList{QStringLiteral("SELECT X.CODEMPRESA, X.CODPROD, X.CODGRADE,"),
+                    QStringLiteral("       (SELECT FIRST 1 G.PRECOCUSTO FROM CUSTOGERENCIAL G WHERE G.CodProd = X.CODPROD"),
+                    QStringLiteral("           And G.CodEmpresa = X.CODEMPRESA And G.CodGrade = X.CODGRADE) AS PRECO"),
+                    QStringLiteral("  FROM (SELECT DISTINCT C.CODEMPRESA, I.CODPROD, COALESCE(I.CODGRADE, '') AS CODGRADE")}
+            + ItensDoPeriodo + QStringList{QStringLiteral(") X")});
+    LigaPeriodo(q, P);
+    LeTodas(C, q, [&Custo](const db::Query& q) { Custo(LinhaCusto(q, false)); });
 }
 
 } // namespace rentabilidade

@@ -145,4 +145,56 @@ struct ParcelaPedido {
 };
 std::vector<ParcelaPedido> ParcelasPedido(Comandos& C, const LinhaPedido& Cabec);
 
+// ---- A period's lookups, one statement each ---------------------------------------------------
+// What the calls for the lines of a period (the orders of the branch `Empresa` dated from
+// DataInicial to DataFinal, as the item query reads them) look up one key at a time above,
+// read here for all the period's keys at once. Each row gives what the lookup of its key gives;
+// an order is named by its branch, type and number only (LinhaPedido's keys).
+struct Periodo {
+    QDate DataInicial;
+    QDate DataFinal;
+    QString Empresa;        // the orders' branch
+    QString EmpresaGadget;  // the configured branch, in which cheques and financing are looked up
+};
+// Every order of the period with its closing row (as LeFechamento) and its items total (as
+// TotalItens).
+void PedidosDoPeriodo(Comandos& C, const Periodo& P,
+                      const std::function<void(const LinhaPedido&, const Fechamento&, double TotalItens)>& Pedido);
+// The cheques (as Cheques), card documents (as Convenios), own instalments (as ParcelasPedido)
+// and financing rows (as LeFinanciamento, each row of an order in the order its lookup reads
+// them) of the period's orders; an order with none has no row.
+void ChequesDoPeriodo(Comandos& C, const Periodo& P, const std::function<void(const LinhaPedido&, const Cheque&)>& Cheque);
+void ConveniosDoPeriodo(Comandos& C, const Periodo& P,
+                        const std::function<void(const LinhaPedido&, const DocumentoConvenio&)>& Documento);
+void ParcelasDoPeriodo(Comandos& C, const Periodo& P,
+                       const std::function<void(const LinhaPedido&, const std::vector<ParcelaPedido>&)>& Parcelas);
+void FinanciamentosDoPeriodo(Comandos& C, const Periodo& P,
+                             const std::function<void(const LinhaPedido&, const Financiamento&)>& Financiamento);
+// The products sold in the period: operating cost and commission (as CustoOperc and
+// ComissaoProduto) and, with `Preco` set, the current cost (false) or average (true) price in
+// the orders' branch (as PrecoAtual).
+struct ProdutoPeriodo {
+    QString CodEmpresa;
+    QString CodProd;
+    double CustoOperc = 0;
+    double Comissao = 0;
+    std::optional<double> Preco;
+};
+void ProdutosDoPeriodo(Comandos& C, const Periodo& P, std::optional<bool> Medio,
+                       const std::function<void(const ProdutoPeriodo&)>& Produto);
+// Each product, grade (a missing one as blank, as its lookup binds it) and day sold in the
+// period with the cost (false) or average (true) price of its last stock movement on or
+// before that day (as MovimentoDiaVenda and PrecoMovimento); none without a movement. Each
+// product and grade's movements are read once, in their order, up to the period's end.
+struct CustoDia {
+    QString CodEmpresa;
+    QString CodProd;
+    QString CodGrade;
+    QDate Dia;
+    std::optional<double> Preco;
+};
+void CustosDiaDoPeriodo(Comandos& C, const Periodo& P, bool Medio, const std::function<void(const CustoDia&)>& Custo);
+// Each product and grade sold in the period with its management cost (as PrecoGerencial).
+void CustosGerenciaisDoPeriodo(Comandos& C, const Periodo& P, const std::function<void(const CustoDia&)>& Custo);
+
 } // namespace rentabilidade

@@ -36,9 +36,86 @@ void TdmRentabilidade::AssociaConexoes()
     FGerarRecDataFatura = p.GerarRecDataFatura;
 }
 
-QString TdmRentabilidade::ChavePedido(const LinhaPedido& Cabec)
+void TdmRentabilidade::AntecipaPeriodo(const QDate& DataInicial, const QDate& DataFinal, const QString& Empresa)
 {
-    return Chave({Cabec.CodEmpresa, Cabec.TipoPedido, Cabec.CodPedido});
+    using namespace rentabilidade;
+    LeParametros();
+    const Periodo p{DataInicial, DataFinal, Empresa, FGadget.Empresa};
+
+    PedidosDoPeriodo(FComandos, p, [this](const LinhaPedido& Pedido, const Fechamento& f, double TotalItens) {
+        const QString chave = ChavePedido(Pedido);
+        FFechamentos.insert(chave, f);
+        FTotaisItens.insert(chave, TotalItens);
+        FLidosDoPeriodo.insert(chave, {});
+    });
+    const auto lido = [this](const LinhaPedido& Pedido) {
+        const auto it = FLidosDoPeriodo.find(ChavePedido(Pedido));
+        return it == FLidosDoPeriodo.end() ? nullptr : &*it;
+    };
+    ChequesDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const Cheque& c) {
+        if (PagamentoLido* l = lido(Pedido))
+            l->Cheques.push_back(c);
+    });
+    ConveniosDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const DocumentoConvenio& d) {
+        if (PagamentoLido* l = lido(Pedido))
+            l->Convenios.push_back(d);
+    });
+    ParcelasDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const std::vector<ParcelaPedido>& Parcelas) {
+        if (PagamentoLido* l = lido(Pedido))
+            l->Parcelas = Parcelas;
+    });
+    FinanciamentosDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const Financiamento& f) {
+        PagamentoLido* l = lido(Pedido);
+        if (l && !l->Financiamento)
+            l->Financiamento = f;
+    });
+
+    // The products, with the current price the cost rule reads or falls back on.
+    std::optional<bool> medio;
+    if (FTipoCusto == 3 || FTipoCusto == 4)
+        medio = true;
+    else if (FTipoCusto != 5)
+        medio = false;
+    const bool doDia = FTipoCusto == 2 || FTipoCusto == 3;
+    ProdutosDoPeriodo(FComandos, p, medio, [this, &medio, doDia](const ProdutoPeriodo& x) {
+        Produto& produto = FProdutos[x.CodProd];
+        produto.CustoOperc = x.CustoOperc;
+        produto.Comissao = x.Comissao;
+        if (!x.Preco)
+            return;
+        FPrecosAtuais.insert(Chave({x.CodEmpresa, x.CodProd, *medio ? QStringLiteral("M") : QStringLiteral("C")}), *x.Preco);
+        if (!doDia)
+            FCustos.insert(Chave({x.CodEmpresa, x.CodProd, QString(), QString()}), *x.Preco);
+    });
+    if (doDia) {
+        CustosDiaDoPeriodo(FComandos, p, *medio, [this, &medio](const CustoDia& c) {
+            const double preco = c.Preco ? *c.Preco : PrecoAtual(*medio, c.CodEmpresa, c.CodProd);
+            FCustos.insert(Chave({c.CodEmpresa, c.CodProd, c.CodGrade, c.Dia.toString(Qt::ISODate)}), preco);
+        });
+    } else if (FTipoCusto == 5) {
+        CustosGerenciaisDoPeriodo(FComandos, p, [this](const CustoDia& c) {
+            FCustos.insert(Chave({c.CodEmpresa, c.CodProd, c.CodGrade, QString()}), c.Preco.value_or(0));
+        });
+    }
+}
+
+const TdmRentabilidade::PagamentoLido* TdmRentabilidade::LidoDoPeriodo(const LinhaPedido& Cabec) const
+{
+    const auto it = FLidosDoPeriodo.constFind(ChavePedido(Cabec));
+    return it == FLidosDoPeriodo.constEnd() ? nullptr : &*it;
+}
+
+const QString& TdmRentabilidade::ChavePedido(const LinhaPedido& Cabec) const
+{
+    // The lines come order by order: the last order's key serves all its lines.
+    if (Cabec.CodPedido != FUltimoPedido.CodPedido || Cabec.TipoPedido != FUltimoPedido.TipoPedido ||
+        Cabec.CodEmpresa != FUltimoPedido.CodEmpresa || FUltimaChave.isEmpty()) {
+        FUltimoPedido.CodEmpresa = Cabec.CodEmpresa;
+        FUltimoPedido.TipoPedido = Cabec.TipoPedido;
+        FUltimoPedido.CodPedido = Cabec.CodPedido;
+        FUltimaChave = Chave({Cabec.CodEmpresa, Cabec.TipoPedido, Cabec.CodPedido});
+    }
+    return FUltimaChave;
 }
 
 // ---- Parameter rows ------------------------------------------------------------------------
@@ -71,13 +148,24 @@ bool TdmRentabilidade::FIncluiComissaoRentabilidade()
 
 // ---- Unit cost ------------------------------------------------------------------------------
 
+double TdmRentabilidade::PrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd)
+{
+    const QString chave = Chave({CodEmpresa, CodProd, Medio ? QStringLiteral("M") : QStringLiteral("C")});
+    const auto it = FPrecosAtuais.constFind(chave);
+    if (it != FPrecosAtuais.constEnd())
+        return *it;
+    const double preco = rentabilidade::PrecoAtual(FComandos, Medio, CodEmpresa, CodProd);
+    FPrecosAtuais.insert(chave, preco);
+    return preco;
+}
+
 double TdmRentabilidade::PrecoDiaVenda(bool Medio, const QString& CodEmpresa, const QString& CodProd,
                                        const QDateTime& DataVenda, const QString& CodGrade)
 {
     const std::optional<rentabilidade::MovimentoDia> movimento =
         rentabilidade::MovimentoDiaVenda(FComandos, CodEmpresa, CodProd, CodGrade, DataVenda.date());
     if (!movimento)
-        return rentabilidade::PrecoAtual(FComandos, Medio, CodEmpresa, CodProd);
+        return PrecoAtual(Medio, CodEmpresa, CodProd);
     return rentabilidade::PrecoMovimento(FComandos, Medio, CodEmpresa, CodProd, CodGrade, *movimento);
 }
 
@@ -102,13 +190,13 @@ double TdmRentabilidade::FPrecoCusto(const QString& VfCodEmpresa, const QString&
         preco = PrecoDiaVenda(true, VfCodEmpresa, VfCodProd, VfDataVenda, VfCodGrade);
         break;
     case 4:
-        preco = rentabilidade::PrecoAtual(FComandos, true, VfCodEmpresa, VfCodProd);
+        preco = PrecoAtual(true, VfCodEmpresa, VfCodProd);
         break;
     case 5:
         preco = rentabilidade::PrecoGerencial(FComandos, VfCodEmpresa, VfCodProd, VfCodGrade);
         break;
     default:
-        preco = rentabilidade::PrecoAtual(FComandos, false, VfCodEmpresa, VfCodProd);
+        preco = PrecoAtual(false, VfCodEmpresa, VfCodProd);
         break;
     }
     FCustos.insert(chave, preco);
@@ -229,9 +317,11 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
     double MPVParcial = 0;
     LeParaPDV();
 
+    const PagamentoLido* lido = LidoDoPeriodo(Cabec);
+
     // 1. Cheques received for the order, in the configured branch.
     const std::vector<rentabilidade::Cheque> cheques =
-        rentabilidade::Cheques(FComandos, FGadget.Empresa, Cabec.TipoPedido + Cabec.CodPedido);
+        lido ? lido->Cheques : rentabilidade::Cheques(FComandos, FGadget.Empresa, Cabec.TipoPedido + Cabec.CodPedido);
     if (!cheques.empty()) {
         const double i = TaxaDiaria(FTxJurosCh);
         for (const rentabilidade::Cheque& ch : cheques)
@@ -243,7 +333,9 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
 
     // 2. A finance company's plan.
     if (f.VlrFinanc > 0) {
-        const rentabilidade::Financiamento fin = rentabilidade::LeFinanciamento(FComandos, Cabec.CodPedido, FGadget.Empresa);
+        const rentabilidade::Financiamento fin =
+            lido ? lido->Financiamento.value_or(rentabilidade::Financiamento{})
+                 : rentabilidade::LeFinanciamento(FComandos, Cabec.CodPedido, FGadget.Empresa);
         const rentabilidade::PlanoFinanciamento& plano = PlanoDe(fin.CodFinanceira, fin.CodPlano, fin.DescFormaPgto);
         const CondicaoPagamento& condicao = fbAbreDadosFinanc(plano.CodPrazo);
         if (fin.DescFormaPgto == QLatin1String("Carnet"))
@@ -256,7 +348,9 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
 
     // 3. Cards and agreements: each document at the rate and fee of its own card.
     if (f.VlrConvenio > 0) {
-        for (const rentabilidade::DocumentoConvenio& d : rentabilidade::Convenios(FComandos, Cabec)) {
+        const std::vector<rentabilidade::DocumentoConvenio> documentos =
+            lido ? lido->Convenios : rentabilidade::Convenios(FComandos, Cabec);
+        for (const rentabilidade::DocumentoConvenio& d : documentos) {
             // Also an empty first code has its card looked up: a missing card has no fee and no rate.
             const rentabilidade::Cartao& cartao = CartaoDe(d.Convenio);
             const CondicaoPagamento& condicao = fbAbreDadosFinanc(cartao.CodPrazo);
@@ -284,7 +378,9 @@ TdmRentabilidade::PagamentoPedido TdmRentabilidade::CalculaPagamento(const Linha
                     MPVParcial += TermoDesconto(p.Valor, DiasEntre(Cabec.DataPedido, QDateTime(p.Vencimento, QTime(0, 0))), i);
             }
         } else {
-            for (const rentabilidade::ParcelaPedido& p : rentabilidade::ParcelasPedido(FComandos, Cabec))
+            const std::vector<rentabilidade::ParcelaPedido> parcelas =
+                lido ? lido->Parcelas : rentabilidade::ParcelasPedido(FComandos, Cabec);
+            for (const rentabilidade::ParcelaPedido& p : parcelas)
                 MPVParcial += TermoDesconto(p.Valor, DiasEntre(Cabec.DataPedido, p.Vencimento), i);
         }
         MPreValor += MPVParcial;

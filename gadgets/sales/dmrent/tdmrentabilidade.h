@@ -59,6 +59,13 @@ public:
     void AdicionaGadget(const Gadget& Gadget);
     // Binds the module to the gadget's database and reads PARATLM.
     void AssociaConexoes();
+    // Reads, a statement each, what the calls for the lines of a period (the branch `Empresa`'s
+    // orders from DataInicial to DataFinal, as the item query reads them) look up one order,
+    // product or day at a time: the orders' closing rows, items totals, cheques, card
+    // documents, instalments and financing, the products' figures and their costs by the cost
+    // rule. The calls then find them read; the figures are the same, and a key the period did
+    // not hold is looked up by itself as before.
+    void AntecipaPeriodo(const QDate& DataInicial, const QDate& DataFinal, const QString& Empresa);
 
     // Unit cost of a product sold on `VfDataVenda`, by the cost rule:
     //   1 current cost price (COMPPROD.PrecoCusto)      4 current average price (PrecoMedio)
@@ -116,13 +123,22 @@ private:
         double CustoOperc = 0;
         std::optional<double> Comissao;   // read on the first commission that needs it
     };
+    // What AntecipaPeriodo read of one order's payment.
+    struct PagamentoLido {
+        std::vector<rentabilidade::Cheque> Cheques;
+        std::vector<rentabilidade::DocumentoConvenio> Convenios;
+        std::vector<rentabilidade::ParcelaPedido> Parcelas;
+        std::optional<rentabilidade::Financiamento> Financiamento;   // its first row
+    };
 
     void LeParametros();
     void LeParaPDV();
-    static QString ChavePedido(const rentabilidade::LinhaPedido& Cabec);
+    const QString& ChavePedido(const rentabilidade::LinhaPedido& Cabec) const;
     Produto& ProdutoDe(const QString& CodProd);
     double ComissaoVendedor(const QString& CodVendedor);
     rentabilidade::Comissoes ComissoesDe(const rentabilidade::LinhaPedido& Cabec, const rentabilidade::LinhaPedido& Item);
+    double PrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd);
+    const PagamentoLido* LidoDoPeriodo(const rentabilidade::LinhaPedido& Cabec) const;
     double PrecoDiaVenda(bool Medio, const QString& CodEmpresa, const QString& CodProd, const QDateTime& DataVenda,
                          const QString& CodGrade);
     PagamentoPedido CalculaPagamento(const rentabilidade::LinhaPedido& Cabec);
@@ -143,9 +159,13 @@ private:
     QString FGerarRecDataEntrega;
     QString FGerarRecDataFatura;
 
+    mutable rentabilidade::LinhaPedido FUltimoPedido;   // the order of the last key made, and its key
+    mutable QString FUltimaChave;
     QHash<QString, Produto> FProdutos;
     QHash<QString, double> FVendedores;
     QHash<QString, double> FCustos;
+    QHash<QString, double> FPrecosAtuais;
+    QHash<QString, PagamentoLido> FLidosDoPeriodo;
     QHash<QString, rentabilidade::CondicaoPagamento> FCondicoes;
     QHash<QString, rentabilidade::Cartao> FCartoes;
     QHash<QString, rentabilidade::PlanoFinanciamento> FPlanos;

@@ -32,25 +32,35 @@ void ConsultaItensPedidos(db::Query& Qry, const QDate& DataInicial, const QDate&
 std::vector<LinhaPedido> LeLinhasPedido(db::Query& Qry)
 {
     std::vector<LinhaPedido> linhas;
+    if (Qry.eof())
+        return linhas;
+    // Each column found once by its name, then read by its place in every row.
+    const auto coluna = [&Qry](const char* nome) { return Qry.fieldIndex(QLatin1String(nome)); };
+    const int codProd = coluna("CODPROD"), codGrade = coluna("CODGRADE"), quantidade = coluna("QUANTIDADE"),
+              precoUnit = coluna("PRECOUNIT"), descontoVlr = coluna("DESCONTOVLR"), comissao = coluna("COMISSAO"),
+              codVendedor = coluna("CODVENDEDOR"), codPedido = coluna("CODPEDIDO"), tipoPedido = coluna("TIPOPEDIDO"),
+              codEmpresa = coluna("CODEMPRESA"), dataPedido = coluna("DATAPEDIDO"), dataEntrega = coluna("DATAENTREGA"),
+              frete = coluna("FRETE"), codPrazo = coluna("CODPRAZO"), totalPedido = coluna("TOTALPEDIDO"),
+              vlrAcrescimo = coluna("VLRACRESCIMO");
     for (; !Qry.eof(); Qry.next()) {
-        const auto f = [&Qry](const char* nome) -> const db::Field& { return Qry.fieldByName(QLatin1String(nome)); };
+        const auto f = [&Qry](int i) -> const db::Field& { return Qry.field(i); };
         LinhaPedido l;
-        l.CodProd = f("CODPROD").asString();
-        l.CodGrade = f("CODGRADE").asString();
-        l.Quantidade = f("QUANTIDADE").asFloat();
-        l.PrecoUnit = f("PRECOUNIT").asFloat();
-        l.DescontoVlr = f("DESCONTOVLR").asFloat();
-        l.Comissao = f("COMISSAO").asFloat();
-        l.CodVendedor = f("CODVENDEDOR").asString();
-        l.CodPedido = f("CODPEDIDO").asString();
-        l.TipoPedido = f("TIPOPEDIDO").asString();
-        l.CodEmpresa = f("CODEMPRESA").asString();
-        l.DataPedido = f("DATAPEDIDO").asDateTime();
-        l.DataEntrega = f("DATAENTREGA").asDateTime();
-        l.Frete = f("FRETE").asFloat();
-        l.CodPrazo = f("CODPRAZO").asString();
-        l.TotalPedido = f("TOTALPEDIDO").asFloat();
-        l.VlrAcrescimo = f("VLRACRESCIMO").asFloat();
+        l.CodProd = f(codProd).asString();
+        l.CodGrade = f(codGrade).asString();
+        l.Quantidade = f(quantidade).asFloat();
+        l.PrecoUnit = f(precoUnit).asFloat();
+        l.DescontoVlr = f(descontoVlr).asFloat();
+        l.Comissao = f(comissao).asFloat();
+        l.CodVendedor = f(codVendedor).asString();
+        l.CodPedido = f(codPedido).asString();
+        l.TipoPedido = f(tipoPedido).asString();
+        l.CodEmpresa = f(codEmpresa).asString();
+        l.DataPedido = f(dataPedido).asDateTime();
+        l.DataEntrega = f(dataEntrega).asDateTime();
+        l.Frete = f(frete).asFloat();
+        l.CodPrazo = f(codPrazo).asString();
+        l.TotalPedido = f(totalPedido).asFloat();
+        l.VlrAcrescimo = f(vlrAcrescimo).asFloat();
         linhas.push_back(std::move(l));
     }
     return linhas;

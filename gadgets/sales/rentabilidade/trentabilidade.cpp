@@ -287,6 +287,8 @@ void TRentabilidade::AtualizarGadget(QObject* Sender)
                     rentabilidade::ConsultaItensPedidos(*QryItensPedidos, c->DataInicial, c->DataFinal, c->Empresa);
                     const std::vector<rentabilidade::LinhaPedido> linhas = rentabilidade::LeLinhasPedido(*QryItensPedidos);
                     QryItensPedidos.reset();
+                    if (!linhas.empty())
+                        dmRentabilidade->AntecipaPeriodo(c->DataInicial, c->DataFinal, c->Empresa);
                     c->Apuracao = rentabilidade::ApuraPeriodo(*dmRentabilidade, linhas);
                 },
                 [this, c] {
