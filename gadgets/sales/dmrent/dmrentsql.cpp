@@ -446,33 +446,42 @@ void PedidosDoPeriodo(Comandos& C, const Periodo& P,
     });
 }
 
+namespace {
+
+// A statement over the period's orders: each order's keys, `Colunas` of the tables `Juncoes`
+// join to it, each row read by `Le` and handed with its order to `Entrega`.
+template <class Leitor, class Destino>
+void PorPedido(Comandos& C, const Periodo& P, const char* Chave, const QString& Colunas, const QStringList& Juncoes,
+               bool EmpresaGadget, Leitor Le, const Destino& Entrega)
+{
+    db::Query& q = C.Comando(Chave, QStringList{ChavesDoPedido, QStringLiteral("       ") + Colunas,
+                                                QStringLiteral("  FROM PEDIDOC C")}
+                                        + Juncoes + QStringList{OrdensDoPeriodo});
+    LigaPeriodo(q, P, EmpresaGadget);
+    LeTodas(C, q, [&Le, &Entrega](const db::Query& q) { Entrega(PedidoDaLinha(q), Le(q)); });
+}
+
+} // namespace
+
 void ChequesDoPeriodo(Comandos& C, const Periodo& P, const std::function<void(const LinhaPedido&, const Cheque&)>& Cheque)
 {
     // The cheque's document is the order's type and number as the order's lookup writes them.
-    db::Query& q = C.Comando("Periodo.PreTerc",
-                             {ChavesDoPedido, QStringLiteral("       P.VlrCheque, P.Dt_Entrada"),
-                              QStringLiteral("  FROM PEDIDOC C"),
-                              QStringLiteral(" INNER JOIN PreTerc P ON (P.CodEmpresa = :EmpresaGadget"),
-                              QStringLiteral("   AND P.NumDocOrig = TRIM(TRAILING FROM C.TIPOPEDIDO) || C.CODPEDIDO)"),
-                              OrdensDoPeriodo});
-    LigaPeriodo(q, P, true);
-    LeTodas(C, q, [&Cheque](const db::Query& q) { Cheque(PedidoDaLinha(q), LinhaCheque(q)); });
+    PorPedido(C, P, "Periodo.PreTerc", QStringLiteral("P.VlrCheque, P.Dt_Entrada"),
+              {QStringLiteral(" INNER JOIN PreTerc P ON (P.CodEmpresa = :EmpresaGadget"),
+               QStringLiteral("   AND P.NumDocOrig = TRIM(TRAILING FROM C.TIPOPEDIDO) || C.CODPEDIDO)")},
+              true, LinhaCheque, Cheque);
 }
 
 void ConveniosDoPeriodo(Comandos& C, const Periodo& P,
                         const std::function<void(const LinhaPedido&, const DocumentoConvenio&)>& Documento)
 {
-    db::Query& q = C.Comando(
-        "Periodo.Convenios",
-        {ChavesDoPedido, QStringLiteral("       ConvEnceFat.Convenio, DocuRec.Dt_Emissao, DocuRec.Dt_Vencimento, DocuRec.ValorDocto"),
-         QStringLiteral("  FROM PEDIDOC C"),
-         QStringLiteral(" INNER JOIN ConvEnceFat ON (ConvEnceFat.CodEmpresa = C.CODEMPRESA AND ConvEnceFat.TipoPedido = C.TIPOPEDIDO"),
-         QStringLiteral("                        AND ConvEnceFat.CodPedido = C.CODPEDIDO)"),
-         QStringLiteral(" INNER JOIN DocuRec ON (DocuRec.CodEmpresa = ConvEnceFat.CodEmpresa And"),
-         QStringLiteral("                        DocuRec.NumDocOrig = ConvEnceFat.TipoPedido||ConvEnceFat.CodPedido)"),
-         OrdensDoPeriodo});
-    LigaPeriodo(q, P);
-    LeTodas(C, q, [&Documento](const db::Query& q) { Documento(PedidoDaLinha(q), LinhaConvenio(q)); });
+    PorPedido(C, P, "Periodo.Convenios",
+              QStringLiteral("ConvEnceFat.Convenio, DocuRec.Dt_Emissao, DocuRec.Dt_Vencimento, DocuRec.ValorDocto"),
+              {QStringLiteral(" INNER JOIN ConvEnceFat ON (ConvEnceFat.CodEmpresa = C.CODEMPRESA AND ConvEnceFat.TipoPedido = C.TIPOPEDIDO"),
+               QStringLiteral("                        AND ConvEnceFat.CodPedido = C.CODPEDIDO)"),
+               QStringLiteral(" INNER JOIN DocuRec ON (DocuRec.CodEmpresa = ConvEnceFat.CodEmpresa And"),
+               QStringLiteral("                        DocuRec.NumDocOrig = ConvEnceFat.TipoPedido||ConvEnceFat.CodPedido)")},
+              false, LinhaConvenio, Documento);
 }
 
 void ParcelasDoPeriodo(Comandos& C, const Periodo& P,
@@ -483,28 +492,18 @@ void ParcelasDoPeriodo(Comandos& C, const Periodo& P,
         const QString n = StrZero(QString::number(k), 2);
         colunas << QStringLiteral("ParcPedC.VlrParc%1, ParcPedC.VencParc%1").arg(n);
     }
-    db::Query& q = C.Comando("Periodo.ParcPedC",
-                             {ChavesDoPedido, QStringLiteral("       ") + colunas.join(QStringLiteral(", ")),
-                              QStringLiteral("  FROM PEDIDOC C"),
-                              QStringLiteral(" INNER JOIN ParcPedC ON (ParcPedC.CodEmpresa = C.CODEMPRESA"),
-                              QStringLiteral("   AND ParcPedC.TipoPedido = C.TIPOPEDIDO AND ParcPedC.Codpedido = C.CODPEDIDO)"),
-                              OrdensDoPeriodo});
-    LigaPeriodo(q, P);
-    LeTodas(C, q, [&Parcelas](const db::Query& q) { Parcelas(PedidoDaLinha(q), LinhaParcelas(q)); });
+    PorPedido(C, P, "Periodo.ParcPedC", colunas.join(QStringLiteral(", ")),
+              {QStringLiteral(" INNER JOIN ParcPedC ON (ParcPedC.CodEmpresa = C.CODEMPRESA"),
+               QStringLiteral("   AND ParcPedC.TipoPedido = C.TIPOPEDIDO AND ParcPedC.Codpedido = C.CODPEDIDO)")},
+              false, LinhaParcelas, Parcelas);
 }
 
 void FinanciamentosDoPeriodo(Comandos& C, const Periodo& P,
                              const std::function<void(const LinhaPedido&, const Financiamento&)>& Financiamento)
 {
-    db::Query& q = C.Comando(
-        "Periodo.Financiamento",
-        {ChavesDoPedido,
-         QStringLiteral("       F.CodPlano, F.DescFormaPgto, F.CodFinanceira, F.ValorMensalidade"),
-         QStringLiteral("  FROM PEDIDOC C"),
-         QStringLiteral(" INNER JOIN Financiamento F ON (F.CodVenda = C.CODPEDIDO AND F.CodEmpresa = :EmpresaGadget)"),
-         OrdensDoPeriodo});
-    LigaPeriodo(q, P, true);
-    LeTodas(C, q, [&Financiamento](const db::Query& q) { Financiamento(PedidoDaLinha(q), LinhaFinanciamento(q)); });
+    PorPedido(C, P, "Periodo.Financiamento", QStringLiteral("F.CodPlano, F.DescFormaPgto, F.CodFinanceira, F.ValorMensalidade"),
+              {QStringLiteral(" INNER JOIN Financiamento F ON (F.CodVenda = C.CODPEDIDO AND F.CodEmpresa = :EmpresaGadget)")},
+              true, LinhaFinanciamento, Financiamento);
 }
 
 void ProdutosDoPeriodo(Comandos& C, const Periodo& P, std::optional<bool> Medio,
