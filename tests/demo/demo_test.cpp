@@ -141,8 +141,9 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
             const QString texto = figura(*host, qual);
             EXPECT_TRUE(naoZero(texto)) << qual.toStdString() << " = " << texto.toStdString();
         }
-        if (QString::fromLatin1(p.nome) == QLatin1String("Quillet"))
+        if (QString::fromLatin1(p.nome) == QLatin1String("Quillet")) {
             EXPECT_GT(maiorPonto(*host), 0.0);
+        }
         EXPECT_TRUE(mostraTexto(*host, p.filial)) << p.filial.toStdString();
         const bool falhou = ::testing::Test::HasFailure();
         if (falhou && !jaFalhou)
