@@ -48,24 +48,20 @@ void TdmRentabilidade::AntecipaPeriodo(const QDate& DataInicial, const QDate& Da
         FTotaisItens.insert(chave, TotalItens);
         FLidosDoPeriodo.insert(chave, {});
     });
-    const auto lido = [this](const LinhaPedido& Pedido) {
-        const auto it = FLidosDoPeriodo.find(ChavePedido(Pedido));
-        return it == FLidosDoPeriodo.end() ? nullptr : &*it;
-    };
-    ChequesDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const Cheque& c) {
-        if (PagamentoLido* l = lido(Pedido))
+    ChequesDoPeriodo(FComandos, p, [this](const LinhaPedido& Pedido, const Cheque& c) {
+        if (PagamentoLido* l = LidoDoPeriodo(Pedido))
             l->Cheques.push_back(c);
     });
-    ConveniosDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const DocumentoConvenio& d) {
-        if (PagamentoLido* l = lido(Pedido))
+    ConveniosDoPeriodo(FComandos, p, [this](const LinhaPedido& Pedido, const DocumentoConvenio& d) {
+        if (PagamentoLido* l = LidoDoPeriodo(Pedido))
             l->Convenios.push_back(d);
     });
-    ParcelasDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const std::vector<ParcelaPedido>& Parcelas) {
-        if (PagamentoLido* l = lido(Pedido))
+    ParcelasDoPeriodo(FComandos, p, [this](const LinhaPedido& Pedido, const std::vector<ParcelaPedido>& Parcelas) {
+        if (PagamentoLido* l = LidoDoPeriodo(Pedido))
             l->Parcelas = Parcelas;
     });
-    FinanciamentosDoPeriodo(FComandos, p, [&lido](const LinhaPedido& Pedido, const Financiamento& f) {
-        PagamentoLido* l = lido(Pedido);
+    FinanciamentosDoPeriodo(FComandos, p, [this](const LinhaPedido& Pedido, const Financiamento& f) {
+        PagamentoLido* l = LidoDoPeriodo(Pedido);
         if (l && !l->Financiamento)
             l->Financiamento = f;
     });
@@ -83,7 +79,7 @@ void TdmRentabilidade::AntecipaPeriodo(const QDate& DataInicial, const QDate& Da
         produto.Comissao = x.Comissao;
         if (!x.Preco)
             return;
-        FPrecosAtuais.insert(Chave({x.CodEmpresa, x.CodProd, *medio ? QStringLiteral("M") : QStringLiteral("C")}), *x.Preco);
+        FPrecosAtuais.insert(ChavePrecoAtual(*medio, x.CodEmpresa, x.CodProd), *x.Preco);
         if (!doDia)
             FCustos.insert(Chave({x.CodEmpresa, x.CodProd, QString(), QString()}), *x.Preco);
     });
@@ -99,10 +95,15 @@ void TdmRentabilidade::AntecipaPeriodo(const QDate& DataInicial, const QDate& Da
     }
 }
 
-const TdmRentabilidade::PagamentoLido* TdmRentabilidade::LidoDoPeriodo(const LinhaPedido& Cabec) const
+TdmRentabilidade::PagamentoLido* TdmRentabilidade::LidoDoPeriodo(const LinhaPedido& Cabec)
 {
-    const auto it = FLidosDoPeriodo.constFind(ChavePedido(Cabec));
-    return it == FLidosDoPeriodo.constEnd() ? nullptr : &*it;
+    const auto it = FLidosDoPeriodo.find(ChavePedido(Cabec));
+    return it == FLidosDoPeriodo.end() ? nullptr : &*it;
+}
+
+QString TdmRentabilidade::ChavePrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd)
+{
+    return Chave({CodEmpresa, CodProd, Medio ? QStringLiteral("M") : QStringLiteral("C")});
 }
 
 const QString& TdmRentabilidade::ChavePedido(const LinhaPedido& Cabec) const
@@ -150,7 +151,7 @@ bool TdmRentabilidade::FIncluiComissaoRentabilidade()
 
 double TdmRentabilidade::PrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd)
 {
-    const QString chave = Chave({CodEmpresa, CodProd, Medio ? QStringLiteral("M") : QStringLiteral("C")});
+    const QString chave = ChavePrecoAtual(Medio, CodEmpresa, CodProd);
     const auto it = FPrecosAtuais.constFind(chave);
     if (it != FPrecosAtuais.constEnd())
         return *it;

@@ -138,7 +138,9 @@ private:
     double ComissaoVendedor(const QString& CodVendedor);
     rentabilidade::Comissoes ComissoesDe(const rentabilidade::LinhaPedido& Cabec, const rentabilidade::LinhaPedido& Item);
     double PrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd);
-    const PagamentoLido* LidoDoPeriodo(const rentabilidade::LinhaPedido& Cabec) const;
+    // What AntecipaPeriodo read of the order; none when the period did not hold it.
+    PagamentoLido* LidoDoPeriodo(const rentabilidade::LinhaPedido& Cabec);
+    static QString ChavePrecoAtual(bool Medio, const QString& CodEmpresa, const QString& CodProd);
     double PrecoDiaVenda(bool Medio, const QString& CodEmpresa, const QString& CodProd, const QDateTime& DataVenda,
                          const QString& CodGrade);
     PagamentoPedido CalculaPagamento(const rentabilidade::LinhaPedido& Cabec);
