@@ -11,7 +11,7 @@
 #     A gadget program (one that links the gadget start-up) draws its own preview for the
 #     panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140, made
 #     offscreen on sample figures without a database. The panel loads it from the folder
-#     "previews" beside its own program, so it installs there with the programs.
+#     "previews" beside its own program; installed, from the package's data folder.
 #   zb_programa(<name> SOURCES <files...> DEPS <targets...>)
 #     A program's facts: its descriptor (programa.cpp) and what it names, its icon's resource and
 #     its own settings dialog where it has one, as the static library programa_<name>, which the

@@ -4,11 +4,18 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLabel>
 
 QString TfrmPrints::pastaDasPrevias()
 {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("previews"));
+    // In the build folder the previews are drawn beside the programs; installed, they are
+    // in the package's data folder.
+    const QDir programas(QCoreApplication::applicationDirPath());
+    const QString aoLado = programas.filePath(QStringLiteral("previews"));
+    if (QFileInfo(aoLado).isDir())
+        return aoLado;
+    return QDir::cleanPath(programas.filePath(QStringLiteral(ZB_PREVIEWS_INSTALLED)));
 }
 
 TfrmPrints::TfrmPrints(const QString& pasta, QWidget* parent) : QWidget(parent)

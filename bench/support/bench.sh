@@ -4,10 +4,11 @@
 # the checkout and $build the build folder set:
 #
 #   bench_build TARGET JOBS   configures $build (Release) and builds TARGET with JOBS jobs
-#   bench_server              starts the loopback Firebird server unless it runs (the end stops
-#                             it again then, and removes $workdir unless ZB_BENCH_KEEP is set)
-#                             and exports its administrator login as ISC_USER / ISC_PASSWORD
-#   bench_folder DIR          DIR, made if missing, where the server may write
+#   bench_server              starts the benchmarks' own loopback Firebird server (scripts/fbserver,
+#                             from $dir/server, as the user running them; the end stops it and
+#                             removes $workdir unless ZB_BENCH_KEEP is set), exports its address as
+#                             ZB_FB_SERVER and its administrator login as ISC_USER / ISC_PASSWORD
+#   bench_folder DIR          DIR, made if missing, private to the user (the server runs as them)
 #   bench_fill DB [SQL...]    a new ERP database DB holding the ranking benchmark's year of
 #                             sales (bench/rankings/generate.sql), then what SQL... add
 #   bench_db [SQL...]         $db: ZB_BENCH_DB when set, else one filled by bench_fill in a new
@@ -30,16 +31,16 @@ bench_build() {
 
 bench_cleanup() {
   if [ -n "$workdir" ] && [ -z "${ZB_BENCH_KEEP:-}" ]; then rm -rf "$workdir"; fi
-  if [ "$state" = started ]; then "$here/scripts/fbserver" stop; fi
+  "$here/scripts/fbserver" stop "$dir/server" || true
 }
 
 bench_server() {
-  state=$("$here/scripts/fbserver" start)
+  mkdir -p "$dir"
   trap bench_cleanup EXIT
-  # The administrator login Debian generated for this machine's server; it never enters the repo.
+  "$here/scripts/fbserver" start "$dir/server"
   # shellcheck disable=SC1091
-  . /etc/firebird/3.0/SYSDBA.password
-  export ISC_USER ISC_PASSWORD
+  . "$dir/server/env"
+  export ZB_FB_SERVER ISC_USER ISC_PASSWORD
 }
 
 bench_quiet() {
@@ -48,8 +49,7 @@ bench_quiet() {
 
 bench_folder() {
   mkdir -p "$1"
-  chown firebird:firebird "$1"
-  chmod 0770 "$1"
+  chmod 0700 "$1"
 }
 
 bench_fill() {
@@ -69,7 +69,7 @@ bench_db() {
   if [ -z "$db" ]; then
     workdir=$(mktemp -d /tmp/zbbench.XXXXXX)
     bench_folder "$workdir"
-    db="127.0.0.1:$workdir/bench.fdb"
+    db="$ZB_FB_SERVER:$workdir/bench.fdb"
     bench_fill "$db" "$@"
   fi
 }
@@ -77,13 +77,13 @@ bench_db() {
 # A whole copy of the database file $1 as $2: a full shutdown closes the file on the server
 # first.
 bench_copy() {
-  gfix -shut full -force 0 "127.0.0.1:$1"
-  cp --sparse=always "$1" "$2.part" || { gfix -online "127.0.0.1:$1"; exit 1; }
-  gfix -online "127.0.0.1:$1"
+  gfix -shut full -force 0 "$ZB_FB_SERVER:$1"
+  cp --sparse=always "$1" "$2.part" || { gfix -online "$ZB_FB_SERVER:$1"; exit 1; }
+  gfix -online "$ZB_FB_SERVER:$1"
   chown firebird:firebird "$2.part"
   chmod 0660 "$2.part"
   mv "$2.part" "$2"
-  gfix -online "127.0.0.1:$2"
+  gfix -online "$ZB_FB_SERVER:$2"
 }
 
 # The databases are made under another name and renamed when whole, so that one cut short
@@ -98,14 +98,14 @@ bench_kept() {
     bench_remade=1
   fi
   if [ ! -e "$dir/rankings.fdb" ]; then
-    bench_fill "127.0.0.1:$dir/rankings.new"
+    bench_fill "$ZB_FB_SERVER:$dir/rankings.new"
     mv "$dir/rankings.new" "$dir/rankings.fdb"
   fi
   if [ ! -e "$db" ]; then
-    echo "Copying it into 127.0.0.1:$db, adding $* ..."
+    echo "Copying it into $ZB_FB_SERVER:$db, adding $* ..."
     bench_copy "$dir/rankings.fdb" "$db.new"
     for sql in "$@"; do
-      isql-fb -b -q -sql_dialect 1 -ch UTF8 -i "$sql" "127.0.0.1:$db.new" 2> >(bench_quiet)
+      isql-fb -b -q -sql_dialect 1 -ch UTF8 -i "$sql" "$ZB_FB_SERVER:$db.new" 2> >(bench_quiet)
     done
     mv "$db.new" "$db"
   fi
@@ -113,9 +113,9 @@ bench_kept() {
 
 bench_indices() {
   if [ -e "$2" ]; then return; fi
-  echo "Copying it with the foreign-key indexes into 127.0.0.1:$2 ..."
+  echo "Copying it with the foreign-key indexes into $ZB_FB_SERVER:$2 ..."
   bench_copy "$1" "$2.new"
-  isql-fb -b -q -sql_dialect 1 "127.0.0.1:$2.new" 2> >(bench_quiet) <<'EOF'
+  isql-fb -b -q -sql_dialect 1 "$ZB_FB_SERVER:$2.new" 2> >(bench_quiet) <<'EOF'
 CREATE INDEX FK_PEDIDOI_PRODUTO ON PEDIDOI (CODPROD);
 CREATE INDEX FK_PEDIDOC_CLIENTE ON PEDIDOC (CODCLIENTE);
 CREATE INDEX FK_PEDIDOC_VENDEND ON PEDIDOC (CODVENDEDOR);

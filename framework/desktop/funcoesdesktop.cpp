@@ -9,6 +9,7 @@
 #include "platform/ui/messages.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QPointer>
 
 namespace {
@@ -59,7 +60,13 @@ void IniciarComWindows(const QString& Gadget, bool Adicionar)
                             .arg(Gadget, desktop::writableByOthersReason(inseguro), desktop::MSG_SOMENTE_USUARIO_ALTERA));
         return;
     }
-    desktop::addAutostartEntry(Gadget, programa);
+    desktop::addAutostartEntry(Gadget, programa, NomeDoIcone(programa));
+}
+
+QString NomeDoIcone(const QString& Programa)
+{
+    // The package installs each program's picture under this name (packaging/CMakeLists.txt).
+    return QStringLiteral("brontel-gadgets-") + QFileInfo(Programa).fileName().toLower();
 }
 
 void CriaIcone(ui::HostForm* Form, const QString& Nome) { desktop::addTrayIcon(Form, Nome); }

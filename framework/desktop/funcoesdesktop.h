@@ -30,6 +30,8 @@ void VerificaExeAberto(const QString& NomeForm);
 // without, that one entry is removed. A program whose file or folder another user can change
 // enters no session start: its entry is removed and a warning names the path.
 void IniciarComWindows(const QString& Gadget, bool Adicionar);
+// The desktop icon theme's name of a program's picture, as its session start entry names it.
+QString NomeDoIcone(const QString& Programa);
 
 // The notification-area icon of `Form` with the tooltip `Nome` (its first 127 characters),
 // replacing the one last added. Nothing shows where the desktop has no notification area.

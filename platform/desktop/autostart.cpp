@@ -67,21 +67,23 @@ QString desktopExecArgument(const QString& argument)
     return escapeStringValue(quoted);
 }
 
-QByteArray autostartEntryText(const QString& displayName, const QString& programPath)
+QByteArray autostartEntryText(const QString& displayName, const QString& programPath, const QString& iconName)
 {
-    const QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nExec=%2\n")
-                             .arg(escapeStringValue(displayName), desktopExecArgument(programPath));
+    QString text = QStringLiteral("[Desktop Entry]\nType=Application\nName=%1\nTryExec=%2\nExec=%3\n")
+                       .arg(escapeStringValue(displayName), escapeStringValue(programPath), desktopExecArgument(programPath));
+    if (!iconName.isEmpty())
+        text += QStringLiteral("Icon=%1\n").arg(escapeStringValue(iconName));
     return text.toUtf8();
 }
 
-bool addAutostartEntry(const QString& displayName, const QString& programPath)
+bool addAutostartEntry(const QString& displayName, const QString& programPath, const QString& iconName)
 {
     if (!QDir().mkpath(autostartFolderPath()))
         return false;
     QSaveFile file(autostartEntryPath(displayName));
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    file.write(autostartEntryText(displayName, programPath));
+    file.write(autostartEntryText(displayName, programPath, iconName));
     return file.commit();
 }
 

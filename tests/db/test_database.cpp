@@ -44,9 +44,9 @@ TEST(Connection, ConnectsAndFailsCleanly)
     const Failure failures[] = {
         {"wrong password", "L", "", "", zbtest::databaseName(), zbtest::password() + "x"},
         {"no server", "R", "0", "127.0.0.1/3059", zbtest::databasePath(), zbtest::password()},
-        {"unknown protocol", "R", "-1", "127.0.0.1", zbtest::databasePath(), zbtest::password()},
-        {"named pipes", "R", "1", "127.0.0.1", zbtest::databasePath(), zbtest::password()},
-        {"no such file", "R", "0", "127.0.0.1", "/nao/existe.fdb", zbtest::password()},
+        {"unknown protocol", "R", "-1", zbtest::serverAddress(), zbtest::databasePath(), zbtest::password()},
+        {"named pipes", "R", "1", zbtest::serverAddress(), zbtest::databasePath(), zbtest::password()},
+        {"no such file", "R", "0", zbtest::serverAddress(), "/nao/existe.fdb", zbtest::password()},
     };
     for (const Failure& f : failures) {
         TConexao c;

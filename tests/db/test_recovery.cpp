@@ -256,11 +256,7 @@ TEST(AccentedPath, OpensOnTheServer)
     ZB_REQUIRE_DATABASE();
     const QString folder = qEnvironmentVariable("ZB_TEST_DBDIR") + QString::fromUtf8("/Relatórios João");
     ASSERT_TRUE(QDir().mkpath(folder));
-    // The server writes the file as its own user.
-    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
-                                      QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther | QFile::WriteOther |
-                                      QFile::ExeOther);
-    const QString name = QStringLiteral("127.0.0.1:") + folder + QString::fromUtf8("/gestão.fdb");
+    const QString name = zbtest::serverAddress() + QLatin1Char(':') + folder + QString::fromUtf8("/gestão.fdb");
     if (!QFile::exists(folder + QString::fromUtf8("/gestão.fdb"))) {
         ASSERT_TRUE(makeDatabase(name, false));
     }

@@ -11,28 +11,35 @@
 
 namespace {
 
-// How a desktop-entry reader turns a value into the program's arguments: the string escapes
-// first, then the %% field code, then the quoting rules.
-QStringList execArguments(QString value)
+// A string value as a desktop-entry reader takes it: its escapes undone.
+QString unescaped(const QString& value)
 {
-    QString unescaped;
+    QString out;
     for (qsizetype i = 0; i < value.size(); ++i) {
         if (value[i] == '\\' && i + 1 < value.size()) {
             const QChar n = value[++i];
-            unescaped += n == 's' ? QChar(' ') : n == 'n' ? QChar('\n') : n == 't' ? QChar('\t') : n == 'r' ? QChar('\r') : n;
+            out += n == 's' ? QChar(' ') : n == 'n' ? QChar('\n') : n == 't' ? QChar('\t') : n == 'r' ? QChar('\r') : n;
         } else {
-            unescaped += value[i];
+            out += value[i];
         }
     }
-    unescaped.replace("%%", "%");
+    return out;
+}
+
+// How a desktop-entry reader turns a value into the program's arguments: the string escapes
+// first, then the %% field code, then the quoting rules.
+QStringList execArguments(const QString& value)
+{
+    QString text = unescaped(value);
+    text.replace("%%", "%");
     QStringList args;
     QString current;
     bool quoted = false, inArg = false;
-    for (qsizetype i = 0; i < unescaped.size(); ++i) {
-        const QChar c = unescaped[i];
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
         if (quoted) {
-            if (c == '\\' && i + 1 < unescaped.size() && QStringLiteral("\"`$\\").contains(unescaped[i + 1]))
-                current += unescaped[++i];
+            if (c == '\\' && i + 1 < text.size() && QStringLiteral("\"`$\\").contains(text[i + 1]))
+                current += text[++i];
             else if (c == '"')
                 quoted = false;
             else
@@ -81,7 +88,11 @@ TEST(Autostart, EntryNamesTheGadgetAndRunsThePathAsOneArgument)
 {
     const QByteArray entry = desktop::autostartEntryText("Saldo Disponivel/Circulante", "/tmp/x y/Sablin");
     EXPECT_EQ(entry, QByteArray("[Desktop Entry]\nType=Application\nName=Saldo Disponivel/Circulante\n"
-                                "Exec=\"/tmp/x y/Sablin\"\n"));
+                                "TryExec=/tmp/x y/Sablin\nExec=\"/tmp/x y/Sablin\"\n"));
+    // A session skips an entry whose TryExec names no program: a removed package's gadget
+    // does not start; the icon is the theme's name of the program's picture.
+    EXPECT_EQ(valueOf(desktop::autostartEntryText("Vendas por Hora", "/usr/lib/g/Quillet", "brontel-gadgets-quillet"), "Icon"),
+              "brontel-gadgets-quillet");
 
     const char* paths[] = {
         "/opt/Dalmeron/Gadgets QZT/Quillet", "/tmp/a\"b/Q", "/tmp/$HOME/Q", "/tmp/`id`/Q", "/tmp/a\\b/Q",
@@ -91,6 +102,7 @@ TEST(Autostart, EntryNamesTheGadgetAndRunsThePathAsOneArgument)
         const QString path = QString::fromUtf8(p);
         const QByteArray text = desktop::autostartEntryText("Tendência de Vendas", path);
         EXPECT_EQ(execArguments(valueOf(text, "Exec")), QStringList{path}) << p;
+        EXPECT_EQ(unescaped(valueOf(text, "TryExec")), path) << p;
         EXPECT_EQ(valueOf(text, "Name"), QString::fromUtf8("Tendência de Vendas"));
     }
 }

@@ -1,4 +1,5 @@
 #include "tests/panel/panelfixture.h"
+#include "tests/support/tcpforwarder.h"
 
 #include "panel/tfrmconfig.h"
 #include "platform/desktop/inifile.h"
@@ -124,6 +125,10 @@ TEST_F(ConfigDialogTest, SavesEachConnectionKindTestsItAndCloses)
 {
     ZB_REQUIRE_DATABASE();
     const QString path = zbtest::databasePath();
+    // A server given by address takes no port: Firebird's own (3050) on a loopback address of
+    // its own leads to the test server. A name may carry the test server's port.
+    zbtest::TcpForwarder standardPort(0, "127.0.0.2", 3050);
+    const QString address = "127.0.0.2", name = QStringLiteral("localhost/%1").arg(zbtest::serverPort());
     const struct {
         const char* what;
         std::function<void(ConfigDialogTest&)> kind;
@@ -132,10 +137,10 @@ TEST_F(ConfigDialogTest, SavesEachConnectionKindTestsItAndCloses)
     } cases[] = {
         {"local", [&](auto& t) { t.edit("edtCaminhoBanco")->setText(zbtest::databaseName()); }, "  /opt/g  ",
          {"L", "0", "", "", zbtest::databaseName(), "/opt/g/"}},
-        {"address and TCP", [&](auto& t) { t.remota("127.0.0.1", 0); }, "/opt/g/",
-         {"R", "0", "127.0.0.1", "0", path, "/opt/g/"}},
-        {"name without protocol", [&](auto& t) { t.remota("localhost", -1); }, "/opt/g",
-         {"L", "1", "localhost", "-1", "localhost:" + path, "/opt/g/"}},
+        {"address and TCP", [&](auto& t) { t.remota(address, 0); }, "/opt/g/",
+         {"R", "0", address, "0", path, "/opt/g/"}},
+        {"name without protocol", [&](auto& t) { t.remota(name, -1); }, "/opt/g",
+         {"L", "1", name, "-1", name + ":" + path, "/opt/g/"}},
     };
     for (const auto& c : cases) {
         open();
@@ -159,7 +164,7 @@ TEST_F(ConfigDialogTest, SavesEachConnectionKindTestsItAndCloses)
     // Reopened, the server given by name shows as a remote connection with the path alone.
     open();
     EXPECT_TRUE(w<QRadioButton>("rdbRemota")->isChecked());
-    EXPECT_EQ(edit("edtServidor")->text(), "localhost");
+    EXPECT_EQ(edit("edtServidor")->text(), name);
     EXPECT_EQ(edit("edtCaminhoBanco")->text(), path);
     EXPECT_EQ(w<QComboBox>("ppbProtocolo")->currentIndex(), -1);
     EXPECT_EQ(edit("edtSenha")->text(), zbtest::password());

@@ -224,7 +224,8 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
     ASSERT_TRUE(appears(entry));
     QFile f(entry);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_EQ(f.readAll(), desktop::autostartEntryText(tessaly->displayName, realProgram("Tessaly")));
+    EXPECT_EQ(f.readAll(), desktop::autostartEntryText(tessaly->displayName, realProgram("Tessaly"),
+                                                       "brontel-gadgets-tessaly"));
     EXPECT_TRUE(sectionLines(xdg.readIni(), tessaly->section).contains("Listar=0"));
 
     // A second start ends at once and silently, before it even looks for the settings file.

@@ -1,5 +1,7 @@
 #include "tests/support/tcpforwarder.h"
 
+#include "tests/support/testenv.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netinet/in.h>
@@ -26,7 +28,7 @@ sockaddr_in loopback(std::uint16_t port)
     return a;
 }
 
-int listenOn(std::uint16_t port)
+int listenOn(std::uint32_t address, std::uint16_t port)
 {
     const int fd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (fd < 0)
@@ -34,6 +36,7 @@ int listenOn(std::uint16_t port)
     const int one = 1;
     ::setsockopt(fd, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
     sockaddr_in a = loopback(port);
+    a.sin_addr.s_addr = address;
     if (::bind(fd, reinterpret_cast<sockaddr*>(&a), sizeof a) != 0 || ::listen(fd, 16) != 0) {
         ::close(fd);
         return -1;
@@ -81,9 +84,12 @@ struct TcpForwarder::State {
     }
 };
 
-TcpForwarder::TcpForwarder(std::uint16_t targetPort) : target_(targetPort), state_(new State)
+TcpForwarder::TcpForwarder(std::uint16_t targetPort, const char* listenAddress, std::uint16_t listenPort)
+    : target_(targetPort ? targetPort : serverPort()), state_(new State)
 {
-    state_->listenFd = listenOn(0);
+    if (::inet_pton(AF_INET, listenAddress, &address_) != 1)
+        throw std::runtime_error("the forwarder's address is not an IPv4 address");
+    state_->listenFd = listenOn(address_, listenPort);
     if (state_->listenFd < 0 || ::pipe2(wake_, O_CLOEXEC) != 0)
         throw std::runtime_error("the forwarder cannot listen on loopback");
     sockaddr_in a{};
@@ -110,7 +116,12 @@ TcpForwarder::~TcpForwarder()
     delete state_;
 }
 
-QString TcpForwarder::server() const { return QStringLiteral("127.0.0.1/%1").arg(port_); }
+QString TcpForwarder::server() const
+{
+    char text[INET_ADDRSTRLEN] = {};
+    ::inet_ntop(AF_INET, &address_, text, sizeof text);
+    return QStringLiteral("%1/%2").arg(QString::fromLatin1(text)).arg(port_);
+}
 
 int TcpForwarder::accepted() const { return state_->accepted.load(); }
 
@@ -147,7 +158,7 @@ void TcpForwarder::restore()
 {
     command([this] {
         if (state_->listenFd < 0)
-            state_->listenFd = listenOn(port_);
+            state_->listenFd = listenOn(address_, port_);
     });
 }
 

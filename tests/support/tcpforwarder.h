@@ -1,9 +1,9 @@
 #pragma once
 // A TCP forwarder on loopback between a client under test and a server (by default the
-// Firebird test server on 127.0.0.1:3050), so a test can take the network away and give it
+// Firebird test server that scripts/test started), so a test can take the network away and give it
 // back, or stand in for a host that accepts connections and never answers.
 //
-//   zbtest::TcpForwarder net;                  // forwards 127.0.0.1:net.port() to :3050
+//   zbtest::TcpForwarder net;                  // forwards 127.0.0.1:net.port() to the test server
 //   conexao.setConfiguracao("R", "0", net.server(), zbtest::databasePath(), ...);
 //   net.drop();       // every open connection cut, new ones refused
 //   net.restore();    // listening again on the same port, forwarding
@@ -24,13 +24,16 @@ namespace zbtest {
 
 class TcpForwarder {
 public:
-    explicit TcpForwarder(std::uint16_t targetPort = 3050);
+    // Forwards to 127.0.0.1:targetPort (0: the test server's port), listening on the loopback
+    // address and port given (0: a free one). Throws when it cannot listen there.
+    explicit TcpForwarder(std::uint16_t targetPort = 0, const char* listenAddress = "127.0.0.1",
+                          std::uint16_t listenPort = 0);
     ~TcpForwarder();
     TcpForwarder(const TcpForwarder&) = delete;
     TcpForwarder& operator=(const TcpForwarder&) = delete;
 
     std::uint16_t port() const { return port_; }
-    // "127.0.0.1/<port>": a Firebird server name that goes through the forwarder.
+    // "<address>/<port>": a Firebird server name that goes through the forwarder.
     QString server() const;
     // Connections accepted from now on are held open and never answered nor forwarded.
     void setSilent(bool silent);
@@ -48,6 +51,7 @@ private:
     void command(std::function<void()> fn);
 
     std::uint16_t target_;
+    std::uint32_t address_ = 0; // network order
     std::uint16_t port_ = 0;
     int wake_[2] = {-1, -1};
     std::thread thread_;

@@ -31,6 +31,8 @@ void restore(const char* name, bool had, const QByteArray& value)
 }
 } // namespace
 
+QString serverAddress() { return env("ZB_TEST_SERVER"); }
+std::uint16_t serverPort() { return static_cast<std::uint16_t>(env("ZB_TEST_PORT").toUInt()); }
 QString databaseName() { return env("ZB_TEST_DB"); }
 QString databasePath()
 {
@@ -49,7 +51,7 @@ QString freshDatabase(const QString& tag, const QString& extraSql)
     const QString dir = env("ZB_TEST_DBDIR");
     const QString file = QStringLiteral("%1/%2-%3.fdb")
                              .arg(dir, tag, QUuid::createUuid().toString(QUuid::Id128).left(12));
-    const QString name = QStringLiteral("127.0.0.1:") + file;
+    const QString name = serverAddress() + QLatin1Char(':') + file;
     QStringList args{name};
     for (const QString& f : QDir(sourceDir() + "/tests/fixtures/erp/data").entryList({"*.sql"}, QDir::Files, QDir::Name))
         args << sourceDir() + "/tests/fixtures/erp/data/" + f;

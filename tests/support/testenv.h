@@ -7,13 +7,18 @@
 #include <QTemporaryDir>
 #include <QByteArray>
 
+#include <cstdint>
 #include <memory>
 
 namespace zbtest {
 
-// The fixture ERP database created by scripts/test ("127.0.0.1:/tmp/zbtest.X/erp.fdb").
+// The test server that scripts/test started, as a connection name's server part
+// ("127.0.0.1/PORT"), and its port.
+QString serverAddress();
+std::uint16_t serverPort();
+// The fixture ERP database created by scripts/test ("127.0.0.1/PORT:/tmp/zbtest.X/erp.fdb").
 QString databaseName();
-// Its local path on the server machine (the part after "127.0.0.1:").
+// Its local path on the server machine (the part after the server).
 QString databasePath();
 QString user();
 QString password();
