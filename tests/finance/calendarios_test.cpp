@@ -217,9 +217,10 @@ TEST_F(CalendariosTest, ReceivablesOfTheDayAndTheMonthsMarkers)
     EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), QStringList({"R$ 0,00", "R$ 0,00", "R$ 0,00"}));
     // Dates of the same month: no new marking.
     EXPECT_EQ(g.consultasDatas, 1);
-    // A window in which nothing may happen: past the marking's one-second timer, a marking the
-    // moves had asked for would have run.
-    QTest::qWait(1300);
+    // No marking is on its way: the moves would have armed the marking's one-second timer, and
+    // no refresh runs that could arm it.
+    EXPECT_FALSE(g.FMarcador->Timer().isEnabled());
+    EXPECT_FALSE(g.AtualizacaoEmAndamento());
     EXPECT_EQ(g.consultasDatas, 1);
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1, 5, 20, 31}));
 }
@@ -244,10 +245,7 @@ TEST_F(CalendariosTest, AMonthChangeShowsNoOldMarkersAndIsMarkedOnceASecondLater
                                                 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({28}));
     if (dentroDoSegundo) {
-        const int marcacoes = g.consultasDatas;
-        // A window in which no further marking may come, past the marking's one-second timer.
-        QTest::qWait(1200);
-        EXPECT_EQ(marcacoes, 2);
+        // Nothing further can come: the marking's timer is off and no refresh runs.
         EXPECT_EQ(g.consultasDatas, 2);   // one marking for the three moves
     }
 }

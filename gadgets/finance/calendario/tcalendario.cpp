@@ -217,15 +217,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
 
     if (lido->cabeca) {
         try {
-            ArmarTimerPrincipal(Config()->AtualizaDados());
-            const double opacidade = OpacidadeDe(brfmt::strToInt(Config()->Transparencia()));
-            RDia->setOpacity(opacidade);
-            RCalendario->setOpacity(opacidade);
-            frmPrincipal->setStayOnTop(Config()->SempreVisivel() == QLatin1String("1"));
-            DestroiIcone();
-            CriaIcone(frmPrincipal, getTitulo());
-            if (!Inic() || !Inic()->IniciandoGadget())
-                EscondeBarraTarefa();
+            CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());
         } catch (...) {
             FMarcador->Libera();
             throw;
