@@ -76,6 +76,7 @@
 
 #include <Qt>
 
+#include "framework/gadget/agendaatualizacoes.h"
 #include "framework/gadget/avisoerros.h"
 #include "framework/gadget/resultadoatualizacao.h"
 #include "framework/gadget/tatualizador.h"
@@ -89,7 +90,6 @@ class QPixmap;
 class TConfig;
 class TConexao;
 class TInicializacao;
-class TAgendaAtualizacoes;
 class TArrasteGadget;
 class TEsmaecimentoMenu;
 class TMenuGadget;

@@ -217,10 +217,10 @@ TEST_F(CalendariosTest, ReceivablesOfTheDayAndTheMonthsMarkers)
     EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), QStringList({"R$ 0,00", "R$ 0,00", "R$ 0,00"}));
     // Dates of the same month: no new marking.
     EXPECT_EQ(g.consultasDatas, 1);
-    // No marking is on its way: the moves would have armed the marking's one-second timer, and
-    // no refresh runs that could arm it.
-    EXPECT_FALSE(g.FMarcador->Timer().isEnabled());
-    EXPECT_FALSE(g.AtualizacaoEmAndamento());
+    // Past the marking's one-second timer, with no refresh running: a marking the moves had
+    // asked for would have run by then.
+    ASSERT_TRUE(uitest::waitUntil([&] { return !g.FMarcador->Timer().isEnabled() && !g.AtualizacaoEmAndamento(); },
+                                  10000));
     EXPECT_EQ(g.consultasDatas, 1);
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1, 5, 20, 31}));
 }

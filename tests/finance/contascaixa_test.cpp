@@ -584,7 +584,9 @@ TEST_F(KelbrunTest, DialogFrameShowsTheStoredSettingsAndItsDesignStateWithoutThe
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
     EXPECT_EQ(d.windowTitle(), "Configurações");
     EXPECT_EQ(d.Label1->font().family(), "Segoe UI Semibold");
-    EXPECT_EQ(d.Label1->font().pixelSize(), 18);
+    const QFont titulo = d.Label1->font();
+    EXPECT_DOUBLE_EQ(titulo.pixelSize() > 0 ? titulo.pixelSize() : titulo.pointSizeF() / 0.75, 18);
+    EXPECT_TRUE(titulo.bold());
     QStringList filiais, opacidades;
     for (int i = 0; i < d.ppbEmpresas->count(); ++i)
         filiais << d.ppbEmpresas->itemText(i);

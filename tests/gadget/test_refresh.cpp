@@ -162,8 +162,9 @@ TEST_F(GadgetTest, EachRefreshsOutcomeIsSignalledByItsAgendaOnce)
         g.corpo = c.corpo;
         QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
         g.IniciarGadget(nullptr);
-        if (terminadas.isEmpty())
+        if (terminadas.isEmpty()) {
             ASSERT_TRUE(terminadas.wait(10000));
+        }
         EXPECT_FALSE(g.AtualizacaoEmAndamento());
         ASSERT_EQ(terminadas.size(), 1);
         const auto r = terminadas.at(0).at(0).value<ResultadoAtualizacao>();
