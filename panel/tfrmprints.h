@@ -1,5 +1,5 @@
 #pragma once
-// The hidden form that holds the thirteen gadget previews the panel window shows. Created at
+// The hidden form that holds the gadget previews the panel window shows. Created at
 // start-up and never shown; each preview is a label named after its picture (imgAbcProdutos...).
 //
 // The pictures are the gadgets' own: each gadget program draws its panel on sample figures

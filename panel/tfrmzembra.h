@@ -1,6 +1,6 @@
 #pragma once
 // The control panel's window: a shaped window (the opaque parts of its background picture take
-// the clicks, the rest reaches the desktop) with the thirteen gadget check boxes, the preview of
+// the clicks, the rest reaches the desktop) with the gadgets' check boxes, the preview of
 // the gadget last clicked, "Iniciar Gadgets", "Configurações" and "X". Controls carry their
 // names as objectName ("spbConfigurações" included), so tests find them with findChild.
 

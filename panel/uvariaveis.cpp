@@ -55,14 +55,7 @@ void CarregaConfig()
     if (!QFileInfo::exists(path))
         return;
     const desktop::IniFile ini(path);
-    const ConfigConexao conexao = LeConfigConexao(ini);
-    LocRem = conexao.LocRem;
-    Servidor = conexao.Servidor;
-    Protocolo = conexao.Protocolo;
-    CaminhoBanco = conexao.CaminhoBanco;
-    Usuario = conexao.Usuario;
-    Senha = conexao.Senha;
-    SenhaIlegivel = conexao.SenhaIlegivel;
+    Conexao = LeConfigConexao(ini);
     auto read = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QString::fromLatin1(key)); };
     DiretorioGadgets = read("DiretorioGadgets");
     ModoPainel = read("ModoPainel");

@@ -15,6 +15,7 @@
 //   fields, in the protected form of the shared file (a value written in clear is read too).
 //   Without it the fields stay empty: no password is built into the program.
 
+#include "framework/config/tconfig.h"
 #include "platform/db/database.h"
 
 #include <QPoint>
@@ -28,18 +29,20 @@ class QWidget;
 namespace UVariaveis {
 
 inline QString DiretorioGadgets;
-inline QString Usuario;
+// The connection settings, read as every gadget reads them; the names below are its fields.
+inline ConfigConexao Conexao;
+inline QString& Usuario = Conexao.Usuario;
 // In clear in memory; only the file holds the protected form.
-inline QString Senha;
-inline QString CaminhoBanco;
-inline QString LocRem;
+inline QString& Senha = Conexao.Senha;
+inline QString& CaminhoBanco = Conexao.CaminhoBanco;
+inline QString& LocRem = Conexao.LocRem;
 inline QString Comp;
-inline QString Servidor;
-inline QString Protocolo;
+inline QString& Servidor = Conexao.Servidor;
+inline QString& Protocolo = Conexao.Protocolo;
 inline QString ModoPainel;
 // The file holds a protected password that can no longer be opened (set by CarregaConfig):
 // Senha is then empty and the user must enter it again.
-inline bool SenhaIlegivel = false;
+inline bool& SenhaIlegivel = Conexao.SenhaIlegivel;
 // The connection test's database and transaction, present only while the test runs.
 inline std::unique_ptr<db::Database> BancoGadgets;
 inline std::unique_ptr<db::Transaction> TransacGadgets;

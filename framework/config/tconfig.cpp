@@ -31,14 +31,7 @@ TConfig::TConfig(const QString& Secao) : FSecao(Secao) {}
 void TConfig::CarregarIni()
 {
     const desktop::IniFile ini(desktop::settingsFilePath());
-    const ConfigConexao conexao = LeConfigConexao(ini);
-    FLocRem = conexao.LocRem;
-    FServidor = conexao.Servidor;
-    FProtocolo = conexao.Protocolo;
-    FCaminhoBanco = conexao.CaminhoBanco;
-    FUsuario = conexao.Usuario;
-    FSenha = conexao.Senha;
-    FSenhaIlegivel = conexao.SenhaIlegivel;
+    FConexao = LeConfigConexao(ini);
 
     if (FSecao.isEmpty())
         return;

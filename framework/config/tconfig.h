@@ -49,22 +49,22 @@ public:
     // whose code `SiglaGadget` is (the code passed at start-up, compared in exact letter case).
     void InstanciaVariaveis(const QString& SiglaGadget);
 
-    QString LocRem() const { return FLocRem; }
-    void setLocRem(const QString& v) { FLocRem = v; }
-    QString Servidor() const { return FServidor; }
-    void setServidor(const QString& v) { FServidor = v; }
-    QString Protocolo() const { return FProtocolo; }
-    void setProtocolo(const QString& v) { FProtocolo = v; }
-    QString CaminhoBanco() const { return FCaminhoBanco; }
-    void setCaminhoBanco(const QString& v) { FCaminhoBanco = v; }
-    QString Usuario() const { return FUsuario; }
-    void setUsuario(const QString& v) { FUsuario = v; }
+    QString LocRem() const { return FConexao.LocRem; }
+    void setLocRem(const QString& v) { FConexao.LocRem = v; }
+    QString Servidor() const { return FConexao.Servidor; }
+    void setServidor(const QString& v) { FConexao.Servidor = v; }
+    QString Protocolo() const { return FConexao.Protocolo; }
+    void setProtocolo(const QString& v) { FConexao.Protocolo = v; }
+    QString CaminhoBanco() const { return FConexao.CaminhoBanco; }
+    void setCaminhoBanco(const QString& v) { FConexao.CaminhoBanco = v; }
+    QString Usuario() const { return FConexao.Usuario; }
+    void setUsuario(const QString& v) { FConexao.Usuario = v; }
     // In clear: the protected form exists only in the file.
-    QString Senha() const { return FSenha; }
-    void setSenha(const QString& v) { FSenha = v; }
+    QString Senha() const { return FConexao.Senha; }
+    void setSenha(const QString& v) { FConexao.Senha = v; }
     // The file holds a protected password that can no longer be opened (its key file lost,
     // replaced or damaged): Senha() is then empty and the password must be entered again.
-    bool SenhaIlegivel() const { return FSenhaIlegivel; }
+    bool SenhaIlegivel() const { return FConexao.SenhaIlegivel; }
     QString SempreVisivel() const { return FSempreVisivel; }
     void setSempreVisivel(const QString& v) { FSempreVisivel = v; }
     QString Transparencia() const { return FTransparencia; }
@@ -131,8 +131,7 @@ private:
     QString RetornaContasCaixa() const;
 
     QString FSecao;
-    bool FSenhaIlegivel = false;
-    QString FLocRem, FServidor, FProtocolo, FCaminhoBanco, FUsuario, FSenha;
+    ConfigConexao FConexao;
     QString FSempreVisivel, FTransparencia, FEmpresa, FAtualizaDados, FPosX, FPosY, FIniWindows, FPeriodo;
     QString FDataInicial, FDataFinal, FTipoDeLucro, FListar, FFaturados, FContas, FMargem, FHoraIni, FHoraFim;
     QString FDia, FModo, FMeta, FDevolucoes, FTrocas, FPedidos, FTiposPedido, FHoraIniExp, FHoraFimExp;

@@ -19,47 +19,128 @@
 #include <QComboBox>
 #include <QFileInfo>
 #include <QGroupBox>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTabWidget>
-#include <QVBoxLayout>
 
 QPointer<TFrmConfiguracao> FrmConfiguracao;
 
 namespace {
 
-const QString FamiliaTitulo = QStringLiteral("Segoe UI Semibold");
 const QString FamiliaPadrao = QStringLiteral("Segoe UI");
 // The title's style, "Label1Style1".
 const QColor CorTitulo = QColor::fromRgba(0xFF404040);
-constexpr int LarguraListas = 200;
 
-QLabel* criaRotulo(QWidget* parent, const RotuloConf& r)
+// The control of a piece of the layout, one function for each kind of piece.
+QWidget* criaCampo(const PecaLayout& p, QWidget* dono)
 {
-    auto* l = new QLabel(parent);
-    l->setObjectName(r.nome);
+    auto* campo = new QLineEdit(p.texto, dono);
+    if (p.centralizado)
+        campo->setAlignment(Qt::AlignCenter);
+    campo->setClearButtonEnabled(p.botaoLimpar);
+    return campo;
+}
+
+QWidget* criaRotulo(const PecaLayout& p, QWidget* dono)
+{
+    auto* l = new QLabel(dono);
     l->setTextFormat(Qt::PlainText);
-    l->setText(r.texto);
-    QFont f = l->font();
-    if (r.tamanho > 0)
-        f.setPixelSize(r.tamanho);
-    f.setBold(r.negrito);
-    l->setFont(f);
+    l->setText(p.texto);
+    if (p.centralizado)
+        l->setAlignment(Qt::AlignCenter);
+    if (p.estilo == QLatin1String("Label1Style1")) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, p.cor != 0 ? QColor::fromRgba(p.cor) : CorTitulo);
+        l->setPalette(pal);
+    }
     return l;
 }
 
-QComboBox* criaLista(QWidget* parent, const QString& nome)
+QWidget* criaLista(const PecaLayout& p, QWidget* dono, const ControleConf* conf)
 {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(nome);
-    c->setEditable(false);
-    // Long item texts open a wider popup instead of widening the dialog.
-    c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    c->setMinimumWidth(LarguraListas);
-    return c;
+    auto* lista = new QComboBox(dono);
+    lista->setEditable(false);
+    lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    if (p.nome == QLatin1String("ppbOpacidade"))
+        lista->addItems(ItensOpacidade);
+    else if (conf)
+        lista->addItems(conf->itens);
+    if (conf)
+        lista->setCurrentIndex(conf->inicial);
+    else if (lista->count() > 0)
+        lista->setCurrentIndex(0);
+    return lista;
+}
+
+QWidget* criaMarca(const PecaLayout& p, QWidget* dono, const ControleConf* conf)
+{
+    auto* marca = new QCheckBox(p.texto, dono);
+    if (conf)
+        marca->setChecked(conf->inicial == 1);
+    return marca;
+}
+
+QWidget* criaNumero(QWidget* dono, const ControleConf* conf)
+{
+    auto* caixa = new QSpinBox(dono);
+    caixa->setSingleStep(1);
+    if (conf) {
+        caixa->setRange(conf->minimo, conf->maximo);
+        caixa->setValue(conf->inicial);
+    }
+    return caixa;
+}
+
+QWidget* criaBotao(const PecaLayout& p, QWidget* dono)
+{
+    auto* b = new QPushButton(p.texto, dono);
+    // Enter in a field must not save.
+    b->setAutoDefault(false);
+    b->setDefault(false);
+    return b;
+}
+
+void criaAba(const PecaLayout& p, QWidget* dono)
+{
+    auto* abas = qobject_cast<QTabWidget*>(dono);
+    if (!abas)
+        throw ui::Error(QStringLiteral("A aba \"%1\" não está num controle de abas.").arg(p.nome));
+    auto* pagina = new QWidget(abas);
+    pagina->setObjectName(p.nome);
+    abas->addTab(pagina, p.texto);
+}
+
+QWidget* criaPeca(const PecaLayout& p, QWidget* dono, const ControleConf* conf)
+{
+    switch (p.tipo) {
+    case TipoPeca::Retangulo:
+        return p.raio > 0 ? new PainelConfig(dono, p.raio) : new PainelConfig(dono);
+    case TipoPeca::Faixa:
+        return new FaixaTitulo(dono, QColor::fromRgba(p.cor), p.raio);
+    case TipoPeca::Campo:
+        return criaCampo(p, dono);
+    case TipoPeca::Grupo:
+        return new QGroupBox(p.texto, dono);
+    case TipoPeca::Rotulo:
+        return criaRotulo(p, dono);
+    case TipoPeca::Lista:
+        return criaLista(p, dono, conf);
+    case TipoPeca::Marca:
+        return criaMarca(p, dono, conf);
+    case TipoPeca::Numero:
+        return criaNumero(dono, conf);
+    case TipoPeca::Linha:
+        return new LinhaTopo(dono, QColor::fromRgba(p.cor));
+    case TipoPeca::Botao:
+        return criaBotao(p, dono);
+    case TipoPeca::Abas:
+        return new QTabWidget(dono);
+    case TipoPeca::Aba:
+        break;
+    }
+    throw ui::Error(QStringLiteral("Peça \"%1\" de um tipo sem controle na tela de configurações.").arg(p.nome));
 }
 
 QString textoDe(const TConfig& conf, const QString& chave)
@@ -92,8 +173,9 @@ const VarianteConf& varianteDe(const QString& programa)
         if (const Programa* emExecucao = programaEmExecucao())
             nome = emExecucao->identidade.program;
     }
+    // Only a program whose settings button opens the shared dialog has a variant and a layout.
     const VarianteConf* v = varianteDoPrograma(nome);
-    if (!v)
+    if (!v || !layoutDoPrograma(nome))
         throw ui::Error(QStringLiteral("Não há tela de configurações para o programa \"%1\".").arg(nome));
     return *v;
 }
@@ -112,10 +194,7 @@ TFrmConfiguracao::~TFrmConfiguracao() = default;
 
 void TFrmConfiguracao::montaTela()
 {
-    if (const LayoutConf* desenho = layoutDoPrograma(FVariante->programa))
-        montaTelaDesenhada(*desenho);
-    else
-        montaTelaEmColunas();
+    montaTelaDesenhada(*layoutDoPrograma(FVariante->programa));
 
     connect(btnSalvarConf, &QPushButton::clicked, this,
             [this] { ui::guarded([this] { btnSalvarConfClick(btnSalvarConf); }); });
@@ -132,14 +211,6 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
                 return &c;
         return nullptr;
     };
-    auto pai = [this](const QString& nome) -> QWidget* {
-        if (nome.isEmpty())
-            return this;
-        auto* w = findChild<QWidget*>(nome);
-        if (!w)
-            throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.").arg(nome));
-        return w;
-    };
 
     setFixedSize(desenho.largura, desenho.altura);
     // Controls without a font of their own use the platform's default, Segoe UI at 12 pixels.
@@ -147,258 +218,60 @@ void TFrmConfiguracao::montaTelaDesenhada(const LayoutConf& desenho)
     setFont(ui::makeFont(FamiliaPadrao, 12));
     PainelConfig* painel = nullptr;
     for (const PecaLayout& p : desenho.pecas) {
-        QWidget* dono = pai(p.pai);
-        QWidget* w = nullptr;
-        switch (p.tipo) {
-        case TipoPeca::Retangulo:
-            w = RConfig = painel = p.raio > 0 ? new PainelConfig(dono, p.raio) : new PainelConfig(dono);
-            break;
-        case TipoPeca::Faixa:
-            w = new FaixaTitulo(dono, QColor::fromRgba(p.cor), p.raio);
-            break;
-        case TipoPeca::Campo: {
-            auto* campo = new QLineEdit(p.texto, dono);
-            if (p.centralizado)
-                campo->setAlignment(Qt::AlignCenter);
-            campo->setClearButtonEnabled(p.botaoLimpar);
-            w = campo;
-            break;
-        }
-        case TipoPeca::Grupo:
-            w = new QGroupBox(p.texto, dono);
-            break;
-        case TipoPeca::Rotulo: {
-            auto* l = new QLabel(dono);
-            l->setTextFormat(Qt::PlainText);
-            l->setText(p.texto);
-            if (p.centralizado)
-                l->setAlignment(Qt::AlignCenter);
-            if (p.estilo == QLatin1String("Label1Style1")) {
-                QPalette pal = l->palette();
-                pal.setColor(QPalette::WindowText, p.cor != 0 ? QColor::fromRgba(p.cor) : CorTitulo);
-                l->setPalette(pal);
-            }
-            w = l;
-            break;
-        }
-        case TipoPeca::Lista: {
-            auto* lista = new QComboBox(dono);
-            lista->setEditable(false);
-            lista->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-            if (p.nome == QLatin1String("ppbOpacidade"))
-                lista->addItems(ItensOpacidade);
-            else if (const ControleConf* c = configDe(p.nome))
-                lista->addItems(c->itens);
-            if (const ControleConf* c = configDe(p.nome))
-                lista->setCurrentIndex(c->inicial);
-            else if (lista->count() > 0)
-                lista->setCurrentIndex(0);
-            w = lista;
-            break;
-        }
-        case TipoPeca::Marca: {
-            auto* marca = new QCheckBox(p.texto, dono);
-            if (const ControleConf* c = configDe(p.nome))
-                marca->setChecked(c->inicial == 1);
-            w = marca;
-            break;
-        }
-        case TipoPeca::Numero: {
-            auto* caixa = new QSpinBox(dono);
-            caixa->setSingleStep(1);
-            if (const ControleConf* c = configDe(p.nome)) {
-                caixa->setRange(c->minimo, c->maximo);
-                caixa->setValue(c->inicial);
-            }
-            w = caixa;
-            break;
-        }
-        case TipoPeca::Linha:
-            w = new LinhaTopo(dono, QColor::fromRgba(p.cor));
-            break;
-        case TipoPeca::Botao: {
-            auto* b = new QPushButton(p.texto, dono);
-            // Enter in a field must not save.
-            b->setAutoDefault(false);
-            b->setDefault(false);
-            w = b;
-            break;
-        }
-        case TipoPeca::Abas: {
-            auto* abas = new QTabWidget(dono);
-            if (!tabControl)
-                tabControl = abas;
-            w = abas;
-            break;
-        }
-        case TipoPeca::Aba: {
-            auto* abas = qobject_cast<QTabWidget*>(dono);
-            if (!abas)
-                throw ui::Error(QStringLiteral("A aba \"%1\" não está num controle de abas.").arg(p.nome));
-            auto* pagina = new QWidget(abas);
-            pagina->setObjectName(p.nome);
-            abas->addTab(pagina, p.texto);
+        QWidget* dono = p.pai.isEmpty() ? this : exigeControle(p.pai);
+        if (p.tipo == TipoPeca::Aba) {
+            criaAba(p, dono);
             continue;
         }
-        }
-        w->setObjectName(p.nome);
-        w->setEnabled(p.habilitado);
-        // A control's font is its own or the dialog's, never its parent control's: the boxes
-        // in a bold group box are not bold.
-        QFont f = p.familia.isEmpty() ? font()
-                                      : ui::makeFont(p.familia, p.tamanho > 0 ? p.tamanho : 12,
-                                                     p.negrito ? ui::FontStyle::Bold : ui::FontStyles{});
-        if (p.tamanho > 0)
-            f.setPixelSize(p.tamanho);
-        f.setBold(p.negrito);
-        if (p.larguraTexto > 0)
-            f = ui::fittingFont(f, {p.texto}, p.larguraTexto);
-        w->setFont(f);
-        w->setGeometry(lugarDaPeca(p, w->sizeHint()));
+        QWidget* w = criaPeca(p, dono, configDe(p.nome));
+        if (p.tipo == TipoPeca::Retangulo)
+            RConfig = painel = static_cast<PainelConfig*>(w);
+        else if (p.tipo == TipoPeca::Abas && !tabControl)
+            tabControl = static_cast<QTabWidget*>(w);
+        vestePeca(w, p);
     }
     // Once every tab has its text and the control its font.
     for (QTabWidget* abas : findChildren<QTabWidget*>())
         ajustaAbas(abas);
 
-    auto exige = [this](const QString& nome) {
-        auto* w = findChild<QWidget*>(nome);
-        if (!w)
-            throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.").arg(nome));
-        return w;
-    };
-    Label1 = qobject_cast<QLabel*>(exige(QStringLiteral("Label1")));
-    lblFilial = qobject_cast<QLabel*>(exige(v.nomeRotuloFilial));
-    ppbEmpresas = qobject_cast<QComboBox*>(exige(QStringLiteral("ppbEmpresas")));
-    lblOpacidade = qobject_cast<QLabel*>(exige(QStringLiteral("lblOpacidade")));
-    ppbOpacidade = qobject_cast<QComboBox*>(exige(QStringLiteral("ppbOpacidade")));
-    ckbSempreVisivel = qobject_cast<QCheckBox*>(exige(QStringLiteral("ckbSempreVisivel")));
-    btnSalvarConf = qobject_cast<QPushButton*>(exige(QStringLiteral("btnSalvarConf")));
-    BtnCancelarConf = qobject_cast<QPushButton*>(exige(QStringLiteral("BtnCancelarConf")));
+    Label1 = qobject_cast<QLabel*>(exigeControle(QStringLiteral("Label1")));
+    lblFilial = qobject_cast<QLabel*>(exigeControle(v.nomeRotuloFilial));
+    ppbEmpresas = qobject_cast<QComboBox*>(exigeControle(QStringLiteral("ppbEmpresas")));
+    lblOpacidade = qobject_cast<QLabel*>(exigeControle(QStringLiteral("lblOpacidade")));
+    ppbOpacidade = qobject_cast<QComboBox*>(exigeControle(QStringLiteral("ppbOpacidade")));
+    ckbSempreVisivel = qobject_cast<QCheckBox*>(exigeControle(QStringLiteral("ckbSempreVisivel")));
+    btnSalvarConf = qobject_cast<QPushButton*>(exigeControle(QStringLiteral("btnSalvarConf")));
+    BtnCancelarConf = qobject_cast<QPushButton*>(exigeControle(QStringLiteral("BtnCancelarConf")));
     Line1 = findChild<QWidget*>(QStringLiteral("Line1"));
     for (const ControleConf& c : v.controles)
-        FControles.push_back(exige(c.nome));
+        FControles.push_back(exigeControle(c.nome));
     recortaPeloPainel(this, painel);
 }
 
-void TFrmConfiguracao::montaTelaEmColunas()
+QWidget* TFrmConfiguracao::exigeControle(const QString& nome) const
 {
-    const VarianteConf& v = *FVariante;
+    auto* w = findChild<QWidget*>(nome);
+    if (!w)
+        throw ui::Error(QStringLiteral("Controle \"%1\" não encontrado na tela de configurações.").arg(nome));
+    return w;
+}
 
-    auto* externo = new QVBoxLayout(this);
-    externo->setContentsMargins(0, 0, 0, 0);
-    auto* painel = new PainelConfig(this);
-    RConfig = painel;
-    RConfig->setObjectName(QStringLiteral("RConfig"));
-    externo->addWidget(RConfig);
-
-    auto* corpo = new QVBoxLayout(RConfig);
-    corpo->setContentsMargins(12, 6, 12, 10);
-    corpo->setSpacing(3);
-
-    Label1 = new QLabel(RConfig);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setTextFormat(Qt::PlainText);
-    Label1->setText(v.titulo);
-    Label1->setAlignment(Qt::AlignCenter);
-    Label1->setFont(ui::makeFont(FamiliaTitulo, v.tamanhoTitulo, ui::FontStyle::Bold));
-    corpo->addWidget(Label1);
-
-    QWidget* paginaConfig = RConfig;
-    QVBoxLayout* areaConfig = corpo;
-    QWidget* paginaGeral = RConfig;
-    QVBoxLayout* areaGeral = corpo;
-    auto novaPagina = [](QTabWidget* abas, const AbaConf& a, QVBoxLayout*& area) {
-        auto* pagina = new QWidget(abas);
-        pagina->setObjectName(a.nome);
-        area = new QVBoxLayout(pagina);
-        area->setContentsMargins(8, 6, 8, 6);
-        area->setSpacing(3);
-        abas->addTab(pagina, a.texto);
-        return pagina;
-    };
-    if (!v.nomeAbas.isEmpty()) {
-        tabControl = new QTabWidget(RConfig);
-        tabControl->setObjectName(v.nomeAbas);
-        corpo->addWidget(tabControl);
-        paginaConfig = novaPagina(tabControl, v.abaConfig, areaConfig);
-        if (!v.abaGeral.nome.isEmpty())
-            paginaGeral = novaPagina(tabControl, v.abaGeral, areaGeral);
-    }
-
-    lblFilial = criaRotulo(paginaConfig, RotuloConf{v.nomeRotuloFilial, QStringLiteral("Filial")});
-    areaConfig->addWidget(lblFilial);
-    ppbEmpresas = criaLista(paginaConfig, QStringLiteral("ppbEmpresas"));
-    areaConfig->addWidget(ppbEmpresas);
-
-    for (const ControleConf& c : v.controles) {
-        QWidget* w = nullptr;
-        switch (c.tipo) {
-        case TipoControle::Lista: {
-            auto* lista = criaLista(paginaConfig, c.nome);
-            lista->addItems(c.itens);
-            lista->setCurrentIndex(c.inicial);
-            w = lista;
-            break;
-        }
-        case TipoControle::Numero: {
-            auto* caixa = new QSpinBox(paginaConfig);
-            caixa->setObjectName(c.nome);
-            caixa->setRange(c.minimo, c.maximo);
-            caixa->setSingleStep(1);
-            caixa->setValue(c.inicial);
-            caixa->setMinimumWidth(65);
-            w = caixa;
-            break;
-        }
-        case TipoControle::Marca: {
-            auto* marca = new QCheckBox(paginaConfig);
-            marca->setObjectName(c.nome);
-            marca->setChecked(c.inicial == 1);
-            w = marca;
-            break;
-        }
-        }
-        FControles.push_back(w);
-        areaConfig->addWidget(w);
-    }
-    areaConfig->addStretch();
-
-    lblOpacidade = criaRotulo(paginaGeral, RotuloConf{QStringLiteral("lblOpacidade"), QStringLiteral("Opacidade")});
-    areaGeral->addWidget(lblOpacidade);
-    ppbOpacidade = criaLista(paginaGeral, QStringLiteral("ppbOpacidade"));
-    ppbOpacidade->addItems(ItensOpacidade);
-    ppbOpacidade->setCurrentIndex(0);
-    areaGeral->addWidget(ppbOpacidade);
-    ckbSempreVisivel = new QCheckBox(QStringLiteral("Sempre Visível"), paginaGeral);
-    ckbSempreVisivel->setObjectName(QStringLiteral("ckbSempreVisivel"));
-    areaGeral->addWidget(ckbSempreVisivel);
-    if (paginaGeral != RConfig)
-        areaGeral->addStretch();
-
-    auto* botoes = new QHBoxLayout();
-    botoes->setSpacing(8);
-    botoes->addStretch();
-    auto botao = [&](const char* nome, const QString& texto) {
-        auto* b = new QPushButton(texto, RConfig);
-        b->setObjectName(QLatin1String(nome));
-        b->setFixedSize(80, 22);
-        // Enter in a field must not save.
-        b->setAutoDefault(false);
-        b->setDefault(false);
-        botoes->addWidget(b);
-        return b;
-    };
-    btnSalvarConf = botao("btnSalvarConf", QStringLiteral("Salvar"));
-    BtnCancelarConf = botao("BtnCancelarConf", QStringLiteral("Cancelar"));
-    botoes->addStretch();
-    corpo->addSpacing(6);
-    corpo->addLayout(botoes);
-
-    // The gadget places the dialog by its width, so the size is settled before any showing.
-    adjustSize();
-    setFixedSize(size());
-    externo->activate();
-    recortaPeloPainel(this, painel);
+void TFrmConfiguracao::vestePeca(QWidget* w, const PecaLayout& p) const
+{
+    w->setObjectName(p.nome);
+    w->setEnabled(p.habilitado);
+    // A control's font is its own or the dialog's, never its parent control's: the boxes
+    // in a bold group box are not bold.
+    QFont f = p.familia.isEmpty() ? font()
+                                  : ui::makeFont(p.familia, p.tamanho > 0 ? p.tamanho : 12,
+                                                 p.negrito ? ui::FontStyle::Bold : ui::FontStyles{});
+    if (p.tamanho > 0)
+        f.setPixelSize(p.tamanho);
+    f.setBold(p.negrito);
+    if (p.larguraTexto > 0)
+        f = ui::fittingFont(f, {p.texto}, p.larguraTexto);
+    w->setFont(f);
+    w->setGeometry(lugarDaPeca(p, w->sizeHint()));
 }
 
 QWidget* TFrmConfiguracao::controle(const QString& nome) const

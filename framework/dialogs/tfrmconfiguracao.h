@@ -56,6 +56,7 @@ class QSpinBox;
 class QTabWidget;
 
 struct LayoutConf;
+struct PecaLayout;
 
 namespace db {
 class Query;
@@ -123,9 +124,9 @@ private:
     void salva();
     void montaTela();
     void montaTelaDesenhada(const LayoutConf& desenho);
-    // A program without a designed layout of this dialog (one whose settings button opens a
-    // dialog of its own): the frame's controls in a column.
-    void montaTelaEmColunas();
+    // The piece's name, state, font and place, whatever its kind.
+    void vestePeca(QWidget* w, const PecaLayout& p) const;
+    QWidget* exigeControle(const QString& nome) const;
 
     const VarianteConf* FVariante = nullptr;
     TGadget* FGadget = nullptr;

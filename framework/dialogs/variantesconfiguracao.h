@@ -42,14 +42,6 @@ struct ChaveConfig {
 // Returns the accessor pair of a TConfig property by its key name; nullptr for none.
 const ChaveConfig* chaveConfig(const QString& nome);
 
-// A text beside a control, with its component name.
-struct RotuloConf {
-    QString nome;
-    QString texto;
-    bool negrito = true;
-    int tamanho = 0;  // pixels; 0 for the platform's default
-};
-
 // One setting of a variant and its control. Its place, caption and font are the layout's.
 struct ControleConf {
     TipoControle tipo = TipoControle::Lista;
@@ -61,26 +53,13 @@ struct ControleConf {
     int minimo = 0, maximo = 0;  // Numero
 };
 
-struct AbaConf {
-    QString nome;
-    QString texto;
-};
-
-// What a program's dialog stores and shows beside the common frame. Where the program has a
-// designed layout (layoutsconfiguracao.h), the layout alone gives every control's place, text
-// and font, the title and the line included; the title and the tabs below are for a program
-// without one, whose frame is laid out in a column.
+// What a program's dialog stores and shows beside the common frame. The program's designed
+// layout (layoutsconfiguracao.h) gives every control's place, text and font, the title and the
+// line included.
 struct VarianteConf {
     QString programa;          // as in the program's identity
-    QString titulo;            // text of Label1, without a layout
-    int tamanhoTitulo = 18;    // its size in pixels, without a layout
     EstiloFiliais filiais = EstiloFiliais::Codigo;
     QString nomeRotuloFilial = QStringLiteral("lblFilial");
-    // Without a layout: the tab control's name, empty when the variant has none. The first tab
-    // holds the branch and the settings, the second (when named) opacity and always-on-top.
-    QString nomeAbas;
-    AbaConf abaConfig;
-    AbaConf abaGeral;
     QList<ControleConf> controles;
     bool sempreVisivelPorTexto = false;  // shown ticked for the text "1", not the number 1
 };
@@ -131,11 +110,6 @@ inline ControleConf marca(const char* nome, const char* chave)
     c.chave = QString::fromLatin1(chave);
     c.releitura = Releitura::TextoUm;
     return c;
-}
-
-inline AbaConf aba(const char* nome, const char* texto)
-{
-    return AbaConf{QString::fromLatin1(nome), QString::fromUtf8(texto)};
 }
 
 // The lists the ranking dialogs share: the period, what the ranking measures and the price

@@ -6,9 +6,8 @@
 
 #include <utility>
 
-TAgendaAtualizacoes::TAgendaAtualizacoes(TAtualizador& Atualizador, ui::Timer& Timer,
-                                         std::function<void(QObject*)> Corpo)
-    : FAtualizador(Atualizador), FCorpo(std::move(Corpo)), FTimer(Timer)
+TAgendaAtualizacoes::TAgendaAtualizacoes(TAtualizador& Atualizador, ui::Timer& Timer, Corpo CorpoDaAtualizacao)
+    : FAtualizador(Atualizador), FCorpo(std::move(CorpoDaAtualizacao)), FTimer(Timer)
 {
     FTimer.setInterval(1000);
     FTimer.onTimer = [this](ui::Timer* t) { Pede(t); };
@@ -34,17 +33,21 @@ void TAgendaAtualizacoes::executa(QObject* Sender)
         FAtualizando = true;
         FPendente = false;
         FPrimeiraConsulta = true;
-        FCorpo(sender.data());
+        ++FIniciadas;
+        emit Iniciada();
+        const ResultadoAtualizacao resultado = FCorpo(sender.data());
         // A body that handed its statements to the worker ends when their rows are written.
-        if (FAtualizador.EmAndamento() || !conclui())
+        if (FAtualizador.EmAndamento() || !conclui(resultado))
             return;
         sender = FSenderPendente;
     }
 }
 
-bool TAgendaAtualizacoes::conclui()
+bool TAgendaAtualizacoes::conclui(const ResultadoAtualizacao& Resultado)
 {
     FAtualizando = false;
+    ++FTerminadas;
+    emit Terminada(Resultado);
     while (!FAtualizando && !FAcoesPendentes.empty()) {
         std::function<void()> acao = std::move(FAcoesPendentes.front());
         FAcoesPendentes.erase(FAcoesPendentes.begin());
@@ -54,9 +57,9 @@ bool TAgendaAtualizacoes::conclui()
     return !FAtualizando && FPendente;
 }
 
-void TAgendaAtualizacoes::Termina()
+void TAgendaAtualizacoes::Termina(const ResultadoAtualizacao& Resultado)
 {
-    if (conclui())
+    if (conclui(Resultado))
         executa(FSenderPendente);
 }
 

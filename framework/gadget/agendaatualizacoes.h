@@ -4,33 +4,40 @@
 // settings save, a date handler, however many) is remembered and runs once when the running
 // one has ended, and work that must not run inside a refresh waits for its end.
 //
-// A refresh runs from Pede until Termina: its body (`Corpo`, the gadget's refresh with its
-// error shown) runs at once; a body that handed its statements to the worker goes on until
-// the worker's hand-back calls Termina. The worker (TAtualizador) is the gadget's: the agenda
-// asks it whether work is running, cancels it for a waiting action, and starts nothing once it
-// has been stopped for the program's end.
+// A refresh runs from Pede until it ends: its body (`Corpo`, the gadget's refresh with its
+// error shown) runs at once and returns how it ended; a body that handed its statements to the
+// worker goes on until the worker's hand-back calls Termina with the outcome. Either way the
+// agenda signals Terminada with that outcome, then runs what waited for the refresh, then the
+// refresh that came due meanwhile. The worker (TAtualizador) is the gadget's: the agenda asks
+// it whether work is running, cancels it for a waiting action, and starts nothing once it has
+// been stopped for the program's end.
 
+#include <QObject>
 #include <QPointer>
 #include <QString>
 
 #include <functional>
 #include <vector>
 
+#include "framework/gadget/resultadoatualizacao.h"
 #include "platform/ui/timer.h"
 
-class QObject;
 class TAtualizador;
 
-class TAgendaAtualizacoes {
+class TAgendaAtualizacoes : public QObject {
+    Q_OBJECT
 public:
+    // The body of one refresh; what it returns counts only when it handed no work to the worker.
+    using Corpo = std::function<ResultadoAtualizacao(QObject* Sender)>;
+
     // `Timer`, the gadget's refresh timer, gets its interval of a second (off) and its tick.
-    TAgendaAtualizacoes(TAtualizador& Atualizador, ui::Timer& Timer, std::function<void(QObject*)> Corpo);
+    TAgendaAtualizacoes(TAtualizador& Atualizador, ui::Timer& Timer, Corpo CorpoDaAtualizacao);
 
     // A refresh now, or once the running one has ended.
     void Pede(QObject* Sender);
     // The worker's hand-back of a refresh ended without starting a next step: the refresh
-    // is over, and what waited for it runs.
-    void Termina();
+    // is over with `Resultado`, and what waited for it runs.
+    void Termina(const ResultadoAtualizacao& Resultado);
     // Work of a refresh went to the worker (from a body or from the hand-back of a step).
     void MarcaEmAndamento() { FAtualizando = true; }
     // True once per refresh, at its first statements.
@@ -43,6 +50,9 @@ public:
     // came due meanwhile.
     void QuandoLivre(std::function<void()> Acao);
     bool EmAndamento() const { return FAtualizando; }
+    // The refreshes started and ended since the agenda was made.
+    int Iniciadas() const { return FIniciadas; }
+    int Terminadas() const { return FTerminadas; }
 
     // The refresh timer. Its period becomes `AtualizaDados` minutes (a whole number; a text
     // that is none raises brfmt::ConversionError before anything changes; 0, a negative count
@@ -55,12 +65,18 @@ public:
     // The program's end: off, and no drag's end switches it on again.
     void Para();
 
+signals:
+    // A refresh's body is about to run.
+    void Iniciada();
+    // A refresh is over, before what waited for it runs.
+    void Terminada(const ResultadoAtualizacao& Resultado);
+
 private:
     void executa(QObject* Sender);
-    bool conclui();
+    bool conclui(const ResultadoAtualizacao& Resultado);
 
     TAtualizador& FAtualizador;
-    std::function<void(QObject*)> FCorpo;
+    Corpo FCorpo;
     ui::Timer& FTimer;
     bool FArmado = false;         // a refresh switched the timer on
     bool FAtualizando = false;    // a refresh is running
@@ -68,4 +84,6 @@ private:
     QPointer<QObject> FSenderPendente;
     std::vector<std::function<void()>> FAcoesPendentes;
     bool FPrimeiraConsulta = false;   // the refresh's next statements are its first
+    int FIniciadas = 0;
+    int FTerminadas = 0;
 };

@@ -69,7 +69,7 @@ TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
     });
     tmrPrincipal = std::make_unique<ui::Timer>();
     FAgenda = std::make_unique<TAgendaAtualizacoes>(*FAtualizador, *tmrPrincipal,
-                                                    [this](QObject* s) { executaCorpo(s); });
+                                                    [this](QObject* s) { return executaCorpo(s); });
     FDialogos = std::make_unique<TPosicaoDialogos>(AOwner, rtgGadget);
 }
 
@@ -129,13 +129,21 @@ void TGadget::IniciarGadget(QObject* Sender)
     FAgenda->Pede(Sender);
 }
 
-void TGadget::executaCorpo(QObject* Sender)
+ResultadoAtualizacao TGadget::executaCorpo(QObject* Sender)
 {
     try {
         AtualizarGadget(Sender);
     } catch (...) {
-        FAvisos.Mostra(FConexao, std::current_exception(), false);
+        const std::exception_ptr erro = std::current_exception();
+        FAvisos.Mostra(FConexao, erro, false);
+        return ResultadoAtualizacao::DeErro(erro);
     }
+    return ResultadoAtualizacao::Lida();
+}
+
+TAgendaAtualizacoes& TGadget::Agenda() const
+{
+    return *FAgenda;
 }
 
 bool TGadget::AtualizacaoEmAndamento() const
@@ -174,28 +182,31 @@ void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Ap
 
 void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica)
 {
-    bool mostrou = false;
+    ResultadoAtualizacao resultado;
     if (fim.cancelado) {
+        resultado = ResultadoAtualizacao::Cancelada();
         // A cancel that came between two calls may still be pending on the attachment: the
         // next refresh opens it again on its worker before its statements.
         if (!fim.conexaoRefeita && FConexao)
             FConexao->reabrirAntesDaProximaConsulta();
     } else if (fim.erro) {
+        resultado = ResultadoAtualizacao::DeErro(fim.erro);
         FAvisos.Mostra(FConexao, fim.erro, true);
     } else {
         try {
             if (aplica)
                 aplica();
-            mostrou = true;
             FAvisos.DadosLidos(FConexao);
         } catch (...) {
-            FAvisos.Mostra(FConexao, std::current_exception(), false);
+            const std::exception_ptr erro = std::current_exception();
+            resultado = ResultadoAtualizacao::DeErro(erro);
+            FAvisos.Mostra(FConexao, erro, false);
         }
     }
     // An Aplica that started the next step keeps the refresh running.
     if (!FAtualizador->EmAndamento()) {
-        marca::FimDaAtualizacao(mostrou);
-        FAgenda->Termina();
+        marca::FimDaAtualizacao(resultado.leuDados());
+        FAgenda->Termina(resultado);
     }
 }
 
@@ -227,6 +238,24 @@ void TGadget::LiberarConexao()
 void TGadget::ArmarTimerPrincipal(const QString& AtualizaDados)
 {
     FAgenda->Arma(AtualizaDados, FArraste->Capturando());
+}
+
+void TGadget::CabecaDaAtualizacao(std::initializer_list<ui::Control*> Paineis, bool Iniciando)
+{
+    ArmarTimerPrincipal(FConfig->AtualizaDados());
+
+    // As a real number: 40 % is 0.4, not the 0 an integer division would give.
+    const double opacidade = OpacidadeDe(brfmt::strToInt(FConfig->Transparencia()));
+    for (ui::Control* painel : Paineis)
+        painel->setOpacity(opacidade);
+
+    frmPrincipal->setStayOnTop(FConfig->SempreVisivel() == QLatin1String("1"));
+
+    DestroiIcone();
+    CriaIcone(frmPrincipal, getTitulo());
+
+    if (!Iniciando)
+        EscondeBarraTarefa();
 }
 
 // ---- The menu column, the hover and the drag.

@@ -34,7 +34,7 @@
 //   class TGadgetSimples : public TGadget {
 //   protected:
 //       void AtualizarGadget(QObject* Sender) override;   // the layout's refresh head:
-//   };                                                   //   ArmarTimerPrincipal(Config()->AtualizaDados()); ...
+//   };                                                   //   CabecaDaAtualizacao({rtgPrincipal}, ...); ...
 //   class TMinhaGadget : public TGadgetSimples {
 //   protected:
 //       void AtualizarGadget(QObject* Sender) override
@@ -43,6 +43,10 @@
 //           ...
 //       }
 //   };
+//
+// How each refresh ended (figures read, cancelled, or how it failed) is decided here alone, at
+// the end of the body or of the worker's hand-back, and handed to the agenda, which signals it
+// (Agenda().Terminada).
 //
 // A body hands its database work to Consultar: the statements run on a worker thread while
 // the panel keeps answering (hover, fade, drag, the menu), and the refresh ends when the
@@ -66,12 +70,15 @@
 #include <QString>
 
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 
 #include <Qt>
 
+#include "framework/gadget/agendaatualizacoes.h"
 #include "framework/gadget/avisoerros.h"
+#include "framework/gadget/resultadoatualizacao.h"
 #include "framework/gadget/tatualizador.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
@@ -83,7 +90,6 @@ class QPixmap;
 class TConfig;
 class TConexao;
 class TInicializacao;
-class TAgendaAtualizacoes;
 class TArrasteGadget;
 class TEsmaecimentoMenu;
 class TMenuGadget;
@@ -135,6 +141,8 @@ public:
     // shown by the ui layer's handler).
     void QuandoSemAtualizacao(std::function<void()> acao);
     bool AtualizacaoEmAndamento() const;
+    // When the refreshes run, and the signals of their start and end.
+    TAgendaAtualizacoes& Agenda() const;
 
     // Stops the statement of a running refresh (the Firebird client's cancel on the program's
     // attachment): the refresh ends without touching the controls, the previous figures stay.
@@ -247,6 +255,11 @@ protected:
     // range leave it on without a period: no periodic refresh. A drag's end switches the
     // timer on again only once a head has armed it.
     void ArmarTimerPrincipal(const QString& AtualizaDados);
+    // The refresh head every layout runs first: the refresh timer armed from the settings
+    // (ArmarTimerPrincipal), `Paineis` at the settings' opacity, the window always on top or
+    // not, the tray icon made again and, unless the program is still `Iniciando`, the taskbar
+    // entry hidden. A setting that is no whole number raises brfmt::ConversionError.
+    void CabecaDaAtualizacao(std::initializer_list<ui::Control*> Paineis, bool Iniciando);
 
     QString FTitulo;
     QString FVersao;
@@ -269,7 +282,7 @@ protected:
 private:
     friend class TGadgetPeer; // the tests' window on the drag and fade state
 
-    void executaCorpo(QObject* Sender);
+    ResultadoAtualizacao executaCorpo(QObject* Sender);
     void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica);
     void paraTimers();
 

@@ -9,6 +9,7 @@
 #include "framework/format/funcoesvariaveis.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
 
@@ -18,8 +19,8 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
+using namespace estilos;
 
-const QString Tahoma = QStringLiteral("Tahoma");
 constexpr int TamanhoPadrao = 10;
 
 constexpr std::array<double, 7> LinhasDetalhe{30, 47, 65, 82, 99, 116, 133};

@@ -2,9 +2,7 @@
 
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
-#include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
-#include "framework/format/numberformat.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
@@ -124,20 +122,7 @@ void TGadgetResDet::AtualizarGadget(QObject* /*Sender*/)
     if (!FConfig)
         return;
 
-    ArmarTimerPrincipal(FConfig->AtualizaDados());
-
-    // As a real number: 40 % is 0.4, not the 0 an integer division would give.
-    const double opacidade = OpacidadeDe(brfmt::strToInt(FConfig->Transparencia()));
-    rtgResumo->setOpacity(opacidade);
-    rtgDetalhe->setOpacity(opacidade);
-
-    frmPrincipal->setStayOnTop(FConfig->SempreVisivel() == QLatin1String("1"));
-
-    DestroiIcone();
-    CriaIcone(frmPrincipal, getTitulo());
-
-    if (!FIni || !FIni->IniciandoGadget())
-        EscondeBarraTarefa();
+    CabecaDaAtualizacao({rtgResumo, rtgDetalhe}, FIni && FIni->IniciandoGadget());
 
     // Every gadget binds the branch to its statements: one they cannot take stops the refresh
     // here, with a message that says which setting, before any figure changes.

@@ -1,6 +1,7 @@
 #include "framework/layouts/tgadgetreslist.h"
 
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "platform/db/dberror.h"
 
 #include <algorithm>
@@ -9,7 +10,7 @@
 
 namespace {
 
-const QString SegoeUI = QStringLiteral("Segoe UI");
+using namespace estilos;
 
 ui::Label* titulo(ui::Rectangle* painel)
 {

@@ -2,8 +2,6 @@
 
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
-#include "framework/desktop/funcoesdesktop.h"
-#include "framework/format/numberformat.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/ui/hostform.h"
 
@@ -19,18 +17,7 @@ void TGadgetSimples::AtualizarGadget(QObject* /*Sender*/)
     if (!FConfig)
         return;
 
-    ArmarTimerPrincipal(FConfig->AtualizaDados());
-
-    // As a real number: 40 % is 0.4, not the 0 an integer division would give.
-    rtgPrincipal->setOpacity(OpacidadeDe(brfmt::strToInt(FConfig->Transparencia())));
-
-    frmPrincipal->setStayOnTop(FConfig->SempreVisivel() == QLatin1String("1"));
-
-    DestroiIcone();
-    CriaIcone(frmPrincipal, getTitulo());
-
-    if (!FIni || !FIni->IniciandoGadget())
-        EscondeBarraTarefa();
+    CabecaDaAtualizacao({rtgPrincipal}, FIni && FIni->IniciandoGadget());
 
     // Every gadget binds the branch to its statements: one they cannot take stops the refresh
     // here, with a message that says which setting, before any figure changes.

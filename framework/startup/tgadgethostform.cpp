@@ -18,6 +18,7 @@
 
 #include <cmath>
 #include <stdexcept>
+#include <map>
 
 TInicializacao* Inic = nullptr;
 TGadget* Gadget = nullptr;
@@ -144,4 +145,26 @@ QImage TGadgetHostForm::PreviaDoGadget(int Largura, int Altura)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     scene()->render(&p, alvo, area, Qt::KeepAspectRatio);
     return img;
+}
+
+namespace {
+
+std::map<QString, CriadorHostForm>& hostForms()
+{
+    static std::map<QString, CriadorHostForm> forms;
+    return forms;
+}
+
+} // namespace
+
+bool registraHostForm(const char* programa, CriadorHostForm cria)
+{
+    hostForms()[QString::fromLatin1(programa)] = cria;
+    return true;
+}
+
+TGadgetHostForm* criaHostForm(const QString& programa)
+{
+    const auto it = hostForms().find(programa);
+    return it == hostForms().end() ? nullptr : it->second();
 }

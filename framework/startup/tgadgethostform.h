@@ -64,3 +64,11 @@ private:
     CriadorGadget FCriaGadget;
     std::unique_ptr<TConfig> FConfigExemplo;
 };
+
+// The host forms linked into this executable, by their program's file name. Each program's form
+// unit registers its class, so that a tool linking the forms of several programs (the demo's
+// test) makes one from the program's name alone, as the program's main block would.
+using CriadorHostForm = TGadgetHostForm* (*)();
+bool registraHostForm(const char* programa, CriadorHostForm cria);
+// A new form of `programa`; nullptr when its form is not linked here.
+TGadgetHostForm* criaHostForm(const QString& programa);

@@ -113,7 +113,7 @@ void Database::open()
     QElapsedTimer clock;
     clock.start();
     try {
-        IAttachment* att = fb::call([&](ThrowStatusWrapper* st) {
+        fb::Attachment att(fb::call([&](ThrowStatusWrapper* st) {
             IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
             const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });
             dpb->insertTag(st, isc_dpb_utf8_filename);
@@ -124,9 +124,9 @@ void Database::open()
                 dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
             fb::Ref<IProvider> provider(fb::master()->getDispatcher());
             return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
-        });
+        }));
         std::lock_guard<std::mutex> lock(attachmentMutex_);
-        attachment_ = att;
+        attachment_ = std::move(att);
     } catch (const DatabaseError& e) {
         // The client says only that the connection was rejected when its wait ran out; the
         // time it took tells the silent server from a real refusal.
@@ -170,14 +170,13 @@ void Database::close() noexcept
 {
     for (Transaction* tr : std::vector<Transaction*>(transactions_))
         tr->rollback();
-    IAttachment* att = nullptr;
+    fb::Attachment att;
     {
-        // A cancel from another thread either ran before this or finds no attachment.
+        // A cancel from another thread either ran before this or finds no attachment; the
+        // detach itself runs outside the lock, when att goes.
         std::lock_guard<std::mutex> lock(attachmentMutex_);
-        att = std::exchange(attachment_, nullptr);
+        att = std::move(attachment_);
     }
-    if (att)
-        fb::endQuietly(att, [](IAttachment* a, CheckStatusWrapper* st) { a->detach(st); });
 }
 
 void Database::cancelOperation() noexcept
@@ -185,7 +184,7 @@ void Database::cancelOperation() noexcept
     // Called from another thread than the one working on the attachment, which may be
     // closing it or attaching anew (a reconnection after a lost connection) meanwhile.
     std::lock_guard<std::mutex> lock(attachmentMutex_);
-    IAttachment* att = attachment_;
+    IAttachment* att = attachment_.get();
     if (!att)
         return;
     IStatus* raw = fb::master()->getStatus();
@@ -230,23 +229,24 @@ void Transaction::start()
         throw DatabaseError(QStringLiteral("O banco de dados não está conectado."));
     static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed,
                                         isc_tpb_rec_version, isc_tpb_wait};
-    handle_ = fb::call([&](ThrowStatusWrapper* st) {
+    handle_.reset(fb::call([&](ThrowStatusWrapper* st) {
         return db_->attachment()->startTransaction(st, sizeof tpb, tpb);
-    });
+    }));
 }
 
 void Transaction::commit()
 {
     if (!handle_)
         return;
+    // A commit that succeeds drops the reference itself; one that fails leaves the
+    // transaction to the rollback of the owner.
     fb::call([&](ThrowStatusWrapper* st) { handle_->commit(st); });
-    handle_ = nullptr;
+    handle_.take();
 }
 
 void Transaction::rollback() noexcept
 {
-    if (ITransaction* tr = std::exchange(handle_, nullptr))
-        fb::endQuietly(tr, [](ITransaction* t, CheckStatusWrapper* st) { t->rollback(st); });
+    handle_.reset();
 }
 
 } // namespace db

@@ -11,6 +11,7 @@
 // first. Every failure is a db::DatabaseError carrying the server's message.
 
 #include "platform/db/dberror.h"
+#include "platform/db/fbapi.h"
 
 #include <QString>
 
@@ -18,11 +19,6 @@
 #include <memory>
 #include <mutex>
 #include <vector>
-
-namespace Firebird {
-class IAttachment;
-class ITransaction;
-} // namespace Firebird
 
 namespace db {
 
@@ -60,7 +56,7 @@ public:
     void ping();
     // Ends the transactions on this database and detaches; never throws.
     void close() noexcept;
-    bool connected() const { return attachment_ != nullptr; }
+    bool connected() const { return bool(attachment_); }
     // Asks the server to stop the statement running on this attachment, from any thread: the
     // thread running it gets a DatabaseError (isCancelled). Never throws; nothing happens when
     // not connected. A cancel that finds no statement running may still hit the next call on
@@ -71,7 +67,7 @@ public:
     // Changes at every open, so statements prepared on an earlier attachment are prepared again.
     std::uint64_t generation() const { return generation_; }
 
-    Firebird::IAttachment* attachment() const { return attachment_; }
+    Firebird::IAttachment* attachment() const { return attachment_.get(); }
     // Text conversion in the connection's character set.
     QByteArray encode(const QString& s) const;
     QString decode(const char* data, std::size_t size) const;
@@ -86,7 +82,7 @@ private:
     QString user_;
     QString password_;
     QString charset_ = QStringLiteral("WIN1252");
-    Firebird::IAttachment* attachment_ = nullptr;
+    fb::Attachment attachment_;
     std::mutex attachmentMutex_; // attachment_ against cancelOperation from another thread
     int connectTimeout_ = kConnectTimeoutSeconds;
     unsigned dialect_ = 3;
@@ -111,13 +107,13 @@ public:
     void start();
     void commit();
     void rollback() noexcept;
-    bool active() const { return handle_ != nullptr; }
-    Firebird::ITransaction* handle() const { return handle_; }
+    bool active() const { return bool(handle_); }
+    Firebird::ITransaction* handle() const { return handle_.get(); }
 
 private:
     friend class Database;
     Database* db_ = nullptr;
-    Firebird::ITransaction* handle_ = nullptr;
+    fb::TransactionHandle handle_;
 };
 
 // Runs after every attach attempt of any Database, on the attaching thread, whether or not

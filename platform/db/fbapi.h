@@ -64,6 +64,14 @@ struct Close { // a cursor, a blob
     template <class T>
     static void end(T* p) noexcept { endQuietly(p, [](T* c, Firebird::CheckStatusWrapper* st) { c->close(st); }); }
 };
+struct Detach { // an attachment
+    template <class T>
+    static void end(T* p) noexcept { endQuietly(p, [](T* a, Firebird::CheckStatusWrapper* st) { a->detach(st); }); }
+};
+struct Rollback { // a transaction that was neither committed nor rolled back
+    template <class T>
+    static void end(T* p) noexcept { endQuietly(p, [](T* t, Firebird::CheckStatusWrapper* st) { t->rollback(st); }); }
+};
 
 // Owns one reference of a reference-counted interface and gives it up on every path, a throw
 // included: an object held by one is never left behind by a step that fails after it was made.
@@ -103,5 +111,7 @@ using Statement = Ref<Firebird::IStatement, Free>;
 using Cursor = Ref<Firebird::IResultSet, Close>;
 using Blob = Ref<Firebird::IBlob, Close>;
 using Metadata = Ref<Firebird::IMessageMetadata>;
+using Attachment = Ref<Firebird::IAttachment, Detach>;
+using TransactionHandle = Ref<Firebird::ITransaction, Rollback>;
 
 } // namespace db::fb

@@ -9,3 +9,5 @@ TfrmAbcProdutos::TfrmAbcProdutos()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TABCProdutos(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Corvale", []() -> TGadgetHostForm* { return new TfrmAbcProdutos; });

@@ -9,3 +9,5 @@ TfrmIndInad::TfrmIndInad()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TIndiceInadimplencia(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Dunmora", []() -> TGadgetHostForm* { return new TfrmIndInad; });

@@ -9,3 +9,5 @@ TfrmPontoCritico::TfrmPontoCritico()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TPontoCritico(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Fennick", []() -> TGadgetHostForm* { return new TfrmPontoCritico; });

@@ -9,3 +9,5 @@ TfrmContasPag::TfrmContasPag()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TContasPag(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Harvolt", []() -> TGadgetHostForm* { return new TfrmContasPag; });

@@ -1,7 +1,5 @@
-// Kelbrun's descriptor: its identity, its settings and its dialog, its place in the panel and its icon.
+// Kelbrun's descriptor: its identity, its settings and its own dialog, its place in the panel and its icon.
 #include "framework/config/tconfig.h"
-#include "framework/dialogs/layoutsconfiguracao.h"
-#include "framework/dialogs/variantesconfiguracao.h"
 #include "framework/programa/programa.h"
 #include "gadgets/finance/contascaixa/tcontascaixa.h"
 #include "programs/Kelbrun/tfrmconfcontascaixa.h"
@@ -14,19 +12,6 @@ static void iniciaIcone()
 
 namespace {
 
-VarianteConf varianteDoDialogo()
-{
-    VarianteConf v;
-    v.programa = QStringLiteral("Kelbrun");
-    // Its settings button opens its own dialog (tfrmconfcontascaixa.h), with the period and the
-    // cash accounts; the shared frame, which has no designed layout here, keeps its title and tabs.
-    v.titulo = QStringLiteral("Kelbrun");
-    v.nomeAbas = QStringLiteral("TabControl1");
-    v.abaConfig = variante::aba("tbiConfig", "Configurações");
-    v.abaGeral = variante::aba("tbiGeral", "Geral");
-    return v;
-}
-
 void abreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
 {
     AbreConfContasCaixa(Gadget, rtgComp);
@@ -36,7 +21,6 @@ void abreConfiguracao(TGadget* Gadget, ui::Rectangle* rtgComp)
 
 const Programa& programaKelbrun()
 {
-    static const VarianteConf variante = varianteDoDialogo();
     static const Programa programa = [] {
         Programa p;
         p.identidade = {
@@ -51,7 +35,6 @@ const Programa& programaKelbrun()
             QString()                                        // start-up code
         };
         p.contasEmTexto = true;
-        p.variante = &variante;
         p.abreConfiguracao = &abreConfiguracao;
         p.painel = {"ckbContasCaixa", "Contas Caixa", "imgContaCaixa", 11, {227, 143}};
         p.iniciaIcone = &iniciaIcone;

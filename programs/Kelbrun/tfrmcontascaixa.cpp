@@ -9,3 +9,5 @@ TfrmContasCaixa::TfrmContasCaixa()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TContasCaixa(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Kelbrun", []() -> TGadgetHostForm* { return new TfrmContasCaixa; });

@@ -9,3 +9,5 @@ TfrmContasRec::TfrmContasRec()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TContasRec(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Lisquet", []() -> TGadgetHostForm* { return new TfrmContasRec; });

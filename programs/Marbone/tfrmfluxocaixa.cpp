@@ -9,3 +9,5 @@ TfrmFluxoCaixa::TfrmFluxoCaixa()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TFluxoCaixa(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Marbone", []() -> TGadgetHostForm* { return new TfrmFluxoCaixa; });

@@ -9,3 +9,5 @@ TfrmTendVendas::TfrmTendVendas()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TTendenciaVendas(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Ortavi", []() -> TGadgetHostForm* { return new TfrmTendVendas; });

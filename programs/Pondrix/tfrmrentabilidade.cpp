@@ -9,3 +9,5 @@ TfrmRentabilidade::TfrmRentabilidade()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TRentabilidade(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Pondrix", []() -> TGadgetHostForm* { return new TfrmRentabilidade; });

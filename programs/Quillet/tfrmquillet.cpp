@@ -9,3 +9,5 @@ TfrmQuillet::TfrmQuillet()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TQuillet(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Quillet", []() -> TGadgetHostForm* { return new TfrmQuillet; });

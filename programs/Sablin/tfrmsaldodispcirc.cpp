@@ -9,3 +9,5 @@ TfrmSaldoDispCirc::TfrmSaldoDispCirc()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TSablin(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Sablin", []() -> TGadgetHostForm* { return new TfrmSaldoDispCirc; });

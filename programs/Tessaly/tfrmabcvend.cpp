@@ -9,3 +9,5 @@ TfrmABCVend::TfrmABCVend()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TABCVendedores(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Tessaly", []() -> TGadgetHostForm* { return new TfrmABCVend; });

@@ -9,3 +9,5 @@ TfrmABCGrupos::TfrmABCGrupos()
                       [](ui::HostForm* AOwner) -> TGadget* { return new TABCGrupos(AOwner); })
 {
 }
+
+[[maybe_unused]] static const bool registrado = registraHostForm("Wendura", []() -> TGadgetHostForm* { return new TfrmABCGrupos; });

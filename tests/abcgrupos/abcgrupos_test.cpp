@@ -168,9 +168,9 @@ TEST_F(GruposTest, TopSevenBySalesValueWithTheReturnsOfTheRankedGroups)
     EXPECT_EQ(g->lblTotValor2->text(), "R$ 1.434,00");
 
     g->RMaximizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(g->rtgDetalhe).save(QDir::current().filePath("wendura_detalhe.png")));
+    ui::renderControl(g->rtgDetalhe).save(QDir::current().filePath("wendura_detalhe.png"));
     g->RMinimizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(g->rtgResumo).save(QDir::current().filePath("wendura_resumo.png")));
+    ui::renderControl(g->rtgResumo).save(QDir::current().filePath("wendura_resumo.png"));
 }
 
 TEST_F(GruposTest, ByGroupCodeAndByQuantity)

@@ -1,4 +1,5 @@
 #include "framework/icons/timagensicones.h"
+#include "framework/programa/programa.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -111,13 +112,13 @@ TEST(IconStore, ThermometerAndDialFitTheGaugeGeometry)
     EXPECT_EQ(qAlpha(dial.pixel(150, 150)), 0);
 }
 
-// Each of the fourteen programs has a main icon of its own: no two alike at the tray's 16 and
+// Each program of the list and the panel has a main icon of its own: no two alike at the tray's 16 and
 // the window list's 32 pixels, each in the store's rounded frame (clear corners, opaque face),
 // and none for a name that is no program of the suite.
 TEST(IconStore, EveryProgramHasAnIconOfItsOwn)
 {
     const QStringList programs = TImagensIcones::programasComIcone();
-    ASSERT_EQ(programs.size(), 14);
+    ASSERT_EQ(programs.size(), listaDeProgramas().size() + 1);
     EXPECT_TRUE(programs.contains("Zembra"));
     for (int side : {16, 32}) {
         SCOPED_TRACE(side);

@@ -4,43 +4,29 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/gadget/tgadget.h"
+#include "framework/startup/tgadgethostform.h"
 #include "gadgets/sales/quillet/graficovendas.h"
 #include "platform/ui/widgethost.h"
-#include "programs/Corvale/tfrmabcprodutos.h"
-#include "programs/Dunmora/tfrmindinad.h"
-#include "programs/Fennick/tfrmpontocritico.h"
-#include "programs/Harvolt/tfrmcontaspag.h"
-#include "programs/Kelbrun/tfrmcontascaixa.h"
-#include "programs/Lisquet/tfrmcontasrec.h"
-#include "programs/Marbone/tfrmfluxocaixa.h"
-#include "programs/Ortavi/tfrmtendvendas.h"
-#include "programs/Pondrix/tfrmrentabilidade.h"
-#include "programs/Quillet/tfrmquillet.h"
-#include "programs/Sablin/tfrmsaldodispcirc.h"
-#include "programs/Tessaly/tfrmabcvend.h"
-#include "programs/Wendura/tfrmabcgrupos.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 
 #include <QLineSeries>
+#include <QMap>
 #include <QProcess>
 #include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <iostream>
 
 namespace {
 
-struct Programa {
-    const char* nome;
-    std::function<TGadgetHostForm*()> cria;
-    // The labels that must show a figure other than zero: by component name, or ">Text" for
-    // the label made right after the first one reading "Text" (figures the gadget leaves
-    // unnamed; the sales-trend gadget makes both titles before both values, so its first
-    // value follows its second title).
+// What the demo shows of a program beyond its branch line: the labels that must show a figure
+// other than zero, by component name, or ">Text" for the label made right after the first one
+// reading "Text" (figures the gadget leaves unnamed; the sales-trend gadget makes both titles
+// before both values, so its first value follows its second title).
+struct Demo {
     QStringList figuras;
     QString filial;   // the branch line's text
 };
@@ -110,30 +96,33 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
     EXPECT_TRUE(ini.contains(("DiretorioGadgets=" + zbtest::binDir() + "/").toUtf8())) << ini.toStdString();
 
     const QString todas = QStringLiteral("Todas as Filiais");
-    const QList<Programa> programas = {
-        {"Marbone", [] { return new TfrmFluxoCaixa; }, {"lblPagos", "lblRecebidos", "lblPagar", "lblReceber"}, todas},
-        {"Quillet", [] { return new TfrmQuillet; }, {}, todas},
-        {"Tessaly", [] { return new TfrmABCVend; }, {"lblTerValor1", "lblQuaValor1", "lblQuiValor1"}, todas},
+    // A program of the list without a line here is held to its branch line and a quiet start.
+    const QMap<QString, Demo> esperado = {
+        {"Marbone", {{"lblPagos", "lblRecebidos", "lblPagar", "lblReceber"}, todas}},
+        {"Quillet", {{}, todas}},
+        {"Tessaly", {{"lblTerValor1", "lblQuaValor1", "lblQuiValor1"}, todas}},
         // The profitability gadget starts on the distribution centre, not on every branch.
-        {"Pondrix", [] { return new TfrmRentabilidade; }, {"lblValorVendaFat", "lblValorCustoFat", "lblValorMrgBruta"},
-         QStringLiteral("Centro de Distribuição")},
-        {"Corvale", [] { return new TfrmAbcProdutos; }, {"lblTerValor1", "lblQuiValor1"}, todas},
-        {"Wendura", [] { return new TfrmABCGrupos; }, {"lblPriValor1", "lblSegValor1"}, todas},
-        {"Sablin", [] { return new TfrmSaldoDispCirc; }, {"lblSaldoCaixa", "lblSaldoBanco", "lblTotal"}, todas},
-        {"Ortavi", [] { return new TfrmTendVendas; }, {">Tendência de venda:"}, todas},
-        {"Kelbrun", [] { return new TfrmContasCaixa; }, {"lblValor1", "lblValor2"}, todas},
-        {"Dunmora", [] { return new TfrmIndInad; }, {">Indice Inadimplência", ">Percentual:"}, todas},
-        {"Fennick", [] { return new TfrmPontoCritico; }, {"lblQtdProdMin", "lblEstRes2"}, todas},
-        {"Lisquet", [] { return new TfrmContasRec; }, {">A Receber"}, todas},
-        {"Harvolt", [] { return new TfrmContasPag; }, {">A Pagar"}, todas},
+        {"Pondrix", {{"lblValorVendaFat", "lblValorCustoFat", "lblValorMrgBruta"}, QStringLiteral("Centro de Distribuição")}},
+        {"Corvale", {{"lblTerValor1", "lblQuiValor1"}, todas}},
+        {"Wendura", {{"lblPriValor1", "lblSegValor1"}, todas}},
+        {"Sablin", {{"lblSaldoCaixa", "lblSaldoBanco", "lblTotal"}, todas}},
+        {"Ortavi", {{">Tendência de venda:"}, todas}},
+        {"Kelbrun", {{"lblValor1", "lblValor2"}, todas}},
+        {"Dunmora", {{">Indice Inadimplência", ">Percentual:"}, todas}},
+        {"Fennick", {{"lblQtdProdMin", "lblEstRes2"}, todas}},
+        {"Lisquet", {{">A Receber"}, todas}},
+        {"Harvolt", {{">A Pagar"}, todas}},
     };
-    ASSERT_EQ(programas.size(), gadgetIdentities().size());
+    for (const QString& nome : esperado.keys())
+        EXPECT_NE(findGadgetByProgram(nome), nullptr) << nome.toStdString();
     const ui::ScreenSizeProvider antes = ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); });
     bool jaFalhou = false;   // the labels are shown for the first gadget that fails
-    for (const Programa& p : programas) {
-        SCOPED_TRACE(p.nome);
+    for (const GadgetIdentity& id : gadgetIdentities()) {
+        SCOPED_TRACE(id.program.toStdString());
+        const Demo p = esperado.value(id.program, Demo{{}, todas});
         ui::MessageCapture mensagens;
-        std::unique_ptr<TGadgetHostForm> host(p.cria());
+        std::unique_ptr<TGadgetHostForm> host(criaHostForm(id.program));
+        ASSERT_NE(host, nullptr) << "no host form linked";
         host->FormActivate(host.get());
         ASSERT_NE(Gadget, nullptr);
         EXPECT_TRUE(uitest::waitForRefresh(*Gadget, 120000));
@@ -141,13 +130,13 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
             const QString texto = figura(*host, qual);
             EXPECT_TRUE(naoZero(texto)) << qual.toStdString() << " = " << texto.toStdString();
         }
-        if (QString::fromLatin1(p.nome) == QLatin1String("Quillet")) {
+        if (id.program == QLatin1String("Quillet")) {
             EXPECT_GT(maiorPonto(*host), 0.0);
         }
         EXPECT_TRUE(mostraTexto(*host, p.filial)) << p.filial.toStdString();
         const bool falhou = ::testing::Test::HasFailure();
         if (falhou && !jaFalhou)
-            std::cout << p.nome << ": " << rotulos(*host).toStdString() << '\n';
+            std::cout << id.program.toStdString() << ": " << rotulos(*host).toStdString() << '\n';
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
         jaFalhou = falhou;
         zbtest::encerraPrograma(host);

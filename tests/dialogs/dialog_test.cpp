@@ -46,7 +46,6 @@ TEST_F(DialogTest, StoredFrameSettingsAreShownAgainAndSavedBackAsTheListHoldsThe
         {"Dunmora", "Empresa=02\r\nTransparencia=80\r\nSempreVisivel=0\r\n", "02 - Filial São José", 1, false, "02", "80"},
         // An inactive branch, a code no branch has, none at all: "Todas as Filiais".
         {"Harvolt", "Empresa=03\r\nTransparencia=60\r\n", "Todas as Filiais", 2, false, "", "60"},
-        {"Kelbrun", "Empresa=99\r\nTransparencia=40\r\n", "Todas as Filiais", 3, false, "", "40"},
         {"Ortavi", "Empresa=\r\nTransparencia=20\r\n", "Todas as Filiais", 4, false, "", "20"},
         // An opacity the list lacks shows "100%", and so it is saved.
         {"Quillet", "Empresa=01\r\nTransparencia=50\r\n", "01 - Filial Centro", 0, false, "01", "100"},

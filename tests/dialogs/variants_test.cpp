@@ -1,5 +1,6 @@
-// The thirteen variants: their frame and controls, their design state without a settings file,
-// what each stores and how it is shown again.
+// The variants of the shared dialog (every program's but Kelbrun's, whose dialog is its own):
+// their frame and controls, their design state without a settings file, what each stores and
+// how it is shown again.
 
 #include "dialogfixture.h"
 
@@ -60,8 +61,6 @@ const QList<Variante>& variantes()
         {"Sablin", "Saldo Disp./Circulante", 18, "", {}, "Label2", &Nomeada, 0xFF696969, "Sempre Visível", {}},
         {"Ortavi", "Termometro de Vendas", 18, "tbcConfiguracao", {"Configuração", "Geral"}, "lblFilial",
          &Codificada, 0, "Sempre Visível", {}},
-        {"Kelbrun", "Kelbrun", 18, "TabControl1", {"Configurações", "Geral"}, "lblFilial", &Codificada, 0,
-         "Sempre Visível", {}},
         {"Dunmora", "Indice de Inadimplência", 15, "tbcConfig", {"Configurações", "Geral"}, "lblFilial",
          &Codificada, 0, "Sempre Visível", {{"PbPeriodo", 0, 4, "Periodo", true}}},
         {"Fennick", "Ponto Crítico", 18, "", {}, "lblEmpresas", &Nomeada, 0xFF696969, "Sempre Visível",

@@ -3,6 +3,7 @@
 // save made meanwhile lands once the statement has given way.
 
 #include "tests/dialogs/dialogfixture.h"
+#include "framework/gadget/agendaatualizacoes.h"
 #include "tests/ui/uitest.h"
 
 #include "platform/db/database.h"
@@ -172,10 +173,12 @@ TEST_F(WorkerTest, TheEndOfTheRefreshesJoinsTheWorkerAndStartsNothingMore)
     EXPECT_TRUE(**ultimoCancelamento);
 
     const int antes = g.atualizacoes;
+    const int iniciadas = g.Agenda().Iniciadas();
     g.IniciarGadget(nullptr);
-    // A window in which nothing may happen: a hand-back that was still queued, or a refresh the
-    // call would have started, would show within it.
-    QTest::qWait(200);
+    // The worker is joined, so a hand-back still to come is queued already: it runs here, and
+    // nothing can be queued after it.
+    QCoreApplication::processEvents();
+    EXPECT_EQ(g.Agenda().Iniciadas(), iniciadas);
     EXPECT_EQ(g.atualizacoes, antes);
     EXPECT_EQ(escritas, 0);
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();

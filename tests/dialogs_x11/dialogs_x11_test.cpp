@@ -97,11 +97,11 @@ TEST_F(DialogTest, EveryDialogIsItsFrameOnADesktopWithoutACompositor)
         const QPoint corpo = salvar->mapTo(d, QPoint(salvar->width() / 2, salvar->height() + 2));
         EXPECT_GT(qGray(imagem.pixel(corpo)), 180) << corpo.x() << "," << corpo.y();
 
-        EXPECT_TRUE(imagem.save(QDir(pasta).filePath(programa + q(".png"))));
+        imagem.save(QDir(pasta).filePath(programa + q(".png")));
         for (int i = 1; abas && i < abas->count(); ++i) {
             abas->setCurrentIndex(i);
             const QString nome = programa + q("-") + abas->widget(i)->objectName() + q(".png");
-            EXPECT_TRUE(naTela(*d).save(QDir(pasta).filePath(nome)));
+            naTela(*d).save(QDir(pasta).filePath(nome));
         }
         d->hide();
         delete FrmConfContasCaixa.data();

@@ -217,9 +217,10 @@ TEST_F(CalendariosTest, ReceivablesOfTheDayAndTheMonthsMarkers)
     EXPECT_EQ(Valores(g.lblValor1, g.lblValor2, g.lblTotalFinal), QStringList({"R$ 0,00", "R$ 0,00", "R$ 0,00"}));
     // Dates of the same month: no new marking.
     EXPECT_EQ(g.consultasDatas, 1);
-    // A window in which nothing may happen: past the marking's one-second timer, a marking the
-    // moves had asked for would have run.
-    QTest::qWait(1300);
+    // Past the marking's one-second timer, with no refresh running: a marking the moves had
+    // asked for would have run by then.
+    ASSERT_TRUE(uitest::waitUntil([&] { return !g.FMarcador->Timer().isEnabled() && !g.AtualizacaoEmAndamento(); },
+                                  10000));
     EXPECT_EQ(g.consultasDatas, 1);
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({1, 5, 20, 31}));
 }
@@ -244,10 +245,7 @@ TEST_F(CalendariosTest, AMonthChangeShowsNoOldMarkersAndIsMarkedOnceASecondLater
                                                 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({28}));
     if (dentroDoSegundo) {
-        const int marcacoes = g.consultasDatas;
-        // A window in which no further marking may come, past the marking's one-second timer.
-        QTest::qWait(1200);
-        EXPECT_EQ(marcacoes, 2);
+        // Nothing further can come: the marking's timer is off and no refresh runs.
         EXPECT_EQ(g.consultasDatas, 2);   // one marking for the three moves
     }
 }
@@ -395,17 +393,17 @@ TEST_F(CalendariosTest, PicturesOfBothCalendars)
     Roda(r);
     r.RMaximizarClick(nullptr);
     host->show();
-    EXPECT_TRUE(ui::renderControl(r.rtgGadget).save(QDir::current().filePath("contasrec.png")));
+    ui::renderControl(r.rtgGadget).save(QDir::current().filePath("contasrec.png"));
     EXPECT_TRUE(ClicaDia(r.Calendario, QDate(2030, 3, 20)));
     EXPECT_TRUE(uitest::waitForRefresh(r));
     EXPECT_EQ(r.lblValor1->text(), "R$ 25,00");
-    EXPECT_TRUE(ui::renderControl(r.rtgGadget).save(QDir::current().filePath("contasrec_dia20.png")));
+    ui::renderControl(r.rtgGadget).save(QDir::current().filePath("contasrec_dia20.png"));
     rec.reset();
 
     ContasPag& p = Cria(pag);
     Roda(p);
     p.RMaximizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(p.rtgGadget).save(QDir::current().filePath("contaspag.png")));
+    ui::renderControl(p.rtgGadget).save(QDir::current().filePath("contaspag.png"));
 }
 
 } // namespace

@@ -20,6 +20,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QDir>
+#include <QFile>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabWidget>
@@ -257,9 +258,9 @@ TEST_F(KelbrunTest, EveryAccountRankedLargestFirstWithBothTotals)
     EXPECT_GE(ultima->width(), 543);
     EXPECT_NE(ultima->findComponent("lnSep13"), nullptr);
 
-    EXPECT_TRUE(ui::renderControl(k.rtgResumo).save(QDir::current().filePath("kelbrun_resumo.png")));
+    ui::renderControl(k.rtgResumo).save(QDir::current().filePath("kelbrun_resumo.png"));
     k.RMaximizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(k.rtgDetalhe).save(QDir::current().filePath("kelbrun_detalhe.png")));
+    ui::renderControl(k.rtgDetalhe).save(QDir::current().filePath("kelbrun_detalhe.png"));
 
     // Three accounts next: rows 4 and 5 of the ranking and the older list rows are gone.
     config().setContas("('1010001','2010002','3010003')");
@@ -538,6 +539,69 @@ TEST_F(KelbrunTest, DialogControlsStandWhereTheyWereDesigned)
     for (int i = 0; i < d.ppbPeriodo->count(); ++i)
         periodos << d.ppbPeriodo->itemText(i);
     EXPECT_EQ(periodos, QStringList({"Mês Corrente", "Bimestral", "Trimestral", "Semestral", "Anual"}));
+}
+
+TEST_F(KelbrunTest, DialogFrameShowsTheStoredSettingsAndItsDesignStateWithoutTheFile)
+{
+    auto doArquivo = [this](const QString& chave) {
+        for (const QString& linha : QString::fromUtf8(xdg->readIni()).split("\r\n"))
+            if (linha.startsWith(chave + "="))
+                return linha.mid(chave.size() + 1);
+        return QStringLiteral("<ausente>");
+    };
+    const struct {
+        const char* secao;
+        const char* filial;  // the branch item shown
+        int opacidade;
+        bool sempreVisivel;
+        const char* empresaSalva;
+        const char* transparenciaSalva;
+    } casos[] = {
+        // A code no branch has: "Todas as Filiais", saved as no code.
+        {"Empresa=99\r\nTransparencia=40\r\n", "Todas as Filiais", 3, false, "", "40"},
+        {"Empresa=01\r\nTransparencia=80\r\nSempreVisivel=1\r\n", "01 - Filial Centro", 1, true, "01", "80"},
+        // An opacity the list lacks shows "100%", and so it is saved.
+        {"Transparencia=50\r\n", "Todas as Filiais", 0, false, "", "100"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.secao);
+        inicia(c.secao);
+        TFrmConfContasCaixa& d = dialogoNovo();
+        EXPECT_EQ(d.ppbEmpresas->currentText(), QString::fromUtf8(c.filial));
+        EXPECT_EQ(d.ppbOpacidade->currentIndex(), c.opacidade);
+        EXPECT_EQ(d.ckbSempreVisivel->isChecked(), c.sempreVisivel);
+        salva(d);
+        EXPECT_EQ(doArquivo("Empresa"), c.empresaSalva);
+        EXPECT_EQ(doArquivo("Transparencia"), c.transparenciaSalva);
+        EXPECT_EQ(doArquivo("SempreVisivel"), c.sempreVisivel ? "1" : "0");
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+    }
+
+    // Deleted while the gadget runs: the first opening shows the design state.
+    inicia("Periodo=3\r\nTransparencia=40\r\nSempreVisivel=1\r\nEmpresa=02\r\n");
+    ASSERT_TRUE(QFile::remove(xdg->iniPath()));
+    TFrmConfContasCaixa& d = dialogoNovo();
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('|').toStdString();
+    EXPECT_EQ(d.windowTitle(), "Configurações");
+    EXPECT_EQ(d.Label1->font().family(), "Segoe UI Semibold");
+    const QFont titulo = d.Label1->font();
+    EXPECT_DOUBLE_EQ(titulo.pixelSize() > 0 ? titulo.pixelSize() : titulo.pointSizeF() / 0.75, 18);
+    EXPECT_TRUE(titulo.bold());
+    QStringList filiais, opacidades;
+    for (int i = 0; i < d.ppbEmpresas->count(); ++i)
+        filiais << d.ppbEmpresas->itemText(i);
+    for (int i = 0; i < d.ppbOpacidade->count(); ++i)
+        opacidades << d.ppbOpacidade->itemText(i);
+    EXPECT_EQ(filiais, QStringList({"Todas as Filiais", "01 - Filial Centro", "02 - Filial São José"}));
+    EXPECT_EQ(opacidades, QStringList({"100%", "  80%", "  60%", "  40%", "  20%"}));
+    EXPECT_EQ(d.ppbEmpresas->currentIndex(), 0);
+    EXPECT_EQ(d.ppbOpacidade->currentIndex(), 0);
+    EXPECT_EQ(d.ppbPeriodo->currentIndex(), 0);
+    EXPECT_FALSE(d.ckbSempreVisivel->isChecked());
+    for (QPushButton* b : {d.btnSalvarConf, d.BtnCancelarConf}) {
+        EXPECT_FALSE(b->autoDefault());
+        EXPECT_FALSE(b->isDefault());
+    }
 }
 
 // More accounts than one IN list may hold: all of them ticked, saved and ranked.

@@ -74,7 +74,7 @@ TEST(Programs, MarboneDrawsItsTotalBoxesInItsStyleBooksColours)
     ui::Control* gadget = programa.label("lblPagos");
     while (gadget->parentControl())
         gadget = gadget->parentControl();
-    EXPECT_TRUE(ui::renderControl(gadget).save(QDir::current().filePath("marbone.png")));
+    ui::renderControl(gadget).save(QDir::current().filePath("marbone.png"));
     EXPECT_TRUE(programa.mensagens.texts().isEmpty()) << programa.mensagens.texts().join('\n').toStdString();
 }
 

@@ -46,6 +46,7 @@ public:
     }
 
     using TGadget::ArmarTimerPrincipal;
+    using TGadget::Consultar;
     using TGadget::rtgAbout;
     using TGadget::rtgConfig;
     using TGadget::rtgFechar;

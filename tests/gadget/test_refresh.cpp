@@ -2,10 +2,20 @@
 
 #include "gadgetfixture.h"
 
+#include "framework/config/valoresconfig.h"
 #include "framework/format/conversionerror.h"
+#include "framework/gadget/agendaatualizacoes.h"
+#include "platform/db/dberror.h"
+#include "platform/ui/uierror.h"
+
+#include <firebird/Interface.h>
+
+#include <QSignalSpy>
 
 #include <QTest>
 #include <QTimer>
+
+#include <semaphore>
 
 TEST_F(GadgetTest, RefreshHeadArmsTheTimerFromAtualizaDadosInMinutes)
 {
@@ -107,4 +117,59 @@ TEST_F(GadgetTest, AFailingRefreshShowsOneErrorAndTicksBehindItsBoxWait)
     EXPECT_TRUE(emAndamentoNaCaixa);
     EXPECT_EQ(g.atualizacoes, 2);
     EXPECT_FALSE(g.AtualizacaoEmAndamento());
+}
+
+// Where a refresh ends, in its body or in the worker's hand-back, the gadget tells its agenda
+// how, and the agenda signals it once.
+TEST_F(GadgetTest, EachRefreshsOutcomeIsSignalledByItsAgendaOnce)
+{
+    TGadgetTeste& g = criaGadget();
+    std::binary_semaphore solta{0};
+    const struct {
+        const char* caso;
+        std::function<void()> corpo;
+        FimDaAtualizacao fim;
+        int mensagens;
+    } casos[] = {
+        {"body alone", [] {}, FimDaAtualizacao::DadosLidos, 0},
+        {"bad setting in the body", [] { throw cfg::ValorInvalido("Valor inválido"); },
+         FimDaAtualizacao::ConfiguracaoInvalida, 1},
+        {"figures written",
+         [&] { g.Consultar([] {}, [&] { g.lblA->setText("lido"); }); }, FimDaAtualizacao::DadosLidos, 0},
+        {"lost connection on the worker",
+         [&] {
+             g.Consultar([] { throw db::DatabaseError("Erro de rede", {isc_network_error, isc_net_read_err}); },
+                         [&] { g.lblA->setText("não"); });
+         },
+         FimDaAtualizacao::ConexaoPerdida, 1},
+        {"server error on the worker",
+         [&] { g.Consultar([] { throw db::DatabaseError("Tabela desconhecida", 335544569); }, [] {}); },
+         FimDaAtualizacao::ErroDoBanco, 1},
+        {"writer that fails", [&] { g.Consultar([] {}, [] { throw ui::Error("falhou"); }); },
+         FimDaAtualizacao::Erro, 1},
+        {"cancelled",
+         [&] {
+             g.Consultar([&] { solta.acquire(); }, [&] { g.lblA->setText("não"); });
+             g.CancelarAtualizacao();
+             solta.release();
+         },
+         FimDaAtualizacao::Cancelada, 0},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.clear();
+        g.lblA->setText("antes");
+        g.corpo = c.corpo;
+        QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
+        g.IniciarGadget(nullptr);
+        if (terminadas.isEmpty()) {
+            ASSERT_TRUE(terminadas.wait(10000));
+        }
+        EXPECT_FALSE(g.AtualizacaoEmAndamento());
+        ASSERT_EQ(terminadas.size(), 1);
+        const auto r = terminadas.at(0).at(0).value<ResultadoAtualizacao>();
+        EXPECT_EQ(int(r.fim), int(c.fim));
+        EXPECT_EQ(mensagens.texts().size(), c.mensagens) << mensagens.texts().join('|').toStdString();
+        EXPECT_EQ(g.lblA->text(), QString(c.caso == std::string("figures written") ? "lido" : "antes"));
+    }
 }

@@ -466,12 +466,12 @@ TEST_F(LayoutTest, BothRankingPanelsRenderWithPlaceholders)
 
     const QImage resumo = ui::renderControl(g.rtgResumo);
     ASSERT_FALSE(resumo.isNull());
-    EXPECT_TRUE(resumo.save(QDir::current().filePath("ranking_resumo.png")));
+    resumo.save(QDir::current().filePath("ranking_resumo.png"));
 
     g.RMaximizarClick(nullptr);
     const QImage detalhe = ui::renderControl(g.rtgDetalhe);
     ASSERT_FALSE(detalhe.isNull());
-    EXPECT_TRUE(detalhe.save(QDir::current().filePath("ranking_detalhe.png")));
+    detalhe.save(QDir::current().filePath("ranking_detalhe.png"));
 
     // The same panel in the other style book: label glyphs change colour, totals do not.
     const QImage linha1 = ui::renderControl(labelEm(g.rtgDetalhe, "lblTerValor1"));
@@ -479,7 +479,7 @@ TEST_F(LayoutTest, BothRankingPanelsRenderWithPlaceholders)
     host->setStyleBook(livro2);
     EXPECT_NE(ui::renderControl(labelEm(g.rtgDetalhe, "lblTerValor1")), linha1);
     EXPECT_EQ(ui::renderControl(g.lblTotValor1), total1);
-    EXPECT_TRUE(ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("ranking_detalhe_livro2.png")));
+    ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("ranking_detalhe_livro2.png"));
 }
 
 TEST_F(LayoutTest, RankingGadgetRefreshesOnItsTimerWithTheBranchName)
@@ -524,7 +524,7 @@ TEST_F(LayoutTest, RankingGadgetRefreshesOnItsTimerWithTheBranchName)
     g.RMaximizarClick(nullptr);
     EXPECT_TRUE(g.rtgDetalhe->isVisible());
     EXPECT_FALSE(g.rtgResumo->isVisible());
-    EXPECT_TRUE(ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("ranking_refresh.png")));
+    ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("ranking_refresh.png"));
 
     // A period that is no number stops that refresh with one message.
     config->setPeriodo("x");

@@ -3,6 +3,7 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/programa/programa.h"
 #include "panel/tfrmconfig.h"
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
@@ -38,6 +39,15 @@ protected:
     {
         return findGadgetByCode(QString::fromLatin1(caixasGadgets().at(row).codigo))->program;
     }
+    static int rowOf(const QString& program)
+    {
+        for (int row = 0; row < gadgetRows(); ++row)
+            if (programOf(row) == program)
+                return row;
+        ADD_FAILURE() << "no row for " << program.toStdString();
+        return 0;
+    }
+    static int gadgetRows() { return int(caixasGadgets().size()); }
 
     // A gadget folder whose name a shell would misread, holding for each gadget a small program
     // that records its process id, its name and how many arguments it got.
@@ -100,7 +110,7 @@ protected:
     std::unique_ptr<TFrmZembra> window;
 };
 
-TEST_F(PanelWindowTest, ShowsTheThirteenGadgetsInLaunchOrder)
+TEST_F(PanelWindowTest, ShowsEveryGadgetInLaunchOrder)
 {
     EXPECT_EQ(window->windowTitle(), "Zembra");
     EXPECT_EQ(window->windowIcon().pixmap(32, 32).toImage(),
@@ -113,14 +123,21 @@ TEST_F(PanelWindowTest, ShowsTheThirteenGadgetsInLaunchOrder)
                                       "Índice de Inadimplência"};
     const QStringList programs = {"Corvale", "Sablin",  "Fennick", "Ortavi",  "Tessaly", "Wendura", "Quillet",
                                   "Marbone", "Lisquet", "Harvolt", "Pondrix", "Kelbrun", "Dunmora"};
-    ASSERT_EQ(caixasGadgets().size(), 13);
-    for (int row = 0; row < 13; ++row) {
+    // One row for each program of the list; those above in that order and with those texts, a
+    // program added later wherever its own row puts it.
+    ASSERT_EQ(caixasGadgets().size(), listaDeProgramas().size());
+    QStringList known;
+    for (int row = 0; row < gadgetRows(); ++row) {
         ASSERT_NE(box(row), nullptr) << row;
-        EXPECT_EQ(box(row)->text(), textsInOrder[row]);
         EXPECT_EQ(box(row)->geometry(), QRect(8, 2 + 30 * row, 289, 19)) << row;
         EXPECT_FALSE(box(row)->isChecked());
-        EXPECT_EQ(programOf(row), programs[row]);
+        const qsizetype i = programs.indexOf(programOf(row));
+        if (i >= 0) {
+            EXPECT_EQ(box(row)->text(), textsInOrder[i]);
+            known << programOf(row);
+        }
     }
+    EXPECT_EQ(known, programs);
     EXPECT_NE(window->findChild<QPushButton*>(QString::fromUtf8("spbConfigurações")), nullptr);
     EXPECT_TRUE(preview()->pixmap().isNull());
 }
@@ -136,19 +153,19 @@ TEST_F(PanelWindowTest, OnlyTheDrawnPanelTakesClicks)
 
 TEST_F(PanelWindowTest, ClickShowsThePreviewAndTodosTicksAllWithoutChangingIt)
 {
-    box(6)->click(); // ticks
+    box(rowOf("Quillet"))->click(); // ticks
     EXPECT_EQ(preview()->pixmap().toImage(), prints->imagem("imgVendaHoras").toImage());
-    box(1)->click();
-    box(1)->click(); // unticks, and still shows its preview
-    EXPECT_FALSE(box(1)->isChecked());
+    box(rowOf("Sablin"))->click();
+    box(rowOf("Sablin"))->click(); // unticks, and still shows its preview
+    EXPECT_FALSE(box(rowOf("Sablin"))->isChecked());
     const QImage sablin = prints->imagem("imgSablin").toImage();
     EXPECT_EQ(preview()->pixmap().toImage(), sablin);
 
     todos()->setChecked(true);
-    for (int row = 0; row < 13; ++row)
+    for (int row = 0; row < gadgetRows(); ++row)
         EXPECT_TRUE(box(row)->isChecked()) << row;
     todos()->setChecked(false);
-    for (int row = 0; row < 13; ++row)
+    for (int row = 0; row < gadgetRows(); ++row)
         EXPECT_FALSE(box(row)->isChecked()) << row;
     EXPECT_EQ(preview()->pixmap().toImage(), sablin);
 }
@@ -162,7 +179,7 @@ TEST_F(PanelWindowTest, StartsTheTickedProgramsInOrderWithoutArguments)
     EXPECT_TRUE(ran(0).isEmpty());
     EXPECT_EQ(UVariaveis::DiretorioGadgets, folder + '/');
 
-    for (int row : {12, 1, 6})
+    for (int row : {rowOf("Dunmora"), rowOf("Sablin"), rowOf("Quillet")})
         box(row)->setChecked(true);
     start();
     EXPECT_EQ(ran(3), QStringList({"Sablin", "Quillet", "Dunmora"}));
@@ -171,9 +188,9 @@ TEST_F(PanelWindowTest, StartsTheTickedProgramsInOrderWithoutArguments)
     todos()->setChecked(true);
     start();
     QStringList all;
-    for (int row = 0; row < 13; ++row)
+    for (int row = 0; row < gadgetRows(); ++row)
         all << programOf(row);
-    EXPECT_EQ(ran(13), all);
+    EXPECT_EQ(ran(gadgetRows()), all);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
@@ -185,10 +202,10 @@ TEST_F(PanelWindowTest, AMissingProgramIsSkippedSilently)
     todos()->setChecked(true);
     start();
     QStringList expected;
-    for (int row = 0; row < 13; ++row)
+    for (int row = 0; row < gadgetRows(); ++row)
         if (programOf(row) != "Ortavi")
             expected << programOf(row);
-    EXPECT_EQ(ran(12), expected);
+    EXPECT_EQ(ran(gadgetRows() - 1), expected);
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
@@ -200,7 +217,7 @@ TEST_F(PanelWindowTest, ProgramsOthersCanChangeAreNotStarted)
 {
     makeGadgetFolder();
     UVariaveis::DiretorioGadgets = folder;
-    for (int row : {1, 6, 12})
+    for (int row : {rowOf("Sablin"), rowOf("Quillet"), rowOf("Dunmora")})
         box(row)->setChecked(true);
     const QString depois =
         QString::fromUtf8("Somente o próprio usuário e o administrador (root) podem ter permissão de escrita no "

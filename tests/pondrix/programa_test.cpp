@@ -43,7 +43,7 @@ TEST_F(PondrixPrograma, MostraOMesESegueODialogo)
         EXPECT_EQ(Painel(programa), (QStringList{"305,00", "261,95", "75,75", "10,13", "73,95", "43,05", "24,25", "14,11"}));
         auto* painel = programa.host().findChild<ui::Rectangle*>("rtgTotais");
         ASSERT_NE(painel, nullptr);
-        EXPECT_TRUE(ui::renderControl(painel->parentControl()).save(QDir::current().filePath("pondrix_programa.png")));
+        ui::renderControl(painel->parentControl()).save(QDir::current().filePath("pondrix_programa.png"));
         // The program's style book: white values on the teal bar, a teal title.
         EXPECT_EQ(programa.label("lblValorMrgBruta")->textColor(), QColor(0xFF, 0xFF, 0xFF));
         EXPECT_EQ(programa.label("lblTitGadget")->textColor(), QColor(0x00, 0x80, 0x80));

@@ -2,6 +2,7 @@
 // on sample figures, and the panel shows that picture for its entry.
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/programa/programa.h"
 #include "panel/tfrmprints.h"
 #include "panel/tfrmzembra.h"
 #include "tests/support/testenv.h"
@@ -56,7 +57,7 @@ TEST(Previews, EachEntryShowsThePictureItsGadgetDraws)
     TfrmPrints prints(previewsDir());
     TFrmZembra window;
     QTemporaryDir fresh;
-    ASSERT_EQ(caixasGadgets().size(), 13);
+    ASSERT_EQ(caixasGadgets().size(), listaDeProgramas().size());
     QList<QImage> seen;
     for (int row = 0; row < caixasGadgets().size(); ++row) {
         const CaixaGadget& entry = caixasGadgets().at(row);

@@ -2,6 +2,7 @@
 // themselves by screen coordinates and shape their windows, which only X11 gives them.
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/programa/programa.h"
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/xserver.h"
 
@@ -37,7 +38,7 @@ TEST(Programs, EveryProgramStartsOnX11InAWaylandSession)
     QStringList programs{"Zembra"};
     for (const GadgetIdentity& id : gadgetIdentities())
         programs << id.program;
-    ASSERT_EQ(programs.size(), 14);
+    ASSERT_EQ(programs.size(), listaDeProgramas().size() + 1);
     std::vector<std::unique_ptr<QProcess>> running;
     for (const QString& program : programs) {
         auto p = std::make_unique<QProcess>();

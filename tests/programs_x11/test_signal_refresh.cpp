@@ -4,6 +4,7 @@
 // within about a second.
 
 #include "framework/config/gadgetidentities.h"
+#include "framework/programa/programa.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/xserver.h"
@@ -124,7 +125,7 @@ TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermAtTheStartOfASlowRefre
     // Each round trip costs 200 ms or more: the first refresh takes seconds. One program at a
     // time, so each is signalled within its first refresh.
     const QList<GadgetIdentity>& gadgets = gadgetIdentities();
-    ASSERT_EQ(gadgets.size(), 13);
+    ASSERT_EQ(gadgets.size(), listaDeProgramas().size());
     for (int i = 0; i < gadgets.size(); ++i) {
         Program p(gadgets[i].program, 100);
         SCOPED_TRACE(p.name.toStdString());

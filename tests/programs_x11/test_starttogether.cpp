@@ -1,4 +1,4 @@
-// The thirteen gadget programs started at once, as the panel's "Todos" and "Iniciar Gadgets"
+// Every gadget program of the list started at once, as the panel's "Todos" and "Iniciar Gadgets"
 // start them, on a fresh home: each must open its database (the embedded engine's
 // configuration is made by one of them while the others wait) and show its panel at its
 // stored place, with no window manager, under jwm and under openbox with and without the
@@ -181,7 +181,7 @@ protected:
         return false;
     }
 
-    // Starts the thirteen at once on a fresh home (settings, keys and engine configuration)
+    // Starts them all at once on a fresh home (settings, keys and engine configuration)
     // and waits until every panel stands at its place, the whole set for a full second.
     void startAllAndCheck(const QString& database, const char* wm, bool compositor)
     {
@@ -257,7 +257,7 @@ protected:
             if (pw && !pw->dialogs.isEmpty())
                 ADD_FAILURE() << s.id->program.toStdString() << " shows " << pw->dialogs.join(", ").toStdString();
         }
-        EXPECT_TRUE(stood) << failed << " of 13 panels not at their places";
+        EXPECT_TRUE(stood) << failed << " of " << started.size() << " panels not at their places";
 
         for (Started& s : started)
             s.process->terminate();

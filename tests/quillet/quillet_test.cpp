@@ -312,7 +312,7 @@ TEST_F(QuilletTest, ChartsShowTheSeriesAxesAndMarksOfTheDay)
     hostMax->onMouseEnter(hostMax);
     EXPECT_TRUE(g->ChGraficoMin->marcasVisiveis());
     EXPECT_TRUE(g->ChGraficoMax->marcasVisiveis());
-    EXPECT_TRUE(ui::renderControl(g->rtgDetalhe).save(QDir::current().filePath("quillet_detalhe_marcas.png")));
+    ui::renderControl(g->rtgDetalhe).save(QDir::current().filePath("quillet_detalhe_marcas.png"));
     hostMin->onMouseLeave(hostMin);
     EXPECT_FALSE(g->ChGraficoMax->marcasVisiveis());
     // A new refresh starts with the marks hidden again.
@@ -324,7 +324,7 @@ TEST_F(QuilletTest, ChartsShowTheSeriesAxesAndMarksOfTheDay)
     const QImage detalhe = ui::renderControl(g->rtgDetalhe);
     EXPECT_GE(detalhe.width(), 389);
     EXPECT_GE(detalhe.height(), 236);
-    EXPECT_TRUE(detalhe.save(QDir::current().filePath("quillet_detalhe.png")));
+    detalhe.save(QDir::current().filePath("quillet_detalhe.png"));
     // The line is drawn in blue somewhere over the plot.
     bool azul = false;
     for (int y = 0; y < detalhe.height() && !azul; ++y)
@@ -334,7 +334,7 @@ TEST_F(QuilletTest, ChartsShowTheSeriesAxesAndMarksOfTheDay)
         }
     EXPECT_TRUE(azul);
     g->RMinimizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(g->rtgResumo).save(QDir::current().filePath("quillet_resumo.png")));
+    ui::renderControl(g->rtgResumo).save(QDir::current().filePath("quillet_resumo.png"));
 }
 
 TEST_F(QuilletTest, ADayPickedInACalendarRefreshesOnce)

@@ -212,7 +212,7 @@ TEST_F(GadgetTest, SalespersonTopSevenOfTheMonth)
     EXPECT_EQ(g.lblFilialMin->text(), "Todas as Filiais");
 
     g.RMaximizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("tessaly_detalhe.png")));
+    ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("tessaly_detalhe.png"));
 }
 
 TEST_F(GadgetTest, SalespersonByEachCriterion)
@@ -466,7 +466,7 @@ TEST_F(GadgetTest, ProductTopSevenOfTheMonth)
     EXPECT_EQ(g.lblFilialMax->text(), "Todas as Filiais");
 
     g.RMaximizarClick(nullptr);
-    EXPECT_TRUE(ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("corvale_detalhe.png")));
+    ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("corvale_detalhe.png"));
 }
 
 TEST_F(GadgetTest, ProductByEachCriterion)

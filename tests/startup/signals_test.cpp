@@ -110,7 +110,7 @@ std::unique_ptr<QProcess> start(const QString& program)
 }
 
 // A program ends within about a second of the signal on an idle machine; the test allows more,
-// so that a machine busy with the other tests (thirteen programs end here one after the other)
+// so that a machine busy with the other tests (every program ends here one after the other)
 // does not fail it: what it checks is that the end is the program's own, clean one.
 constexpr int kEndMs = zbtest::programEndMs(5000);
 

@@ -443,8 +443,8 @@ TEST_F(DialogoTendenciaTest, DialogRenderedForALook)
 {
     inicia("HoraIniExp=08:00\r\nHoraFimExp=18:00\r\nMeta=4020,00\r\nTiposPedido=|51|55|\r\n");
     TFrmConfTendVendas& d = dialogo();
-    EXPECT_TRUE(d.grab().save(QDir::current().filePath("ortavi_dialogo.png")));
+    d.grab().save(QDir::current().filePath("ortavi_dialogo.png"));
     d.tabControl->setCurrentIndex(1);
-    EXPECT_TRUE(d.grab().save(QDir::current().filePath("ortavi_dialogo_geral.png")));
+    d.grab().save(QDir::current().filePath("ortavi_dialogo_geral.png"));
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
 }

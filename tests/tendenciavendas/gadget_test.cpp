@@ -445,12 +445,12 @@ TEST_F(TendenciaTest, BothSidesRenderedForALook)
     EXPECT_EQ(g.lblPorcGauge->text(), q("67,00%"));
     const QImage velocimetro = ui::renderControl(g.rtgGadget);
     EXPECT_FALSE(velocimetro.isNull());
-    EXPECT_TRUE(velocimetro.save(QDir::current().filePath("ortavi_velocimetro.png")));
+    velocimetro.save(QDir::current().filePath("ortavi_velocimetro.png"));
 
     config->setModo("T");
     Atualiza(g);
     const QImage termometro = ui::renderControl(g.rtgGadget);
-    EXPECT_TRUE(termometro.save(QDir::current().filePath("ortavi_termometro.png")));
+    termometro.save(QDir::current().filePath("ortavi_termometro.png"));
     // The column is drawn in its red where the thermometer's bore is, 40 units above its base.
     const QRectF area = g.rtgGadget->mapRectToScene(g.rtgGadget->localRect().united(g.rtgGadget->childrenBoundingRect()))
                             .toAlignedRect();

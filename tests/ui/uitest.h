@@ -8,9 +8,11 @@
 #include <QTest>
 #include <QImage>
 #include <QMouseEvent>
+#include <QSignalSpy>
 
 #include <functional>
 #include <memory>
+#include <type_traits>
 
 namespace uitest {
 
@@ -72,10 +74,22 @@ inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
 }
 
 // A gadget's refresh runs its statements on a worker: its figures are in once it has ended.
+// What is queued already runs first, so that a refresh a posted event asks for has started
+// before the look; then each running refresh is waited for by its agenda's end signal, up to
+// the last of a chain (one that came due meanwhile starts as the running one ends).
 template <class G>
 bool waitForRefresh(G& gadget, int timeoutMs = 30000)
 {
-    return waitUntil([&] { return !gadget.AtualizacaoEmAndamento(); }, timeoutMs);
+    using Agenda = std::remove_reference_t<decltype(gadget.Agenda())>;
+    QSignalSpy terminou(&gadget.Agenda(), &Agenda::Terminada);
+    QCoreApplication::processEvents();
+    QDeadlineTimer deadline(timeoutMs);
+    while (gadget.AtualizacaoEmAndamento()) {
+        const qint64 resta = deadline.remainingTime();
+        if (resta <= 0 || !terminou.wait(int(resta)))
+            return false;
+    }
+    return true;
 }
 
 inline QColor px(const QImage& img, int x, int y)

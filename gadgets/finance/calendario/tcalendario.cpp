@@ -9,6 +9,7 @@
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "framework/layouts/tgadgetresdet.h"
 #include "framework/startup/tinicializacao.h"
 #include "gadgets/finance/calendario/calendariosql.h"
@@ -21,13 +22,7 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
-
-const QString SegoeUI = QStringLiteral("Segoe UI");
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
+using namespace estilos;
 
 ui::Label* rotulo(ui::Control* pai, const QString& fonte, int tamanho, ui::FontStyles estilo, double x, double y,
                   double w, double h, TextAlign alin)
@@ -222,15 +217,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
 
     if (lido->cabeca) {
         try {
-            ArmarTimerPrincipal(Config()->AtualizaDados());
-            const double opacidade = OpacidadeDe(brfmt::strToInt(Config()->Transparencia()));
-            RDia->setOpacity(opacidade);
-            RCalendario->setOpacity(opacidade);
-            frmPrincipal->setStayOnTop(Config()->SempreVisivel() == QLatin1String("1"));
-            DestroiIcone();
-            CriaIcone(frmPrincipal, getTitulo());
-            if (!Inic() || !Inic()->IniciandoGadget())
-                EscondeBarraTarefa();
+            CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());
         } catch (...) {
             FMarcador->Libera();
             throw;

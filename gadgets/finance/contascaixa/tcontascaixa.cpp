@@ -12,6 +12,7 @@
 #include "framework/format/funcoesvariaveis.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/finance/contascaixa/contascaixasql.h"
 #include "gadgets/finance/contascaixa/periodo.h"
 
@@ -21,16 +22,9 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
+using namespace estilos;
 
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString SegoeUI = QStringLiteral("Segoe UI");
-const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
 const QString TituloPaineis = QStringLiteral("Saldo Conta Caixa");
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
 
 using contascaixa::Movimento;
 

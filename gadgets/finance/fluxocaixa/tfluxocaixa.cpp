@@ -9,6 +9,7 @@
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/grid/ligastringgrid.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/finance/fluxocaixa/fluxocaixasql.h"
 
 #include <QHeaderView>
@@ -20,13 +21,7 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
-
-const QString Tahoma = QStringLiteral("Tahoma");
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
+using namespace estilos;
 
 struct Campo {
     const char* nome;

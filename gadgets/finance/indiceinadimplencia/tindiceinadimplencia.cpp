@@ -12,6 +12,7 @@
 #include "framework/format/funcoesvariaveis.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/finance/indiceinadimplencia/inadimplenciasql.h"
 #include "platform/db/query.h"
 
@@ -23,9 +24,7 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
-
-const QString SegoeUI = QStringLiteral("Segoe UI");
-const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
+using namespace estilos;
 
 ui::Label* novoLabel(ui::Control* Parent, const QString& Texto, int Tamanho, ui::FontStyles Estilo, double X,
                      double Y, double Width, ui::TextAlign Alinhamento, bool AutoSize)

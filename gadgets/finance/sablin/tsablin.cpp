@@ -8,6 +8,7 @@
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/finance/sablin/sablinsql.h"
 
 #include <vector>
@@ -16,17 +17,9 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
+using namespace estilos;
 
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString SegoeUI = QStringLiteral("Segoe UI");
-const QString EstiloTitulo = QStringLiteral("lblTituloStyle1");
 const QString EstiloCaixa = QStringLiteral("lblCaixaStyle1");
-const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
 
 using sablin::Conta;
 

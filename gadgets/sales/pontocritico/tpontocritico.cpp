@@ -6,6 +6,7 @@
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/numberformat.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/sales/pontocritico/pontocriticosql.h"
 #include "platform/ui/fonts.h"
 
@@ -15,20 +16,14 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
+using namespace estilos;
 
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString SegoeUI = QStringLiteral("Segoe UI");
 const QString Estilo = QStringLiteral("lblNomeFilialMinStyle1");
 const QString FormatoQtde = QStringLiteral("###,###,##0.00");
 const QString TituloPainel = QStringLiteral("Produtos em Ponto Crítico");
 constexpr double LinhasResumo[] = {42, 60, 78, 96, 114};
 // What the title keeps clear of the summary panel's right edge.
 constexpr double MargemTitulo = 6;
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
 
 using pontocritico::Produto;
 

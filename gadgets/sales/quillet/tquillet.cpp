@@ -9,6 +9,7 @@
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/sales/quillet/edicaodata.h"
 #include "gadgets/sales/quillet/graficovendas.h"
 #include "gadgets/sales/quillet/vendasporhora.h"
@@ -21,8 +22,7 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
-
-const QString Tahoma = QStringLiteral("Tahoma");
+using namespace estilos;
 
 // The sample run's day (TGadget::Exemplo): the hour table with invented net sales, from
 // the first hour on.

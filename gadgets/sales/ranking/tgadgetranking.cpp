@@ -1,8 +1,10 @@
 #include "gadgets/sales/ranking/tgadgetranking.h"
+#include "framework/layouts/estilos.h"
 
 namespace {
 
-const QString Tahoma = QStringLiteral("Tahoma");
+using namespace estilos;
+
 constexpr double LinhasDetalhe[] = {30, 47, 65, 82, 99, 116, 133};
 
 } // namespace

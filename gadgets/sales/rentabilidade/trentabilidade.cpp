@@ -11,6 +11,7 @@
 #include "framework/format/funcoesvariaveis.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
 #include "gadgets/sales/rentabilidade/rentabilidadesql.h"
@@ -24,10 +25,7 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
-
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString SegoeUI = QStringLiteral("Segoe UI");
-const QString EstiloTitulo = QStringLiteral("lblTituloStyle1");
+using namespace estilos;
 
 QColor Cor(QRgb argb) { return QColor::fromRgba(argb); }
 

@@ -11,6 +11,7 @@
 #include "framework/format/dateformat.h"
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
+#include "framework/layouts/estilos.h"
 #include "framework/layouts/tgadgetresdet.h"
 #include "platform/db/query.h"
 #include "platform/ui/screen.h"
@@ -23,20 +24,14 @@ namespace {
 
 using ui::FontStyle;
 using ui::TextAlign;
+using namespace estilos;
 
-const QString Tahoma = QStringLiteral("Tahoma");
-const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
 const QString TextoTitulo = QStringLiteral("Tendência de Vendas");
 constexpr double AlturaLabel = 17;   // the label's own height where only a width is given
 
 // Where the thermometer's column starts, and the mark and the label at 0 %.
 constexpr double BaseColuna = 113;
 constexpr double BaseRotulo = 105;
-
-QColor cor(QRgb argb)
-{
-    return QColor::fromRgba(argb);
-}
 
 QDate ultimoDia(int ano, int mes)
 {
