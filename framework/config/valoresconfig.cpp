@@ -24,4 +24,10 @@ int IndiceDe(const TConfig& Config, const QString& Chave, const QString& Valor, 
     return indice;
 }
 
+void VerificaDatasDoPeriodo(const TConfig& Config)
+{
+    if (Config.DataInicial().isEmpty() || Config.DataFinal().isEmpty())
+        throw ValorInvalido(mensagemValorInvalido(Config.Secao(), QStringLiteral("Periodo"), Config.Periodo()));
+}
+
 } // namespace cfg

@@ -33,4 +33,10 @@ void VerificaEmpresa(const TConfig& Config);
 // otherwise.
 int IndiceDe(const TConfig& Config, const QString& Chave, const QString& Valor, int Primeiro, int Ultimo);
 
+// For a refresh, after its period routine: a Periodo beyond the gadget's list leaves the period
+// dates as they were, and the refresh goes on with them. At a refresh that has none yet (the
+// first one) there is no period at all, which is told as the setting it is rather than as the
+// empty date the statements would get. Raises ValorInvalido naming Periodo then.
+void VerificaDatasDoPeriodo(const TConfig& Config);
+
 } // namespace cfg

@@ -19,7 +19,10 @@ void TAvisoErros::Mostra(TConexao* Conexao, const std::exception_ptr& Erro, bool
         // other failure is told each time it happens.
         if (Conexao && !Conexao->registrarFalha(e))
             return;
-        queda = e.connectionLost();
+        // Whatever kept the connection from being made again (a database file away, a login
+        // refused while the server was back) is the outage's box too: the refresh that reads
+        // the figures again closes it.
+        queda = e.connectionLost() || (Conexao && Conexao->conexaoPerdida());
         texto = !DaConsulta || e.saysWhatFailed()
                     ? e.message()
                     : QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message();

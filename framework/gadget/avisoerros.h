@@ -2,8 +2,8 @@
 // TAvisoErros: how a gadget tells that a refresh failed. Its error is shown in a box that
 // leaves the event loop running (one box at a time), so the refreshes go on behind it and the
 // figures come back as soon as the server does. A lost connection is told once per outage,
-// and the refresh that reads the figures again closes its box; every other failure is told
-// each time it happens.
+// and the refresh that reads the figures again closes the box of a failed connection (lost,
+// or not made again); every other failure is told each time it happens.
 
 #include <exception>
 

@@ -2,7 +2,6 @@
 
 #include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
-#include "framework/config/valoresconfig.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
@@ -215,12 +214,6 @@ void TGadgetABC::AtualizaDatas()
     }
     FConfig->setDataInicial(brfmt::dateToStr(inicial));
     FConfig->setDataFinal(brfmt::dateToStr(final_));
-}
-
-void TGadgetABC::VerificaPeriodo() const
-{
-    if (FConfig)
-        cfg::IndiceDe(*FConfig, QStringLiteral("Periodo"), FConfig->Periodo(), 0, 4);
 }
 
 void TGadgetABC::VerificaOpacidade()

@@ -54,10 +54,6 @@ public:
     // that is no whole number (the empty one too) raises brfmt::ConversionError and changes
     // nothing.
     void AtualizaDatas();
-    // For the refreshes, before AtualizaDatas: a Periodo that is a whole number but none of the
-    // five periods would leave the dates as they were (empty at the first refresh) and the
-    // statements without a period, so it raises cfg::ValorInvalido naming it.
-    void VerificaPeriodo() const;
     // The period and branch lines of both panels from the dates AtualizaDatas has just set;
     // the branch by name, "Todas as Filiais" when none is chosen.
     void MostraPeriodoEFilial();

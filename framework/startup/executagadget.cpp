@@ -152,6 +152,9 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     });
     if (!criado || terminou || !form) {
         liberaTudo(form, esqueceForm);
+        // A start-up that a signal ended (its box closed by it) ends as the signal asks.
+        if (sinais.received())
+            return 0;
         return criado ? codigo : 1;
     }
     if (sinais.received()) {

@@ -3,7 +3,9 @@
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
+#include "platform/desktop/inifile.h"
 #include "platform/desktop/settingsfile.h"
+#include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/hostform.h"
 
@@ -34,6 +36,9 @@ TInicializacao::TInicializacao(ui::HostForm* Form, const QString& SecaoIni, cons
         FConexao = std::make_unique<TConexao>();
         FConexao->setConfiguracao(cfg.LocRem(), cfg.Protocolo(), cfg.Servidor(), cfg.CaminhoBanco(), cfg.Usuario(),
                                   cfg.Senha());
+        // A server that takes the connection and never answers holds the attach for its whole
+        // timeout, and a session's end must not wait for it.
+        const desktop::TerminationSignals::EndAtOnce semEsperar;
         conectado = FConexao->conectarBanco();
         motivo = FConexao->ultimoErro();
     } catch (...) {
@@ -47,7 +52,15 @@ TInicializacao::TInicializacao(ui::HostForm* Form, const QString& SecaoIni, cons
     }
 
     cfg.InstanciaVariaveis(SiglaGgt);
-    cfg.SalvarIni();
+    try {
+        // Another program may hold the file's lock; the wait for it ends with the session too.
+        const desktop::TerminationSignals::EndAtOnce semEsperar;
+        cfg.SalvarIni();
+    } catch (const desktop::IniError& e) {
+        // A file that cannot be written now (a full disk, a lock kept too long) is left as it
+        // was; the gadget still shows its figures with the settings it read.
+        ui::showMessage(ui::MessageKind::Warning, QString::fromUtf8(e.what()));
+    }
     FIniciandoGadget = true;
 }
 

@@ -27,6 +27,15 @@ const QByteArray kBom("\xEF\xBB\xBF");
 
 bool isBlank(QChar c) { return c == u' ' || c == u'\t'; }
 
+// UTF-8 bytes as they stand: QString::fromUtf8 drops a byte-order mark at the start of what it
+// decodes, which, line by line, would take the first character of a key that begins with one.
+// Only the file's own mark, at its very start, is dropped, by the callers.
+QString utf8AsWritten(QByteArrayView bytes)
+{
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder(bytes);
+}
+
 QString trimBlanks(QStringView s)
 {
     qsizetype b = 0, e = s.size();
@@ -75,7 +84,7 @@ struct Document {
         }
         for (qsizetype i = 0; i < doc.lines.size(); ++i) {
             QString& t = doc.lines[i].text;
-            t = doc.utf8 ? QString::fromUtf8(doc.lines[i].bytes) : text::fromCp1252(doc.lines[i].bytes);
+            t = doc.utf8 ? utf8AsWritten(doc.lines[i].bytes) : text::fromCp1252(doc.lines[i].bytes);
             if (i == 0 && t.startsWith(QChar(0xFEFF)))
                 t.remove(0, 1);
         }
@@ -289,8 +298,8 @@ const QString IniFile::kWindows1252Marker = QStringLiteral("; Codificação: Win
 QString decodeIniText(const QByteArray& bytes)
 {
     if (bytes.startsWith(kBom))
-        return QString::fromUtf8(bytes.mid(kBom.size()));
-    return text::looksLikeUtf8(bytes) ? QString::fromUtf8(bytes) : text::fromCp1252(bytes);
+        return utf8AsWritten(QByteArrayView(bytes).sliced(kBom.size()));
+    return text::looksLikeUtf8(bytes) ? utf8AsWritten(bytes) : text::fromCp1252(bytes);
 }
 
 IniFile::IniFile(const QString& path) : path_(path) {}
@@ -356,7 +365,9 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     removeStaleTemporaries(folder, info.fileName());
 
     QByteArray current;
-    mode_t mode = 0600;
+    // The file holds the sealed database password and lives in its user's own folder: every
+    // save leaves it readable by that user alone, whatever it was before.
+    const mode_t mode = 0600;
     {
         // Non-blocking, so that a FIFO in the file's place is refused below instead of hanging.
         const int in = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -373,7 +384,6 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
             // and so do we (also for root, who passes every access check).
             if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.constData(), W_OK) != 0)
                 throw IniError(writeError(path_, QStringLiteral("o arquivo é somente leitura")));
-            mode = st.st_mode & 07777;
             if (!readAll(in, &current))
                 throw IniError(writeError(path_, systemReason(errno)));
         }

@@ -10,7 +10,9 @@
 // - a missing file, section or key reads as the empty text (never an error);
 // - the first matching section, and in it the first matching key, win;
 // - LF, CRLF and a lone CR are all line ends and never part of a value, so whatever a read
-//   returns can be written back.
+//   returns can be written back;
+// - a UTF-8 byte-order mark is the file's own only at its very start: anywhere else it is a
+//   character of the text, read back as it was written.
 //
 // Writing (writeString, writeStrings)
 // - an existing key line is replaced where it stands, spelled as the caller spells the key
@@ -31,6 +33,8 @@
 // - each write re-reads the file under an exclusive advisory lock (flock on "<file>.lock"),
 //   edits it in memory and replaces it atomically (temporary file, fsync, rename), so several
 //   processes writing different sections lose nothing and a reader never sees half a file;
+// - the file it leaves is its user's alone (0600), whatever its mode was: it holds the sealed
+//   database password;
 // - the lock is waited for at most lockWait(); a writer that holds it longer is stuck, and the
 //   write fails with a message saying so instead of keeping every program waiting;
 // - temporary files "<file>.XXXXXX" of this user that a writer killed before its rename left

@@ -21,9 +21,16 @@ constexpr int kSignals[] = {SIGTERM, SIGINT, SIGHUP};
 std::atomic<int> gWriteFd{-1};
 // The pipe's read end that installEarly() made, until an object takes it over.
 int gEarlyReadFd = -1;
+// How many EndAtOnce guards live; a signal that finds one ends the process.
+std::atomic<int> gEndAtOnce{0};
+// A signal has been received since the handlers went in.
+std::atomic<bool> gSignalled{false};
 
 extern "C" void onTerminationSignal(int sig)
 {
+    if (gEndAtOnce.load() > 0)
+        ::_exit(0);
+    gSignalled.store(true);
     const int saved = errno;
     const int fd = gWriteFd.load(std::memory_order_relaxed);
     if (fd >= 0) {
@@ -102,6 +109,7 @@ TerminationSignals::~TerminationSignals()
     for (int sig : kSignals)
         ::signal(sig, SIG_DFL);
     const int writeFd = gWriteFd.exchange(-1);
+    gSignalled.store(false);
     delete notifier_;
     ::close(writeFd);
     ::close(readFd_);
@@ -117,6 +125,17 @@ void TerminationSignals::reinstall()
             installOne(sig);
     }
 }
+
+TerminationSignals::EndAtOnce::EndAtOnce()
+{
+    gEndAtOnce.fetch_add(1);
+    // The handlers may have been replaced (the database client's own) before this wait.
+    reinstall();
+    if (gSignalled.load())
+        ::_exit(0);
+}
+
+TerminationSignals::EndAtOnce::~EndAtOnce() { gEndAtOnce.fetch_sub(1); }
 
 void TerminationSignals::drain()
 {

@@ -54,6 +54,19 @@ public:
     // nothing otherwise. Safe from any thread.
     static void reinstall();
 
+    // For a wait that no event loop can break (an attach to a server that does not answer, a
+    // lock another process keeps) at a moment when the program holds nothing a clean end
+    // would still write back: while one lives, a signal ends the process at once, exit code
+    // 0, from the handler itself. A signal that came before it ends the process when it is
+    // made. Guards nest; one thread makes and drops them.
+    class EndAtOnce {
+    public:
+        EndAtOnce();
+        ~EndAtOnce();
+        EndAtOnce(const EndAtOnce&) = delete;
+        EndAtOnce& operator=(const EndAtOnce&) = delete;
+    };
+
 private:
     void drain();
 

@@ -128,3 +128,49 @@ TEST_F(ErrorBoxTest, AFailureThatComesBackAfterItsBoxWasClosedIsToldAgainOneBoxA
     EXPECT_GT(mostrada, 0);
     EXPECT_EQ(caixasAbertas().size(), 1);
 }
+
+// After an outage, a connection that cannot be made again for another reason (the database
+// file away, a login the server now refuses) is told by a box of its own; it too closes once a
+// refresh has read the figures again.
+TEST_F(ErrorBoxTest, TheBoxOfAConnectionThatCouldNotBeMadeAgainClosesWhenTheFiguresAreBack)
+{
+    zbtest::TcpForwarder net;
+    const QString banco = net.server() + ":" + zbtest::databasePath();
+    GadgetConf& g = inicia(QStringLiteral("Tessaly"), {}, banco);
+    ASSERT_TRUE(uitest::waitForRefresh(g));
+    conta(g, QStringLiteral("FILIAIS"));
+    const struct {
+        const char* causa;
+        QString banco, senha;
+    } casos[] = {
+        {"I/O error", net.server() + ":" + zbtest::databasePath() + ".ausente", zbtest::password()},
+        {"password", banco, zbtest::password() + "x"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.causa);
+        tique(g);
+        const int filiais = mostrada;
+        ASSERT_GT(filiais, 0);
+
+        // The outage's box, closed by its OK; the server is back, the connection is not.
+        net.drop();
+        tique(g);
+        ASSERT_EQ(caixasAbertas().size(), 1);
+        caixasAbertas()[0]->button(QMessageBox::Ok)->click();
+        ASSERT_TRUE(uitest::waitUntil([] { return caixasAbertas().isEmpty(); }, 5000));
+        net.restore();
+        g.Conexao()->setConfiguracao("L", "", "", c.banco, zbtest::user(), c.senha);
+        tique(g);
+        ASSERT_EQ(caixasAbertas().size(), 1);
+        EXPECT_TRUE(caixasAbertas()[0]->text().startsWith(QString::fromUtf8("Não foi possível conectar")))
+            << caixasAbertas()[0]->text().toStdString();
+        EXPECT_TRUE(caixasAbertas()[0]->text().contains(c.causa, Qt::CaseInsensitive))
+            << caixasAbertas()[0]->text().toStdString();
+
+        // The connection can be made again: the figures come back and the box goes.
+        g.Conexao()->setConfiguracao("L", "", "", banco, zbtest::user(), zbtest::password());
+        tique(g);
+        EXPECT_EQ(mostrada, filiais);
+        EXPECT_TRUE(uitest::waitUntil([] { return caixasAbertas().isEmpty(); }, 5000));
+    }
+}

@@ -379,19 +379,53 @@ TEST_F(KelbrunTest, PeriodThatIsNoNumberStopsTheRefreshWithOneMessage)
     EXPECT_EQ(k.NumeroDeLinhas(), 13);
     EXPECT_EQ(totais(), totais("R$ 3.580,50", "R$ 3.470,00"));
 
-    // A number beyond the list, or a branch code longer than the ERP's: told by key and value.
-    for (auto [chave, valor] : {std::pair{"Periodo", "5"}, {"Periodo", "-5"}, {"Empresa", "ABC"}}) {
-        SCOPED_TRACE(std::string(chave) + "=" + valor);
-        config().setPeriodo(QByteArray(chave) == "Periodo" ? valor : "0");
-        config().setEmpresa(QByteArray(chave) == "Empresa" ? valor : "");
+    // A branch code longer than the ERP's: told by key and value.
+    config().setPeriodo("0");
+    config().setEmpresa("ABC");
+    mensagens.clear();
+    atualiza();
+    EXPECT_EQ(mensagens.texts(), QStringList{QStringLiteral("Valor inválido para a chave \"Empresa\" da seção "
+                                                            "\"GadGetContaCaixa\" do arquivo de configurações: "
+                                                            "\"ABC\".")});
+    EXPECT_EQ(k.NumeroDeLinhas(), 13);
+    EXPECT_EQ(totais(), totais("R$ 3.580,50", "R$ 3.470,00"));
+}
+
+// A whole number beyond the period list keeps the dates of the last refresh, which goes on
+// with them and with the branch the settings now name; only a start that has no dates yet
+// cannot go on, told by key and value.
+TEST_F(KelbrunTest, PeriodBeyondTheListKeepsTheDatesOfTheLastRefresh)
+{
+    for (const char* valor : {"9", "-5"}) {
+        SCOPED_TRACE(valor);
         mensagens.clear();
-        atualiza();
+        Kelbrun& k = inicia(QByteArray("Periodo=") + valor + "\r\n");
         EXPECT_EQ(mensagens.texts(),
-                  QStringList{QStringLiteral("Valor inválido para a chave \"%1\" da seção \"GadGetContaCaixa\" do "
-                                             "arquivo de configurações: \"%2\".")
-                                  .arg(chave, valor)});
-        EXPECT_EQ(k.NumeroDeLinhas(), 13);
-        EXPECT_EQ(totais(), totais("R$ 3.580,50", "R$ 3.470,00"));
+                  QStringList{QStringLiteral("Valor inválido para a chave \"Periodo\" da seção \"GadGetContaCaixa\" "
+                                             "do arquivo de configurações: \"%1\".")
+                                  .arg(valor)});
+        EXPECT_EQ(k.NumeroDeLinhas(), 0);
+
+        // The quarter of branch 01, then the quarter of all branches, then the unlisted period
+        // with branch 01: the quarter's movements of branch 01.
+        config().setPeriodo("2");
+        config().setEmpresa("01");
+        atualiza();
+        const QList<QStringList> trimestreCentro = linhas();
+        const QStringList totaisCentro = totais();
+        config().setEmpresa("");
+        atualiza();
+        ASSERT_NE(linhas(), trimestreCentro);
+        mensagens.clear();
+        config().setPeriodo(valor);
+        config().setEmpresa("01");
+        atualiza();
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+        EXPECT_EQ(config().DataInicial(), "01/10/2026");
+        EXPECT_EQ(config().DataFinal(), "31/12/2026");
+        EXPECT_EQ(k.lblNomeFilialMin->text(), "Filial Centro");
+        EXPECT_EQ(linhas(), trimestreCentro);
+        EXPECT_EQ(totais(), totaisCentro);
     }
 }
 

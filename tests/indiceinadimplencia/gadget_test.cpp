@@ -204,6 +204,19 @@ TEST_F(IndiceTest, APeriodThatCannotBeReadStopsTheRefreshWithOneMessage)
     Atualiza();
     const QStringList antes = Figuras();
     ASSERT_EQ(antes[0], q("R$ 550,00"));
+
+    // Once there are dates, a period beyond the list keeps them and the refresh goes on, a
+    // day later and with the branch the settings now name.
+    mensagens.clear();
+    config->setPeriodo("7");
+    config->setEmpresa("01");
+    Atualiza(QDate(2035, 3, 16));
+    EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+    EXPECT_EQ(Figuras(), (QStringList{q("R$ 430,00"), q("37,07%"), q("De 15/01/2035 a 15/03/2035"), q("Filial Centro")}));
+    config->setPeriodo("1");
+    config->setEmpresa("");
+    Atualiza();
+    ASSERT_EQ(Figuras(), antes);
     mensagens.clear();
     config->setPeriodo("um");
     config->setEmpresa("01");

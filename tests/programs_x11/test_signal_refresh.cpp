@@ -24,6 +24,7 @@
 #include <memory>
 
 #include <signal.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,10 +52,13 @@ template <typename F> bool waitFor(F ready, int ms)
     return ready();
 }
 
+// What stands in the place of the settings file.
+enum class Settings { File, Folder, Unreadable };
+
 // One program with a home of its own (settings file, runtime folder) whose connection goes
 // through a forwarder of its own that holds each piece of traffic `delayMs`.
 struct Program {
-    Program(const QString& name, int delayMs) : name(name)
+    Program(const QString& name, int delayMs, Settings settings = Settings::File) : name(name)
     {
         net.setDelay(delayMs);
         const QString config = home.path() + "/config";
@@ -67,6 +71,12 @@ struct Program {
         EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
         ini.write(zbtest::configuracoesFor(net.server() + ":" + zbtest::databasePath()));
         ini.close();
+        if (settings == Settings::Folder) {
+            ini.remove();
+            QDir().mkpath(ini.fileName());
+        } else if (settings == Settings::Unreadable) {
+            ini.setPermissions({});
+        }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("XDG_CONFIG_HOME", config);
@@ -149,5 +159,25 @@ TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnOutageOp
         p.net.drop();
         ASSERT_TRUE(p.waitForBox()) << "no message box";
         p.expectCleanEndOnSigterm();
+    }
+}
+
+// A settings file the program cannot read (a folder in its place, or a file without read
+// permission) is told by a box at the start; SIGTERM with it open ends the program as a later
+// one does.
+TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnUnreadableSettingsFileOpen)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    QList<Settings> casos{Settings::Folder};
+    // Root reads any file whatever its permissions.
+    if (::geteuid() != 0)
+        casos << Settings::Unreadable;
+    for (const Settings caso : casos) {
+        for (const GadgetIdentity& id : gadgetIdentities()) {
+            Program p(id.program, 0, caso);
+            SCOPED_TRACE(p.name.toStdString() + (caso == Settings::Folder ? " folder" : " unreadable"));
+            ASSERT_TRUE(p.waitForBox()) << "no message box; exit code " << p.process.exitCode();
+            p.expectCleanEndOnSigterm();
+        }
     }
 }

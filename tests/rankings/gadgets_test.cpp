@@ -128,6 +128,21 @@ protected:
         return Cria(produtos, configProdutos.get());
     }
 
+    // A refresh that the setting `chave` = `valor` stops before any statement, with the one
+    // message that names them.
+    template <class G>
+    void AtualizaSemValor(G& g, const TConfig& config, const char* chave, const char* valor)
+    {
+        mensagens.clear();
+        g.IniciarGadget(nullptr);
+        ASSERT_TRUE(uitest::waitForRefresh(g));
+        EXPECT_EQ(mensagens.texts(),
+                  QStringList{QStringLiteral("Valor inválido para a chave \"%1\" da seção \"%2\" do arquivo de "
+                                             "configurações: \"%3\".")
+                                  .arg(chave, config.Secao(), valor)});
+        EXPECT_EQ(g.QryMVd, nullptr);
+    }
+
     template <class G>
     void Atualiza(G& g)
     {
@@ -364,8 +379,8 @@ TEST_F(GadgetTest, SalespersonRefreshThatFailsShowsItsErrorAndFreesItsQueries)
 }
 
 // A setting edited by hand to a value the gadget gives no meaning to (a branch code longer
-// than the ERP's two characters, a price type or a period beyond its list) stops the refresh
-// with one message naming the key, the section and the value, before any figure changes.
+// than the ERP's two characters, a price type beyond its list) stops the refresh with one
+// message naming the key, the section and the value, before any figure changes.
 TEST_F(GadgetTest, ASettingWithoutMeaningIsToldByKeyAndValueAndNoFigureChanges)
 {
     Vendedores& v = CriaVendedores();
@@ -382,7 +397,6 @@ TEST_F(GadgetTest, ASettingWithoutMeaningIsToldByKeyAndValueAndNoFigureChanges)
     } casos[] = {
         {"Empresa", &TConfig::setEmpresa, "ABC"},  {"Empresa", &TConfig::setEmpresa, "001"},
         {"TipoDeLucro", &TConfig::setTipoDeLucro, "-5"}, {"TipoDeLucro", &TConfig::setTipoDeLucro, "6"},
-        {"Periodo", &TConfig::setPeriodo, "-5"},   {"Periodo", &TConfig::setPeriodo, "5"},
     };
     const auto verifica = [&](auto& g, TConfig& config) {
         Atualiza(g);
@@ -390,15 +404,8 @@ TEST_F(GadgetTest, ASettingWithoutMeaningIsToldByKeyAndValueAndNoFigureChanges)
         for (const auto& c : casos) {
             SCOPED_TRACE(std::string(c.chave) + "=" + c.valor);
             (config.*c.muda)(QString::fromUtf8(c.valor));
-            mensagens.clear();
-            g.IniciarGadget(nullptr);
-            ASSERT_TRUE(uitest::waitForRefresh(g));
-            EXPECT_EQ(mensagens.texts(),
-                      QStringList{QStringLiteral("Valor inválido para a chave \"%1\" da seção \"%2\" do arquivo de "
-                                                 "configurações: \"%3\".")
-                                      .arg(c.chave, config.Secao(), c.valor)});
+            AtualizaSemValor(g, config, c.chave, c.valor);
             EXPECT_EQ(figuras(g), antes);
-            EXPECT_EQ(g.QryMVd, nullptr);
             (config.*c.muda)(QString::fromUtf8(c.chave) == "Empresa" ? "" : "0");
         }
         // The values the lists offer still refresh, the branch of two characters included.
@@ -408,6 +415,49 @@ TEST_F(GadgetTest, ASettingWithoutMeaningIsToldByKeyAndValueAndNoFigureChanges)
         Atualiza(g);
     };
     verifica(v, *configVendedores);
+    verifica(p, *configProdutos);
+}
+
+// A whole number beyond the period list leaves the dates as the last refresh set them, and the
+// refresh goes on with them and with the branch the settings now name. Only a refresh that
+// has no dates yet cannot go on: told by key and value.
+TEST_F(GadgetTest, APeriodBeyondTheListKeepsTheDatesOfTheLastRefresh)
+{
+    const auto verifica = [&](auto& g, TConfig& config) {
+        const auto figuras = [&] { return Linha(g, 1) + Linha(g, 2) + Resumo(g) + Totais(g); };
+        for (const char* valor : {"9", "-5"}) {
+            SCOPED_TRACE(valor);
+            // The first refresh of a fresh start: no dates to keep.
+            config.setPeriodo(valor);
+            AtualizaSemValor(g, config, "Periodo", valor);
+
+            // The last 90 days of all branches, then the same days of branch 01 through the
+            // unlisted period: the figures are those of the 90 days of branch 01.
+            config.setPeriodo("4");
+            config.setEmpresa("01");
+            Atualiza(g);
+            const QStringList noventaDiasCentro = figuras();
+            config.setEmpresa("");
+            Atualiza(g);
+            const QString periodo = g.lblPeriodMin->text();
+            ASSERT_EQ(periodo, "22/03/2025 a 20/06/2025");
+            ASSERT_NE(figuras(), noventaDiasCentro);
+            config.setPeriodo(valor);
+            config.setEmpresa("01");
+            Atualiza(g);
+            EXPECT_EQ(config.DataInicial(), "22/03/2025");
+            EXPECT_EQ(config.DataFinal(), "20/06/2025");
+            EXPECT_EQ(g.lblPeriodMin->text(), periodo);
+            EXPECT_EQ(g.lblFilialMin->text(), "Filial Centro");
+            EXPECT_EQ(figuras(), noventaDiasCentro);
+            config.setDataInicial("");
+            config.setDataFinal("");
+            config.setEmpresa("");
+        }
+    };
+    Vendedores& v = CriaVendedores();
+    verifica(v, *configVendedores);
+    Produtos& p = CriaProdutos();
     verifica(p, *configProdutos);
 }
 

@@ -426,12 +426,45 @@ TEST(IniWrite, ImpossibleWritesRaiseAClearError)
     EXPECT_EQ(folderEntries(xdg.configHome() + "/TempQZT"), QStringList({"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}))
         << "no temporary file left behind";
 
-    // A writable file keeps its mode across the replacement.
-    QFile::setPermissions(xdg.iniPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser |
-                                             QFile::ReadGroup);
-    ini.writeString("A", "x", "2");
-    EXPECT_TRUE(QFile::permissions(xdg.iniPath()).testFlag(QFile::ReadGroup));
-    EXPECT_EQ(ini.readString("A", "x"), "2");
+    // The file holds the sealed password: whatever its mode was, a save leaves it its user's alone.
+    const auto soDoUsuario = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser;
+    for (const QFile::Permissions antes : {soDoUsuario | QFile::ReadGroup | QFile::ReadOther,
+                                           soDoUsuario | QFile::ReadGroup | QFile::WriteGroup | QFile::ExeOwner,
+                                           soDoUsuario}) {
+        SCOPED_TRACE(int(antes));
+        QFile::setPermissions(xdg.iniPath(), antes);
+        ini.writeString("A", "x", "2");
+        EXPECT_EQ(QFile::permissions(xdg.iniPath()), soDoUsuario);
+        EXPECT_EQ(ini.readString("A", "x"), "2");
+    }
+}
+
+// A key that begins with a byte-order mark in a UTF-8 file is a key like any other: only the
+// file's first bytes may be its mark.
+TEST(IniEncoding, AByteOrderMarkCountsAsOneOnlyAtTheStartOfTheFile)
+{
+    zbtest::TempXdg xdg;
+    IniFile ini(xdg.iniPath());
+    const QString marca(QChar(0xFEFF));
+    // The case fuzzing found: a section without a name, then a key "\uFEFFZG" without a value.
+    xdg.writeIni("[]\r\n\xEF\xBB\xBFZG=1\r\n");
+    EXPECT_EQ(ini.readString("", marca + "ZG"), "1");
+    EXPECT_EQ(ini.readString("", "ZG"), "");
+
+    // What the writer writes reads back, the file's own mark dropped at its start.
+    for (const QByteArray& inicio : {QByteArray("[A]\nx=é\n"), QByteArray("\xEF\xBB\xBF[A]\nx=é\n")}) {
+        SCOPED_TRACE(inicio.toStdString());
+        xdg.writeIni(inicio);
+        ini.writeStrings("A", {{marca + "Chave", "1"}, {"y", marca + "valor"}});
+        ini.writeString(marca + "B", "z", "3");
+        EXPECT_EQ(ini.readString("A", "x"), QStringLiteral("é"));
+        EXPECT_EQ(ini.readString("A", marca + "Chave"), "1");
+        EXPECT_EQ(ini.readString("A", "Chave"), "");
+        EXPECT_EQ(ini.readString("A", "y"), marca + "valor");
+        EXPECT_EQ(ini.readString(marca + "B", "z"), "3");
+        EXPECT_EQ(desktop::decodeIniText(xdg.readIni()), QString::fromUtf8(inicio).remove(marca) + marca +
+                                                             "Chave=1\ny=" + marca + "valor\n[" + marca + "B]\nz=3\n");
+    }
 }
 
 TEST(IniConcurrency, ProcessesWritingDifferentSectionsLoseNothing)

@@ -9,6 +9,7 @@
 #include "platform/db/query.h"
 #include "platform/desktop/autostart.h"
 
+#include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 
 #include <QDir>
@@ -16,14 +17,19 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 
@@ -115,11 +121,11 @@ std::unique_ptr<QProcess> start(const QString& program)
 constexpr int kEndMs = zbtest::programEndMs(5000);
 
 // Sends `sig` and expects the normal end of the program.
-void expectCleanEnd(QProcess& p, int sig, const QString& program)
+void expectCleanEnd(QProcess& p, int sig, const QString& program, int endMs = kEndMs)
 {
     ASSERT_EQ(p.state(), QProcess::Running) << program.toStdString();
     ::kill(pid_t(p.processId()), sig);
-    EXPECT_TRUE(p.waitForFinished(kEndMs)) << program.toStdString() << " still runs after signal " << sig;
+    EXPECT_TRUE(p.waitForFinished(endMs)) << program.toStdString() << " still runs after signal " << sig;
     if (p.state() != QProcess::NotRunning) {
         p.kill();
         p.waitForFinished(5000);
@@ -127,6 +133,65 @@ void expectCleanEnd(QProcess& p, int sig, const QString& program)
     }
     EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << program.toStdString() << " died of signal " << sig;
     EXPECT_EQ(p.exitCode(), 0) << program.toStdString() << " " << p.readAllStandardError().toStdString();
+}
+
+// What the process's open descriptors stand for, from /proc: file paths, "socket:[inode]".
+QStringList openDescriptors(qint64 pid)
+{
+    QStringList out;
+    const QString fds = QStringLiteral("/proc/%1/fd").arg(pid);
+    for (const QString& fd : QDir(fds).entryList(QDir::Files | QDir::System)) {
+        char target[4096];
+        const ssize_t n = ::readlink(QFile::encodeName(fds + "/" + fd).constData(), target, sizeof target);
+        if (n > 0)
+            out << QFile::decodeName(QByteArray(target, int(n)));
+    }
+    return out;
+}
+
+bool hasOpen(qint64 pid, const QString& path) { return openDescriptors(pid).contains(path); }
+
+// Whether the process has a TCP connection to 127.0.0.1:`port` (its sockets' inodes, from
+// /proc, against the system's table of TCP connections).
+bool connectedTo(qint64 pid, quint16 port)
+{
+    QSet<QString> inodes;
+    static const QRegularExpression socket(QStringLiteral("^socket:\\[(\\d+)\\]$"));
+    for (const QString& target : openDescriptors(pid)) {
+        const QRegularExpressionMatch m = socket.match(target);
+        if (m.hasMatch())
+            inodes << m.captured(1);
+    }
+    QFile tcp(QStringLiteral("/proc/%1/net/tcp").arg(pid));
+    if (inodes.isEmpty() || !tcp.open(QIODevice::ReadOnly))
+        return false;
+    const QString remote = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
+    for (const QByteArray& line : tcp.readAll().split('\n')) {
+        const QStringList f = QString::fromLatin1(line).simplified().split(' ');
+        if (f.size() > 9 && f[2] == remote && inodes.contains(f[9]))
+            return true;
+    }
+    return false;
+}
+
+// Every gadget program started at once, each told when it waits as `waiting` says, then sent
+// SIGTERM there: each ends as a signal later in its life ends it, at once.
+void expectEveryGadgetEndsCleanlyWhile(const std::function<bool(qint64 pid)>& waiting)
+{
+    const QList<GadgetIdentity>& gadgets = gadgetIdentities();
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const GadgetIdentity& g : gadgets)
+        running.push_back(start(g.program));
+    for (int i = 0; i < gadgets.size(); ++i) {
+        QProcess& p = *running[size_t(i)];
+        SCOPED_TRACE(gadgets[i].program.toStdString());
+        EXPECT_TRUE(waitFor([&] { return waiting(p.processId()); })) << "never waited";
+        // Well within the waits' ten seconds, which a program that waits them out would take.
+        expectCleanEnd(p, SIGTERM, gadgets[i].program, zbtest::programEndMs(3000));
+        // It told of no failure: the wait was never over.
+        const QString erros = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_FALSE(erros.contains(QString::fromUtf8("Não foi possível"))) << erros.toStdString();
+    }
 }
 
 QStringList sectionLines(const QByteArray& ini, const QString& section)
@@ -240,5 +305,37 @@ TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
             EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
         }
         EXPECT_TRUE(antesDaAplicacao) << "the handlers came only with the application";
+    }
+}
+
+// A signal while the start-up waits, on what no event loop can break, ends every gadget at once
+// as a later one does: the attach to a server that takes the connection and never answers
+// (its limit is ten seconds), and the settings file's lock kept by another process.
+TEST(Signals, EveryGadgetEndsCleanlyOnASignalWhileItsStartWaits)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    {
+        SCOPED_TRACE("a server that never answers");
+        zbtest::TcpForwarder silencioso;
+        silencioso.setSilent(true);
+        xdg.writeIni(zbtest::configuracoesFor(silencioso.server() + ":" + zbtest::databasePath()));
+        expectEveryGadgetEndsCleanlyWhile([&](qint64 pid) { return connectedTo(pid, silencioso.port()); });
+    }
+    {
+        SCOPED_TRACE("the settings file's lock kept");
+        const QByteArray ini = zbtest::configuracoesFor(zbtest::databaseName());
+        xdg.writeIni(ini);
+        const QString trava = xdg.iniPath() + ".lock";
+        const int fd = ::open(QFile::encodeName(trava).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+        // Connected, the program writes its section back and waits for the lock.
+        expectEveryGadgetEndsCleanlyWhile([&](qint64 pid) { return hasOpen(pid, trava); });
+        ::close(fd);
+        // Nothing of a write was left behind, nor was the file touched.
+        EXPECT_EQ(xdg.readIni(), ini);
+        EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
+                  (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
     }
 }

@@ -17,7 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <vector>
 
+#include <signal.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
@@ -309,15 +312,85 @@ TEST(Startup, ASingleInstanceFolderOthersCanChangeEndsTheStart)
         qputenv("TMPDIR", oldTmp);
 }
 
-TEST(Startup, ASettingsFileThatCannotBeWrittenIsShownAndEndsTheProgram)
+namespace {
+
+// Starts `program` so that no file it writes may grow past `bytes`, as on a full disk: a write
+// beyond fails (EFBIG; the signal the kernel would send with it is ignored).
+std::unique_ptr<QProcess> startOnAFullDisk(const QString& program, const QStringList& args, qint64 bytes)
+{
+    auto p = std::make_unique<QProcess>();
+    p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    p->setChildProcessModifier([bytes] {
+        ::signal(SIGXFSZ, SIG_IGN);
+        const struct rlimit limite {rlim_t(bytes), rlim_t(bytes)};
+        ::setrlimit(RLIMIT_FSIZE, &limite);
+    });
+    p->start(program, args);
+    EXPECT_TRUE(p->waitForStarted()) << program.toStdString();
+    return p;
+}
+
+// The settings file as the tests of a full disk have it: the connection, and a section of
+// another program that makes it larger than any other file a program writes (the session
+// entry), so a limit of its size lets those through and no save of the settings.
+QByteArray configuracoesLongas()
+{
+    return zbtest::configuracoesFor(zbtest::databaseName()) + "[OutroPrograma]\r\nTexto=" + QByteArray(4096, 'x') +
+           "\r\n";
+}
+
+} // namespace
+
+// The section a start writes back cannot be saved: one message names the file, and the gadget
+// starts with the settings it read; the file stays as it was.
+TEST(Startup, ASettingsFileThatCannotBeWrittenAtTheStartIsToldAndTheGadgetStarts)
+{
+    ZB_REQUIRE_DATABASE();
+    const QString inicio = QString::fromUtf8("message warning Não foi possível gravar o arquivo de configurações \"");
+    const QStringList entrega{"created Listar= TipoDeLucro= IniWindows=", "refresh inic=1 config=1 conexao=1 iniciando=0",
+                              "qt Cancelar", "gadgets 1"};
+    for (const bool discoCheio : {false, true}) {
+        SCOPED_TRACE(discoCheio ? "a full disk" : "a folder in the place of the writer's lock file");
+        zbtest::TempXdg xdg;
+        const QByteArray ini = configuracoesLongas();
+        xdg.writeIni(ini);
+        if (!discoCheio)
+            ASSERT_TRUE(QDir().mkpath(xdg.iniPath() + ".lock"));
+        const Outcome r =
+            finish(*startOnAFullDisk(QStringLiteral(STARTUP_PROBE), {"Tessaly"}, discoCheio ? ini.size() : qint64(RLIM_INFINITY)));
+        EXPECT_EQ(r.exitCode, 0);
+        ASSERT_EQ(r.lines.size(), 5) << r.lines.join("|").toStdString();
+        EXPECT_TRUE(r.lines[0].startsWith(inicio + xdg.iniPath() + "\": ")) << r.lines[0].toStdString();
+        EXPECT_EQ(r.lines.mid(1), entrega);
+        EXPECT_EQ(xdg.readIni(), ini);
+    }
+}
+
+// Every real program on a full disk: one message naming the file, the gadget on the screen
+// (its session entry written), the settings file whole, and the usual end on SIGTERM.
+TEST(Startup, EveryGadgetStartsOnAFullDisk)
 {
     ZB_REQUIRE_DATABASE();
     zbtest::TempXdg xdg;
-    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-    // The writer's lock file cannot be opened when a folder stands in its place.
-    ASSERT_TRUE(QDir().mkpath(xdg.iniPath() + ".lock"));
-    const Outcome r = probe("Quillet");
-    EXPECT_EQ(r.exitCode, 1);
-    ASSERT_EQ(r.lines.size(), 1) << r.lines.join("|").toStdString();
-    EXPECT_TRUE(r.lines[0].startsWith("message error ")) << r.lines[0].toStdString();
+    const QByteArray ini = configuracoesLongas();
+    xdg.writeIni(ini);
+    const QString mensagem =
+        QString::fromUtf8("Não foi possível gravar o arquivo de configurações \"%1\": ").arg(xdg.iniPath());
+    const QList<GadgetIdentity>& gadgets = gadgetIdentities();
+    std::vector<std::unique_ptr<QProcess>> programas;
+    for (const GadgetIdentity& g : gadgets)
+        programas.push_back(startOnAFullDisk(realProgram(g.program), {}, ini.size()));
+    for (int i = 0; i < gadgets.size(); ++i) {
+        SCOPED_TRACE(gadgets[i].program.toStdString());
+        QProcess& p = *programas[size_t(i)];
+        EXPECT_TRUE(appears(desktop::autostartEntryPath(gadgets[i].displayName)));
+        ASSERT_EQ(p.state(), QProcess::Running);
+        ::kill(pid_t(p.processId()), SIGTERM);
+        const Outcome r = finish(p);
+        EXPECT_EQ(r.exitCode, 0);
+        EXPECT_EQ(r.errors.count(mensagem), 1) << r.errors.toStdString();
+    }
+    EXPECT_EQ(xdg.readIni(), ini);
+    EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
+              (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
 }

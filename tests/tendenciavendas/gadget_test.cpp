@@ -397,11 +397,7 @@ TEST_F(TendenciaTest, SettingThatIsNoNumberStopsTheRefreshWithOneMessage)
         {"HoraFimExp", "", "'' não é um horário válido"},
         {"Periodo", "x", "'x' não é um valor inteiro válido"},
         {"Transparencia", "x", "'x' não é um valor inteiro válido"},
-        // Values the gadget gives no meaning to: told by key and value.
-        {"Periodo", "8",
-         "Valor inválido para a chave \"Periodo\" da seção \"GadGetVendas\" do arquivo de configurações: \"8\"."},
-        {"Periodo", "-5",
-         "Valor inválido para a chave \"Periodo\" da seção \"GadGetVendas\" do arquivo de configurações: \"-5\"."},
+        // A value the gadget gives no meaning to: told by key and value.
         {"Empresa", "ABC",
          "Valor inválido para a chave \"Empresa\" da seção \"GadGetVendas\" do arquivo de configurações: \"ABC\"."},
     };
@@ -428,6 +424,46 @@ TEST_F(TendenciaTest, SettingThatIsNoNumberStopsTheRefreshWithOneMessage)
         EXPECT_EQ(g.lblVendasGauge->text(), q("2.010,00"));
         EXPECT_EQ(g.lblPorcGauge->text(), q("50,00%"));
         EXPECT_EQ(g.lblTendencia->text(), q("10.050,00"));
+    }
+}
+
+// A whole number beyond the period list keeps the dates and the caption of the last refresh,
+// which goes on with them and with the branch the settings now name; only a refresh that has
+// no dates yet cannot go on, told by key and value.
+TEST_F(TendenciaTest, PeriodBeyondTheListKeepsTheDatesOfTheLastRefresh)
+{
+    const auto figuras = [](GadgetTendencia& g) {
+        return QStringList{g.lblVendasGauge->text(), g.lblTendencia->text(), g.lblPeriodo->text(),
+                           g.lblPeriodo2->text(), g.lblNomeFilialGau->text()};
+    };
+    for (const char* valor : {"8", "-5"}) {
+        SCOPED_TRACE(valor);
+        GadgetTendencia& g = Cria();
+        config->setPeriodo(q(valor));
+        mensagens.clear();
+        Atualiza(g);
+        EXPECT_EQ(mensagens.texts(), QStringList{q("Valor inválido para a chave \"Periodo\" da seção \"GadGetVendas\" "
+                                                   "do arquivo de configurações: \"%1\".")
+                                                     .arg(valor)});
+
+        // The month of branch 02, the month of all branches, then the unlisted period with
+        // branch 02 a day later: the month's figures of branch 02 on that day.
+        config->setPeriodo("3");
+        config->setEmpresa("02");
+        Atualiza(g, QTime(10, 40), QDate(2031, 4, 10));
+        const QStringList mesSaoJose = figuras(g);
+        ASSERT_EQ(mesSaoJose[2], q("Período (Mensal)"));
+        config->setEmpresa("");
+        Atualiza(g);
+        ASSERT_NE(figuras(g), mesSaoJose);
+        mensagens.clear();
+        config->setPeriodo(q(valor));
+        config->setEmpresa("02");
+        Atualiza(g, QTime(10, 40), QDate(2031, 4, 10));
+        EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+        EXPECT_EQ(config->DataInicial(), q("01/04/2031"));
+        EXPECT_EQ(config->DataFinal(), q("30/04/2031"));
+        EXPECT_EQ(figuras(g), mesSaoJose);
     }
 }
 

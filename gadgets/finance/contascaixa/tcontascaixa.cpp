@@ -202,10 +202,9 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
     const QString empresa = Config()->Empresa();
     const QString contas = Config()->Contas();
     // The period is settled here: a Periodo or a date that does not convert stops the refresh
-    // with its message before any statement runs; so does a period beyond the list, which
-    // would leave the dates as they were (empty at the first refresh).
-    cfg::IndiceDe(*Config(), QStringLiteral("Periodo"), Config()->Periodo(), 0, 4);
+    // with its message before any statement runs.
     AtualizaDatas();
+    cfg::VerificaDatasDoPeriodo(*Config());
     const QDate inicio = brfmt::strToDate(Config()->DataInicial());
     const QDate fim = brfmt::strToDate(Config()->DataFinal());
     auto lido = std::make_shared<Leitura>();

@@ -148,10 +148,9 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
     TConfig& conf = *FConfig;
 
     // The period is settled here: one that cannot be read stops the refresh before any
-    // figure changes. A period beyond the list would leave the dates as they were, empty at
-    // the first refresh.
-    cfg::IndiceDe(conf, QStringLiteral("Periodo"), conf.Periodo(), 0, 4);
+    // figure changes.
     AtualizaDatas(brfmt::Clock::today());
+    cfg::VerificaDatasDoPeriodo(conf);
     const QDate dataIni = brfmt::strToDate(conf.DataInicial());
     const QDate dataFim = brfmt::strToDate(conf.DataFinal());
     const QString textoPeriodo = QStringLiteral("De ") + conf.DataInicial() + QStringLiteral(" a ") + conf.DataFinal();

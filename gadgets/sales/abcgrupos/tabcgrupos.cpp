@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcgrupos/curvaabcsql.h"
@@ -207,8 +208,8 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     VerificaOpacidade();
     Vendas = Lucro = Quantidade = 0;
     TotVendas = TotLucro = TotQuantidade = 0;
-    VerificaPeriodo();
     AtualizaDatas();
+    cfg::VerificaDatasDoPeriodo(*Config());
     MostraPeriodo();
     // Read before any statement: a setting that is no whole number stops the refresh here.
     const int TipoDeLucro = brfmt::strToInt(Config()->TipoDeLucro());

@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
@@ -96,8 +97,8 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
 {
     TGadgetRanking::AtualizarGadget(Sender);
     VerificaOpacidade();
-    VerificaPeriodo();
     AtualizaDatas();
+    cfg::VerificaDatasDoPeriodo(*Config());
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
 

@@ -2,6 +2,7 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
+#include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/branch/nomefilial.h"
@@ -79,8 +80,8 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
     TGadgetRanking::AtualizarGadget(Sender);
     VerificaOpacidade();
-    VerificaPeriodo();
     AtualizaDatas();
+    cfg::VerificaDatasDoPeriodo(*Config());
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
 

@@ -420,9 +420,8 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
     // Every setting is read here, once: one that is no number stops the refresh before any
     // figure changes. "Now" is read once, so the period and the trend see the same moment.
     const QDateTime agora = brfmt::Clock::now();
-    // A period beyond the list would leave the dates as they were, empty at the first refresh.
-    cfg::IndiceDe(conf, QStringLiteral("Periodo"), conf.Periodo(), 0, 7);
     AtualizaDatas(agora.date());
+    cfg::VerificaDatasDoPeriodo(conf);
     const QString textoPeriodo = conf.DataInicial() + QStringLiteral(" a ") + conf.DataFinal();
     const QDate dataIni = brfmt::strToDate(conf.DataInicial());
     const QDate dataFim = brfmt::strToDate(conf.DataFinal());
