@@ -259,6 +259,7 @@ void Form::setDrawsOpaque(bool on)
         if (auto* c = dynamic_cast<Control*>(it))
             c->applyOpacity();
     }
+    emit drawsOpaqueChanged();
 }
 
 void Form::noteChanged(Control*, bool moveOnly)

@@ -1,7 +1,8 @@
 // The ranking gadgets started afresh, again and again, under openbox with and without the
 // compositor picom, as a user starts them: the pointer shows the side menu and a click on the
 // large-view button opens the large view at every start, not only when the start happened to
-// race the window manager the right way.
+// race the window manager the right way. And with no compositor a ranking panel below 80 % is
+// drawn opaque, so its labels keep the readable grey of an opaque panel.
 
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/pointer.h"
@@ -12,6 +13,7 @@
 #include <QProcess>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 using namespace xserver;
@@ -30,9 +32,9 @@ struct Desk {
 // right), ended again at the end of the scope.
 class Started {
 public:
-    explicit Started(const QString& program)
+    explicit Started(const QString& program, const QByteArray& secao = {})
     {
-        xdg_.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+        xdg_.writeIni(zbtest::configuracoesFor(zbtest::databaseName()) + secao);
         process_.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
         process_.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         process_.setStandardOutputFile(QProcess::nullDevice());
@@ -122,3 +124,33 @@ INSTANTIATE_TEST_SUITE_P(Openbox, ClicksOnFreshStarts, ::testing::Values(Desk{"o
                          [](const ::testing::TestParamInfo<Desk>& info) {
                              return std::string("openbox") + (info.param.compositor ? "Picom" : "");
                          });
+
+TEST(NoCompositor, ARankingPanelBelowEightyPercentShowsReadableLabels)
+{
+    ZB_REQUIRE_DATABASE();
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    ASSERT_FALSE(compositorRuns());
+    Desktop behind(kDesktop);
+    const QRgb cinza = qRgb(0xA9, 0xA9, 0xA9);   // the labels' colour on an opaque panel
+    // A pixel of the text itself; its smoothed edges lie between it and the panel.
+    const auto perto = [](QRgb a, QRgb b) {
+        return std::abs(qRed(a) - qRed(b)) <= 24 && std::abs(qGreen(a) - qGreen(b)) <= 24 &&
+               std::abs(qBlue(a) - qBlue(b)) <= 24;
+    };
+    Started s(QStringLiteral("Tessaly"), "[GadGetABCVendedores]\r\nPosX=200\r\nPosY=200\r\nTransparencia=40\r\n");
+    // The summary's rows, once the first refresh has written them: the labels' own pixels in
+    // the grey of an opaque panel's style, not black on the dark panel.
+    const QRect linhas(200 + 364 + 22, 200 - 4 + 30, 165, 75);
+    int cinzas = 0;
+    EXPECT_TRUE(waitUntil(
+        [&] {
+            const QImage img = screenImage(linhas);
+            cinzas = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x)
+                    cinzas += perto(img.pixel(x, y), cinza);
+            return cinzas > 100;
+        },
+        20000))
+        << (s.running() ? "" : "the program ended; ") << cinzas << " pixels of the labels' grey in the rows";
+}

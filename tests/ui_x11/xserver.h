@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPoint>
 #include <QRegion>
 #include <QTest>
@@ -171,6 +172,23 @@ inline QRgb screenPixel(QPoint p)
     const QRgb rgb = qRgb(d[2], d[1], d[0]);
     std::free(r);
     return rgb;
+}
+
+// What the screen shows in a box, in one request (32-bit pixels, as Xvfb's 24-bit screens hold them).
+inline QImage screenImage(const QRect& box)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_image_reply(c,
+                                  xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root(), int16_t(box.x()), int16_t(box.y()),
+                                                uint16_t(box.width()), uint16_t(box.height()), ~0u),
+                                  nullptr);
+    if (!r)
+        return {};
+    QImage out;
+    if (xcb_get_image_data_length(r) == box.width() * box.height() * 4)
+        out = QImage(xcb_get_image_data(r), box.width(), box.height(), box.width() * 4, QImage::Format_RGB32).copy();
+    std::free(r);
+    return out;
 }
 
 inline void warpPointer(QPoint p)
