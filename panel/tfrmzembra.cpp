@@ -215,6 +215,35 @@ void TFrmZembra::ckbGadgetClick(int linha)
         imgGadget->setPixmap(frmPrints->imagem(QString::fromLatin1(caixasGadgets().at(linha).previa)));
 }
 
+namespace {
+
+// Starts the program detached; empty when it started, otherwise why not.
+QString iniciaPrograma(const QString& programa)
+{
+    const QFileInfo arquivo(programa);
+    if (!arquivo.exists())
+        return QStringLiteral("o programa não foi encontrado em %1").arg(arquivo.absolutePath());
+    if (!arquivo.isFile() || !arquivo.isExecutable())
+        return QStringLiteral("o arquivo %1 não é um programa que se possa executar").arg(programa);
+    QProcess processo;
+    processo.setProgram(programa);
+    if (!processo.startDetached())
+        return QStringLiteral("o sistema não conseguiu iniciá-lo (%1)").arg(processo.errorString());
+    return {};
+}
+
+void mostraFalhas(const QStringList& falhas)
+{
+    if (falhas.isEmpty())
+        return;
+    ui::showMessage(ui::MessageKind::Warning,
+                    (falhas.size() == 1 ? QStringLiteral("A Gadget a seguir não foi iniciada:\n")
+                                        : QStringLiteral("As Gadgets a seguir não foram iniciadas:\n")) +
+                        falhas.join(u'\n'));
+}
+
+} // namespace
+
 void TFrmZembra::ckbTodosChange()
 {
     const bool marcado = ckbTodos->isChecked();
@@ -241,6 +270,7 @@ void TFrmZembra::btnIniciarGadgetsClick()
                                           "das Gadgets foi informado corretamente."));
         return;
     }
+    QStringList falhas;
     try {
         const QList<CaixaGadget>& tabela = caixasGadgets();
         bool pastaVerificada = false;
@@ -273,14 +303,18 @@ void TFrmZembra::btnIniciarGadgetsClick()
                 continue;
             }
             // Only the suite's own program names, run directly without a shell or arguments, so
-            // whatever the folder's name holds cannot change what is run. A program that is not
-            // there is not started, and the next one follows.
-            (void)QProcess::startDetached(programa, {}, QString());
+            // whatever the folder's name holds cannot change what is run. A program that cannot
+            // be started is told of once the others have been started.
+            if (const QString motivo = iniciaPrograma(programa); !motivo.isEmpty())
+                falhas << QStringLiteral("\"%1\" (%2): %3").arg(QString::fromUtf8(tabela[i].texto), gadget->program, motivo);
         }
     } catch (const std::exception& e) {
+        mostraFalhas(falhas);
         ui::showMessage(ui::MessageKind::Information,
                            QStringLiteral("Ocorreu um erro ao Inicializar as Gadgets!\n") + QString::fromUtf8(e.what()));
+        return;
     }
+    mostraFalhas(falhas);
 }
 
 QPoint TFrmZembra::posicaoConfig(const QRect& janela, const QSize& dialogo, int alturaMostrada, const QSize& tela)

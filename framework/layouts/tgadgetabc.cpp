@@ -155,6 +155,13 @@ TGadgetABC::TGadgetABC(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
     lblPeriodMin = novoLabel(rtgResumo);
     ConfigLabel(lblPeriodMin, QStringLiteral("Segoe UI"), QString(), TamanhoPadrao,
                 FontStyle::Bold, 8, 120, 188, TextAlign::Leading, false, false);
+
+    // A compositor that comes or goes changes the opacity the panels are drawn with. Before the
+    // first refresh or hover the form has no style book yet, and keeps none.
+    QObject::connect(AOwner, &ui::Form::drawsOpaqueChanged, rtgGadget, [this] {
+        if (frmPrincipal->styleBook())
+            VerificaOpacidade();
+    });
 }
 
 void TGadgetABC::RFecharMouseEnter(QObject* Sender)
@@ -219,7 +226,7 @@ void TGadgetABC::AtualizaDatas()
 void TGadgetABC::VerificaOpacidade()
 {
     const ui::Rectangle* painel = rtgResumo->isVisibleTo(rtgGadget) ? rtgResumo : rtgDetalhe;
-    const QString nome = painel->opacity() < 0.8 ? QStringLiteral("StyleBook2")
+    const QString nome = painel->drawnOpacity() < 0.8 ? QStringLiteral("StyleBook2")
                                                  : QStringLiteral("StyleBook1");
     if (auto* livro = qobject_cast<ui::StyleBook*>(frmPrincipal->findComponent(nome)))
         frmPrincipal->setStyleBook(livro);

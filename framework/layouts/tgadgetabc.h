@@ -66,10 +66,12 @@ public:
     static QString FilialDe(const QString& Empresa);
     void MostraFilial(const QString& Filial);
 
-    // The host form's style book by the opacity of the shown panel (rtgResumo when visible,
-    // else rtgDetalhe): below 0.8 its component "StyleBook2", otherwise "StyleBook1". Without
-    // that component the style stays as it is. Only labels follow the style; text shapes keep
-    // their own colour.
+    // The host form's style book by the opacity the shown panel is drawn with (rtgResumo when
+    // visible, else rtgDetalhe): below 0.8 its component "StyleBook2", otherwise "StyleBook1".
+    // The black labels of "StyleBook2" are meant for a see-through panel over the desktop; a
+    // panel drawn opaque (no compositor) is drawn at 1 and keeps "StyleBook1"'s readable text,
+    // and the style follows when a compositor comes or goes. Without that component the style
+    // stays as it is. Only labels follow the style; text shapes keep their own colour.
     void VerificaOpacidade();
 
 protected:

@@ -95,6 +95,8 @@ public:
     // These hide QGraphicsItem's: the item's own opacity is the drawn one.
     void setOpacity(qreal opacity);
     qreal opacity() const { return opacity_; }
+    // The opacity the control is drawn with: its own, or 1 on a form that draws opaque.
+    qreal drawnOpacity() const { return QGraphicsItem::opacity(); }
 
     void bringToFront();
 

@@ -10,6 +10,8 @@
 #include <QSet>
 #include <QResizeEvent>
 #include <QTimer>
+#include <QMouseEvent>
+#include <QWheelEvent>
 
 namespace ui {
 
@@ -257,6 +259,7 @@ void Form::setDrawsOpaque(bool on)
         if (auto* c = dynamic_cast<Control*>(it))
             c->applyOpacity();
     }
+    emit drawsOpaqueChanged();
 }
 
 void Form::noteChanged(Control*, bool moveOnly)
@@ -404,6 +407,41 @@ bool FormView::viewportEvent(QEvent* event)
     // where it left brings only this enter: it must place the pointer too.
     if (event->type() == QEvent::Enter)
         form_->pointerMoved(mapToScene(static_cast<QEnterEvent*>(event)->position().toPoint()));
+    // The scene finds the item under a press or a wheel turn by mapping the event's screen
+    // position back through Qt's record of the window's place, which a window manager can
+    // leave wrong for a while (see HostForm): the screen position is made the one that record
+    // gives for the event's place in the window, so the item found is the one under the pointer.
+    switch (event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove: {
+        auto* e = static_cast<QMouseEvent*>(event);
+        const QPointF global = viewport()->mapToGlobal(e->position());
+        if (global == e->globalPosition())
+            break;
+        QMouseEvent same(e->type(), e->position(), e->scenePosition(), global, e->button(), e->buttons(),
+                         e->modifiers(), e->pointingDevice());
+        same.setTimestamp(e->timestamp());
+        const bool r = QGraphicsView::viewportEvent(&same);
+        event->setAccepted(same.isAccepted());
+        return r;
+    }
+    case QEvent::Wheel: {
+        auto* e = static_cast<QWheelEvent*>(event);
+        const QPointF global = viewport()->mapToGlobal(e->position());
+        if (global == e->globalPosition())
+            break;
+        QWheelEvent same(e->position(), global, e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(),
+                         e->phase(), e->inverted(), e->source(), e->pointingDevice());
+        same.setTimestamp(e->timestamp());
+        const bool r = QGraphicsView::viewportEvent(&same);
+        event->setAccepted(same.isAccepted());
+        return r;
+    }
+    default:
+        break;
+    }
     return QGraphicsView::viewportEvent(event);
 }
 

@@ -81,6 +81,8 @@ signals:
     void styleBookChanged();
     // After any change to what the input region may be (at most once per event-loop pass).
     void inputRegionChanged();
+    // After drawsOpaque() changed (a compositor came or went).
+    void drawsOpaqueChanged();
 
 private:
     void flush();

@@ -251,6 +251,16 @@ void HostForm::adoptWindowPlace()
             std::free(r);
         }
     }
+    // Qt keeps its own record of the window's place, which maps a press's screen position to
+    // the window (the scene finds the control under a press that way) and places popups. It
+    // takes that record from the server when it reads a configure event, and a window manager
+    // that reparents the window into a frame of its own (openbox) may hold the frame at the
+    // screen's origin at that moment; once the frame stands where the window asked to be the
+    // window's place has not changed, so no further event comes and every press misses its
+    // control for the window's whole life. The place the server gives is set again, which also
+    // asks the window manager to say where the window is.
+    if (QWindow* handle = window_->windowHandle(); handle && handle->position() != at)
+        handle->setPosition(at);
     if (at == origin_)
         return;
     // The window shows the form from where it is, so the controls stay at their screen
@@ -284,6 +294,10 @@ bool HostWindow::event(QEvent* event)
         // A new native window has no shapes yet.
         host_->applyShapes(true);
         break;
+    case QEvent::Show:
+        // Where the window manager put the window is looked at once it has mapped it, whether
+        // or not a move tells of it.
+        [[fallthrough]];
     case QEvent::Move:
         host_->windowMoved();
         break;

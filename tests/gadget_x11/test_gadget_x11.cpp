@@ -4,6 +4,7 @@
 #include "tests/gadget/gadgetfixture.h"
 
 #include "framework/about/tfrmabout.h"
+#include "tests/ui_x11/pointer.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -15,7 +16,6 @@
 #include <xcb/xcb.h>
 
 #include <cstdlib>
-#include <dlfcn.h>
 
 namespace {
 
@@ -35,58 +35,6 @@ xcb_window_t windowUnderPointer()
     std::free(r);
     return child;
 }
-
-// The X server's own pointer and button through the XTest extension, as a user's hand would
-// move them (Qt's synthetic events carry no button to the server, which ends Qt's grab at the
-// first real motion). The client library is loaded at run time, so no extra package is needed
-// to build.
-class PonteiroX {
-public:
-    PonteiroX()
-    {
-        x11_ = dlopen("libX11.so.6", RTLD_NOW);
-        xtst_ = dlopen("libXtst.so.6", RTLD_NOW);
-        if (!x11_ || !xtst_)
-            return;
-        open_ = reinterpret_cast<void* (*)(const char*)>(dlsym(x11_, "XOpenDisplay"));
-        close_ = reinterpret_cast<int (*)(void*)>(dlsym(x11_, "XCloseDisplay"));
-        flush_ = reinterpret_cast<int (*)(void*)>(dlsym(x11_, "XFlush"));
-        motion_ = reinterpret_cast<int (*)(void*, int, int, int, unsigned long)>(dlsym(xtst_, "XTestFakeMotionEvent"));
-        button_ = reinterpret_cast<int (*)(void*, unsigned, int, unsigned long)>(dlsym(xtst_, "XTestFakeButtonEvent"));
-        if (open_ && close_ && flush_ && motion_ && button_)
-            display_ = open_(nullptr);
-    }
-    ~PonteiroX()
-    {
-        if (display_)
-            close_(display_);
-        if (xtst_)
-            dlclose(xtst_);
-        if (x11_)
-            dlclose(x11_);
-    }
-    bool pronto() const { return display_ != nullptr; }
-    void move(QPoint p)
-    {
-        motion_(display_, -1, p.x(), p.y(), 0);
-        flush_(display_);
-    }
-    void botao(bool pressionado)
-    {
-        button_(display_, 1, pressionado ? 1 : 0, 0);
-        flush_(display_);
-    }
-
-private:
-    void* x11_ = nullptr;
-    void* xtst_ = nullptr;
-    void* display_ = nullptr;
-    void* (*open_)(const char*) = nullptr;
-    int (*close_)(void*) = nullptr;
-    int (*flush_)(void*) = nullptr;
-    int (*motion_)(void*, int, int, int, unsigned long) = nullptr;
-    int (*button_)(void*, unsigned, int, unsigned long) = nullptr;
-};
 
 class GadgetX11Test : public ::testing::Test {
 protected:
@@ -108,7 +56,7 @@ protected:
 
     bool janelaSobPonteiro() const { return windowUnderPointer() == xcb_window_t(host.window()->winId()); }
 
-    PonteiroX ponteiro;
+    xserver::Pointer ponteiro;
     zbtest::TempXdg xdg_;
     ui::MessageCapture mensagens;
     TConfig config{QStringLiteral("GadGetTeste")};
@@ -120,7 +68,7 @@ protected:
 
 TEST_F(GadgetX11Test, ARealDragMovesTheGadgetStoresItsPlaceAndTakesTheClickableAreaAlong)
 {
-    if (!ponteiro.pronto())
+    if (!ponteiro.ready())
         GTEST_SKIP() << "no XTest client library (libXtst.so.6) on this machine";
     TGadgetTeste& g = *gadget;
     ASSERT_EQ(g.rtgGadget->pos(), QPointF(400, 300));
@@ -128,12 +76,12 @@ TEST_F(GadgetX11Test, ARealDragMovesTheGadgetStoresItsPlaceAndTakesTheClickableA
 
     ponteiro.move(noRotulo);
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgMenu->isVisible(); }, 5000)) << "no enter on the label";
-    ponteiro.botao(true);
+    ponteiro.button(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return TGadgetPeer::capturar(g); }, 5000)) << "the press did not arrive";
     EXPECT_FALSE(g.tmrPrincipal->isEnabled());
     ponteiro.move(noRotulo + QPoint(300, 200));
     ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgGadget->pos() == QPointF(700, 500); }, 5000));
-    ponteiro.botao(false);
+    ponteiro.button(false);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !TGadgetPeer::capturar(g); }, 5000)) << "the release did not arrive";
     EXPECT_TRUE(g.tmrPrincipal->isEnabled());
 

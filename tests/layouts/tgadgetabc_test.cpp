@@ -395,6 +395,28 @@ TEST_F(LayoutTest, PointerOverTheGadgetSwitchesLabelColoursButNotTextShapes)
     EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.6);
 }
 
+TEST_F(LayoutTest, APanelDrawnOpaqueKeepsTheReadableStyleBelowEightyPercent)
+{
+    criaLivrosDeEstilo();
+    ABCTeste& g = criaABC();
+    g.corpo = [&] { g.VerificaOpacidade(); };
+    config->setTransparencia("40");
+    // No compositor: the panels are drawn at 1 whatever their opacity.
+    host->setDrawsOpaque(true);
+    EXPECT_EQ(host->styleBook(), nullptr);   // still no style before the first refresh
+    g.IniciarGadget(nullptr);
+    EXPECT_EQ(host->styleBook(), livro1);
+    EXPECT_EQ(labelEm(g.rtgResumo, "lblDescRes1")->textColor(), Cinza);
+    g.RFecharMouseLeave(g.rtgResumo);
+    EXPECT_EQ(host->styleBook(), livro1);
+    EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.4);
+    // A compositor comes: the panel is see-through, the black labels are taken; and it goes.
+    host->setDrawsOpaque(false);
+    EXPECT_EQ(host->styleBook(), livro2);
+    host->setDrawsOpaque(true);
+    EXPECT_EQ(host->styleBook(), livro1);
+}
+
 TEST_F(LayoutTest, StyleBookIsTakenFromTheShownPanel)
 {
     criaLivrosDeEstilo();

@@ -194,7 +194,9 @@ TEST_F(PanelWindowTest, StartsTheTickedProgramsInOrderWithoutArguments)
     EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
 }
 
-TEST_F(PanelWindowTest, AMissingProgramIsSkippedSilently)
+// A start that fails is told of, naming the gadget and its program, once the others have
+// been started.
+TEST_F(PanelWindowTest, AProgramThatCannotStartIsToldOfAndTheOthersStart)
 {
     makeGadgetFolder();
     ASSERT_TRUE(QFile::remove(folder + "/Ortavi"));
@@ -206,7 +208,10 @@ TEST_F(PanelWindowTest, AMissingProgramIsSkippedSilently)
         if (programOf(row) != "Ortavi")
             expected << programOf(row);
     EXPECT_EQ(ran(gadgetRows() - 1), expected);
-    EXPECT_TRUE(texts().isEmpty()) << texts().join('|').toStdString();
+    ASSERT_EQ(texts().size(), 1) << texts().join('|').toStdString();
+    EXPECT_TRUE(texts().first().startsWith(QString::fromUtf8("A Gadget a seguir não foi iniciada:\n\""))) << texts().first().toStdString();
+    EXPECT_TRUE(texts().first().contains(QString::fromUtf8("(Ortavi): o programa não foi encontrado em ") + folder))
+        << texts().first().toStdString();
 }
 
 // A program that another user could change is never run: a gadget folder of mode 1777 (anyone

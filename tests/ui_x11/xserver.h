@@ -3,8 +3,10 @@
 // server: shapes, places, the screen's pixels, the pointer, and a plain "desktop" window of
 // one colour under everything.
 
+#include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPoint>
 #include <QRegion>
 #include <QTest>
@@ -82,10 +84,51 @@ inline xcb_window_t root()
     return xcb_setup_roots_iterator(xcb_get_setup(connection())).data->root;
 }
 
-// A shape the X server holds for a window, in window coordinates.
-inline QRegion shape(xcb_window_t w, xcb_shape_kind_t kind)
+// The mapped window of a process with the given title anywhere in the tree (a window manager
+// may have put it into a frame of its own), or none.
+inline xcb_window_t mappedWindowOf(qint64 pid, const QByteArray& title, xcb_connection_t* c = connection(),
+                                   xcb_window_t from = XCB_NONE)
 {
-    xcb_connection_t* c = connection();
+    if (from == XCB_NONE)
+        from = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* tree = xcb_query_tree_reply(c, xcb_query_tree(c, from), nullptr);
+    if (!tree)
+        return XCB_NONE;
+    const auto intern = [c](const char* name) {
+        auto* r = xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, uint16_t(std::strlen(name)), name), nullptr);
+        const xcb_atom_t a = r ? r->atom : XCB_NONE;
+        std::free(r);
+        return a;
+    };
+    const xcb_atom_t netWmPid = intern("_NET_WM_PID");
+    xcb_window_t found = XCB_NONE;
+    const xcb_window_t* children = xcb_query_tree_children(tree);
+    for (int i = 0; i < xcb_query_tree_children_length(tree) && found == XCB_NONE; ++i) {
+        const xcb_window_t w = children[i];
+        auto* attributes = xcb_get_window_attributes_reply(c, xcb_get_window_attributes(c, w), nullptr);
+        const bool viewable = attributes && attributes->map_state == XCB_MAP_STATE_VIEWABLE;
+        std::free(attributes);
+        if (!viewable)
+            continue;
+        auto* pidProp = xcb_get_property_reply(c, xcb_get_property(c, 0, w, netWmPid, XCB_ATOM_CARDINAL, 0, 1), nullptr);
+        auto* name = xcb_get_property_reply(
+            c, xcb_get_property(c, 0, w, XCB_ATOM_WM_NAME, XCB_GET_PROPERTY_TYPE_ANY, 0, 64), nullptr);
+        if (pidProp && xcb_get_property_value_length(pidProp) == 4 &&
+            *static_cast<const uint32_t*>(xcb_get_property_value(pidProp)) == uint32_t(pid) && name &&
+            QByteArray(static_cast<const char*>(xcb_get_property_value(name)), xcb_get_property_value_length(name)) == title)
+            found = w;
+        std::free(pidProp);
+        std::free(name);
+        if (found == XCB_NONE)
+            found = mappedWindowOf(pid, title, c, w);
+    }
+    std::free(tree);
+    return found;
+}
+
+// A shape the X server holds for a window, in window coordinates.
+inline QRegion shape(xcb_window_t w, xcb_shape_kind_t kind, xcb_connection_t* c = connection())
+{
     xcb_shape_get_rectangles_reply_t* reply =
         xcb_shape_get_rectangles_reply(c, xcb_shape_get_rectangles(c, w, kind), nullptr);
     QRegion out;
@@ -99,10 +142,10 @@ inline QRegion shape(xcb_window_t w, xcb_shape_kind_t kind)
 }
 
 // Where a window's top left really is on the screen.
-inline QPoint screenPos(xcb_window_t w)
+inline QPoint screenPos(xcb_window_t w, xcb_connection_t* c = connection())
 {
-    xcb_connection_t* c = connection();
-    auto* r = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, root(), 0, 0), nullptr);
+    const xcb_window_t top = xcb_setup_roots_iterator(xcb_get_setup(c)).data->root;
+    auto* r = xcb_translate_coordinates_reply(c, xcb_translate_coordinates(c, w, top, 0, 0), nullptr);
     const QPoint p = r ? QPoint(r->dst_x, r->dst_y) : QPoint(-99999, -99999);
     std::free(r);
     return p;
@@ -129,6 +172,23 @@ inline QRgb screenPixel(QPoint p)
     const QRgb rgb = qRgb(d[2], d[1], d[0]);
     std::free(r);
     return rgb;
+}
+
+// What the screen shows in a box, in one request (32-bit pixels, as Xvfb's 24-bit screens hold them).
+inline QImage screenImage(const QRect& box)
+{
+    xcb_connection_t* c = connection();
+    auto* r = xcb_get_image_reply(c,
+                                  xcb_get_image(c, XCB_IMAGE_FORMAT_Z_PIXMAP, root(), int16_t(box.x()), int16_t(box.y()),
+                                                uint16_t(box.width()), uint16_t(box.height()), ~0u),
+                                  nullptr);
+    if (!r)
+        return {};
+    QImage out;
+    if (xcb_get_image_data_length(r) == box.width() * box.height() * 4)
+        out = QImage(xcb_get_image_data(r), box.width(), box.height(), box.width() * 4, QImage::Format_RGB32).copy();
+    std::free(r);
+    return out;
 }
 
 inline void warpPointer(QPoint p)
