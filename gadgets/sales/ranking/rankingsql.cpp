@@ -98,7 +98,7 @@ QStringList JuncaoMovimento(const QString& Tipo)
 QStringList PrecoDoMovimento(int TipoDeLucro)
 {
     return {
-        QStringLiteral("       (SELECT FIRST 1 MVGERAL.%1 FROM MVGERAL").arg(ColunaDoMovimento(TipoDeLucro)),
+        QStringLiteral("       (SELECT FIRST 1 COALESCE(MVGERAL.%1, 0) FROM MVGERAL").arg(ColunaDoMovimento(TipoDeLucro)),
         QStringLiteral("         WHERE MVGERAL.CODEMPRESA = PEDIDOI.CODEMPRESA AND MVGERAL.CODPROD = PEDIDOI.CODPROD"),
         QStringLiteral("           AND MVGERAL.CODGRADE = PEDIDOI.CODGRADE AND MVGERAL.DT_MOVIMENTO = PEDIDOC.DATAPEDIDO"),
         QStringLiteral("           AND MVGERAL.DOCUMENTO = PEDIDOC.CODPEDIDO AND MVGERAL.TIPOMOV = PEDIDOC.TIPOPEDIDO"),

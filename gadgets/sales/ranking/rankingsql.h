@@ -44,9 +44,10 @@ QString CustoDoEstoque(int TipoDeLucro, bool NoTotal);
 // tells which is whose, so every line takes the order's last movement for its product and
 // grade: joining them all would count each line once per movement.
 QStringList JuncaoMovimento(const QString& Tipo);
-// The same last movement's price (ColunaDoMovimento) as a column MOVIMENTO of the item's row,
-// NULL without a movement: one look at the movements' key per item, where the join looks
-// twice (the movements of the day, then the greatest sequence among them).
+// The same last movement's price (ColunaDoMovimento) as a column MOVIMENTO of the item's row:
+// 0 where the movement's price is 0 or NULL (the stock record's stands in), NULL without a
+// movement. One look at the movements' key per item, where the join looks twice (the
+// movements of the day, then the greatest sequence among them). PEDIDOC and PEDIDOI in scope.
 QStringList PrecoDoMovimento(int TipoDeLucro);
 // The items' rows with MOVIMENTO (a derived table ITEM with QTDEUNIDPADRAO, TOTALRATEADO and
 // MOVIMENTO) summed per stock record without it: QUANTIDADE and TOTVENDA; CUSTO_MOV and
