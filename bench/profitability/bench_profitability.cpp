@@ -13,9 +13,13 @@
 // sale day), or the rules listed in RULES ("1", "1,2"). Unless ZB_BENCH_EARLIER is 0, a third
 // side runs the database half as it ran before the module read the period's lookups ahead
 // (TdmRentabilidade::AntecipaPeriodo): every order, product and day looked up by a statement
-// of its own; its eight figures must be the gadget's in every round, else the run stops. The
-// sides take turns, each first in some round. The load average is printed at the start and at
-// the end.
+// of its own. In every round the refresh's own eight figures (what the panel shows, or what the
+// database half gave) must be those of the run that recorded the statements and, where it ran,
+// the earlier side's of that round, else the run stops. The sides take turns, each first in
+// some round. The load average is printed at the start and at the end.
+//
+// The cost rule (PARARENTABILIDADE.TIPOCUSTO) is set for each rule timed and put back as the
+// benchmark found it at the end, a stopped run included.
 //
 // The login is ISC_USER / ISC_PASSWORD, as isql takes it. Run it through bench/profitability/run.
 
@@ -46,6 +50,21 @@
 #include <vector>
 
 namespace {
+
+// A gadget's eight value labels in reach, to read what a refresh showed.
+class Aberto : public TRentabilidade {
+public:
+    using TRentabilidade::TRentabilidade;
+    // In the order of rentabilidade::Indicadores::lista().
+    QStringList Figuras() const
+    {
+        QStringList f;
+        for (const ui::Label* l : {lblValorVendaFat, lblValorCustoFat, lblValorAquisCusto, lblValorVendaCusto,
+                                   lblValorMrgBruta, lblValorMrgOper, lblValorRtbBruta, lblValorRtbOper})
+            f << l->text();
+        return f;
+    }
+};
 
 void ExecutaNoIsql(const QString& banco, const QString& sql)
 {
@@ -143,6 +162,50 @@ Medida Calcula(TConexao& conexao, const QDate& d1, const QDate& d2, bool registr
     return m;
 }
 
+// The cost rule as the benchmark found it, put back when it ends however it ends (a stop on
+// differing figures included). Every row of PARARENTABILIDADE holds the same rule, or the
+// benchmark does not start: setting one rule for all would lose the others.
+class RegraOriginal {
+public:
+    RegraOriginal(TConexao& conexao, QString banco)
+        : banco_(std::move(banco))
+    {
+        db::Query q(conexao.getBancoDados());
+        q.setTransaction(conexao.getTransaction());
+        q.sql() << QStringLiteral("SELECT TIPOCUSTO FROM PARARENTABILIDADE");
+        q.open();
+        QSet<QString> regras;
+        for (; !q.eof(); q.next()) {
+            const db::Value& v = q.fieldByName(QStringLiteral("TIPOCUSTO"));
+            regras.insert(v.isNull() ? QStringLiteral("NULL") : QString::number(v.asInteger()));
+        }
+        q.close();
+        if (regras.size() > 1) {
+            std::fprintf(stderr, "PARARENTABILIDADE holds %lld different cost rules; the benchmark would overwrite them\n",
+                         static_cast<long long>(regras.size()));
+            return;
+        }
+        valida_ = true;
+        // No row: the updates change nothing, and nothing is put back.
+        if (!regras.isEmpty())
+            regra_ = *regras.begin();
+    }
+    ~RegraOriginal()
+    {
+        if (!regra_.isEmpty())
+            ExecutaNoIsql(banco_, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = %1;").arg(regra_));
+    }
+    RegraOriginal(const RegraOriginal&) = delete;
+    RegraOriginal& operator=(const RegraOriginal&) = delete;
+    bool Valida() const { return valida_; }
+    QString Texto() const { return regra_.isEmpty() ? QStringLiteral("none") : regra_; }
+
+private:
+    QString banco_;
+    QString regra_;
+    bool valida_ = false;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -167,7 +230,7 @@ int main(int argc, char** argv)
     config.setSempreVisivel("0");
     config.setEmpresa("01");
     config.setPeriodo("2");
-    auto gadget = std::make_unique<TRentabilidade>(&sessao.host);
+    auto gadget = std::make_unique<Aberto>(&sessao.host);
     gadget->setConfig(&config);
     gadget->setConexao(&sessao.conexao);
     const auto atualiza = [&] {
@@ -181,7 +244,11 @@ int main(int argc, char** argv)
     const QDate mes1(hoje.year(), hoje.month(), 1), mes2(hoje.year(), hoje.month(), hoje.daysInMonth());
     const QDate tri1 = hoje.addDays(-89);
     const bool anteriores = qEnvironmentVariable("ZB_BENCH_EARLIER") != QLatin1String("0");
-    std::printf("Pondrix, branch 01, median of %d runs\n", repeticoes);
+    const RegraOriginal original(sessao.conexao, banco);
+    if (!original.Valida())
+        return 1;
+    std::printf("Pondrix, branch 01, median of %d runs; the database's cost rule %s, put back at the end\n",
+                repeticoes, qPrintable(original.Texto()));
     bench::ImprimeCarga();
     std::printf("%-5s %-24s %7s %7s %8s %11s %8s %8s %11s %7s %10s %8s %8s\n", "regra", "período", "linhas", "pedidos",
                 "comandos", "refresh ms", "stall ms", "its cpu", "prepared ms", "ratio", "earlier ms", "comandos",
@@ -205,27 +272,27 @@ int main(int argc, char** argv)
             std::uint64_t comandosAntes = 0;
             std::optional<bench::Atualizacao> parada;   // the round with the longest stall
             for (int r = 0; r < repeticoes; ++r) {
+                QStringList figuras, figurasAntes; // the round's, of the refresh and of the earlier side
                 const auto mede = [&] {
                     if (p.gadget) {
                         const bench::Atualizacao a = bench::Atualiza(*gadget);
                         refresh.push_back(a.ms);
+                        figuras = gadget->Figuras();
                         if (!parada || a.Parada >= parada->Parada)
                             parada = a;
                     } else {
-                        refresh.push_back(Calcula(sessao.conexao, p.d1, p.d2, false).Ms);
+                        const Medida m = Calcula(sessao.conexao, p.d1, p.d2, false);
+                        refresh.push_back(m.Ms);
+                        figuras = m.Figuras;
                     }
                 };
                 const auto repete = [&] { repeticao.push_back(Repete(sessao.conexao, registro.Registro)); };
-                // The lookups one key at a time, as before: the same figures, every round.
+                // The lookups one key at a time, as before.
                 const auto antes = [&] {
                     const Medida m = Calcula(sessao.conexao, p.d1, p.d2, false, false);
                     anterior.push_back(m.Ms);
                     comandosAntes = m.Comandos;
-                    if (m.Figuras != registro.Figuras) {
-                        std::fprintf(stderr, "regra %s, %s: figures differ: %s before, %s now\n", qPrintable(regra),
-                                     p.nome, qPrintable(m.Figuras.join(' ')), qPrintable(registro.Figuras.join(' ')));
-                        std::exit(1);
-                    }
+                    figurasAntes = m.Figuras;
                 };
                 // The sides take turns: each one first in some round.
                 std::vector<std::function<void()>> lados{mede, repete};
@@ -235,6 +302,18 @@ int main(int argc, char** argv)
                 for (const auto& lado : lados)
                     lado();
                 if (sessao.Falhou())
+                    return 1;
+                // The same figures, every round: the refresh's own against the recording run's
+                // and the earlier side's.
+                const auto difere = [&](const QStringList& outras, const char* deQuem) {
+                    if (outras == figuras)
+                        return false;
+                    std::fprintf(stderr, "regra %s, %s, round %d: figures differ: %s the refresh, %s %s\n",
+                                 qPrintable(regra), p.nome, r + 1, qPrintable(figuras.join(' ')),
+                                 qPrintable(outras.join(' ')), deQuem);
+                    return true;
+                };
+                if (difere(registro.Figuras, "the recording run") || (anteriores && difere(figurasAntes, "before")))
                     return 1;
             }
             const double a = bench::Mediana(refresh), b = bench::Mediana(repeticao);
@@ -253,7 +332,6 @@ int main(int argc, char** argv)
             std::fflush(stdout);
         }
     }
-    ExecutaNoIsql(banco, QStringLiteral("UPDATE PARARENTABILIDADE SET TIPOCUSTO = 1;"));
     gadget.reset();
     bench::ImprimeCarga(true);
     DestroiIcone();

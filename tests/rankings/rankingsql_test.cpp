@@ -16,6 +16,9 @@
 
 #include <cmath>
 #include <map>
+#include <memory>
+#include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -422,6 +425,37 @@ TEST_F(Statements, ProductStock)
 }
 
 // ---- Both -------------------------------------------------------------------------------------
+
+TEST_F(Statements, TheRankingsOwnPassGivesTheItemByItemCompanyTotal)
+{
+    // The prices of the sale's day: the ranking statements value the items in sums (per stock
+    // record, per management cost, per salesperson pair) and read the company total in their
+    // own pass; the company-total statement values every item by itself.
+    for (Gadget g : {Gadget::Vendedores, Gadget::Produtos}) {
+        const auto& textos = g == Gadget::Vendedores ? abcvendedores::Textos() : abcprodutos::Textos();
+        for (const char* tipo : {"2", "3", "5"}) {
+            for (const auto& [de, ate] : {std::pair{"01/06/2025", "30/06/2025"}, std::pair{"01/02/2025", "28/02/2025"}}) {
+                for (const char* empresa : {"", "01"}) {
+                    SCOPED_TRACE(std::string(g == Gadget::Vendedores ? "Tessaly " : "Corvale ") + tipo + " " + de + " "
+                                 + empresa);
+                    const Resultado r = Roda(g, tipo, "0", de, ate, empresa);
+                    ASSERT_FALSE(r.Linhas.empty()) << "the total came from its own statement";
+                    TConfig c(g == Gadget::Vendedores ? "GadGetABCVendedores" : "GadGetMaisVend");
+                    c.setDataInicial(de);
+                    c.setDataFinal(ate);
+                    c.setEmpresa(empresa);
+                    const std::unique_ptr<db::Query> q = conexao.NovaConsulta();
+                    q->sql() << textos.TotalCustoDia(QString(tipo).toInt(), c.Empresa() != "");
+                    ranking::VinculaParametros(*q, c, textos.ParametroEmpresa);
+                    q->open();
+                    EXPECT_EQ(r.Total, (Linha{"total", q->fieldByName("QUANTIDADE").asFloat(),
+                                              q->fieldByName("TOTVENDA").asFloat(), q->fieldByName("TOTCUSTO").asFloat(),
+                                              q->fieldByName("TOTLUCRO").asFloat()}));
+                }
+            }
+        }
+    }
+}
 
 TEST_F(Statements, EmptyPeriodGivesNoRowsAndZeroTotals)
 {

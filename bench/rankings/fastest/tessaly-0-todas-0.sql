@@ -1,3 +1,10 @@
+/* The gadget's statement is the fastest form found for today's prices, the registered
+   products' items summed per branch, product and grade before the product and the stock
+   record are looked up, the products recorded per order in a second half of their own.
+   Here the first half leaves out the items of the other half by a left join of PRDNCAD
+   instead of NOT EXISTS (a look at PRDNCAD for every item, more fetches).
+   Also tried and slower, one pass over the items with PRDNCAD left-joined and each half's
+   sums kept apart, then merged (1.51 M fetches against 1.37 M on Corvale's all branches). */
 SELECT FIRST 7 CODVENDEDOR, NOME, SUM(QUANTIDADE) AS QUANTIDADE, SUM(TOTLUCRO) AS TOTLUCRO,
        SUM(TOTCUSTO) AS TOTCUSTO, SUM(TOTVENDA) AS TOTVENDA,
        COALESCE(SUM(SUM(VENDA_CAD)) OVER () - SUM(SUM(CUSTO_CAD)) OVER (), 0) + COALESCE(SUM(SUM(VENDA_PRD)) OVER () - SUM(SUM(CUSTO_PRD)) OVER (), 0) AS EMPRESA_TOTLUCRO,
@@ -24,9 +31,14 @@ INNER JOIN PEDIDOI ON (PEDIDOC.CODEMPRESA = PEDIDOI.CODEMPRESA)
                    AND (PEDIDOC.TIPOPEDIDO = PEDIDOI.TIPOPEDIDO)
                    AND (PEDIDOC.CODPEDIDO = PEDIDOI.CODPEDIDO)
                    AND (PEDIDOC.CODCLIENTE = PEDIDOI.CODCLIENTE)
+LEFT JOIN PRDNCAD EXCLUIDO ON (EXCLUIDO.CODEMPRESA = PEDIDOC.CODEMPRESA)
+                   AND (EXCLUIDO.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO)
+                   AND (EXCLUIDO.CODPEDIDO = PEDIDOC.CODPEDIDO)
+                   AND (EXCLUIDO.CODPROD = PEDIDOI.CODPROD)
+                   AND (PEDIDOI.CODPROD STARTING WITH "P")
   WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)
     AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)
-  AND NOT (PEDIDOI.CODPROD STARTING WITH "P" AND EXISTS (SELECT 1 FROM PRDNCAD WHERE PRDNCAD.CODEMPRESA = PEDIDOC.CODEMPRESA AND PRDNCAD.TIPOPEDIDO = PEDIDOC.TIPOPEDIDO AND PRDNCAD.CODPEDIDO = PEDIDOC.CODPEDIDO AND PRDNCAD.CODPROD = PEDIDOI.CODPROD))
+  AND EXCLUIDO.CODPROD IS NULL
   GROUP BY 1, 2, 3, 4, 5) PORGRADE
 LEFT JOIN PRODUTO ON (PORGRADE.CODPROD = PRODUTO.CODPROD)
 INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)

@@ -66,10 +66,8 @@ QStringList Uniao(int TipoDeLucro, bool ComEmpresa)
     return s;
 }
 
-// Joins and conditions of the CustoDia statements; the company total sums the very rows the
-// ranking groups. The company total of price type 5 reads nothing of the movement and leaves
-// it out. The product (one at most per item, a left join) is no part of them: the ranking
-// looks it up once per sum.
+// Joins and conditions of the CustoDia company-total statement, item by item: it sums the
+// very items the ranking sums. Price type 5 reads nothing of the movement and leaves it out.
 QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
     QStringList s;
@@ -145,8 +143,7 @@ QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
       << total(QStringLiteral("ITENS.TOTVENDA"), QStringLiteral("TOTVENDA")) + QLatin1Char(',')
       << total(custo, QStringLiteral("TOTCUSTO")) + QLatin1Char(',') << total(lucro, QStringLiteral("TOTLUCRO"))
       << QStringLiteral("FROM (")
-      << QStringLiteral("SELECT PEDIDOI.CODEMPRESA, PEDIDOC.DATAPEDIDO, PEDIDOI.CODPROD, PEDIDOI.CODGRADE,")
-      << ranking::SomasDosItens() << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false)
+      << ranking::ChaveDosItens() << ranking::SomasDosItens() << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false)
       << ranking::JuncaoItens(false) << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
       << QStringLiteral("  AND ") + Faturado;
     if (ComEmpresa)
@@ -165,12 +162,14 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
     if (TipoDeLucro == 5)
         return RankingCustoGerencial(Listar, ComEmpresa);
-    const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
-    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
-    // The items are valued one by one (the movement is the order's own) and summed per product
-    // and grade; the product is looked up once per sum. The company total sums every product's
-    // sums, at the company total's own cost where it differs from the ranking's (type 2).
-    const bool custoProprio = t.Custo != r.Custo;
+    // The items take their movement's price one by one (the movement is the order's own) and
+    // are summed per branch, product and grade (ranking::SomasDoMovimento); the stock record is
+    // looked up once per sum, in its key's order, the sums gathered per product and grade, and
+    // the product looked up once per row. The company total sums every product's sums, at the
+    // company total's own stock price where it differs from the ranking's (type 2).
+    const QString doEstoque = ranking::CustoDoEstoque(TipoDeLucro, false);
+    const QString doEstoqueNoTotal = ranking::CustoDoEstoque(TipoDeLucro, true);
+    const bool custoProprio = doEstoqueNoTotal != doEstoque;
     const auto total = [](const QString& Coluna, const QString& Nome) {
         return QStringLiteral("       SUM(ITENS.%1) OVER () AS EMPRESA_%2").arg(Coluna, Nome);
     };
@@ -183,13 +182,27 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
              + QLatin1Char(',')
       << total(custoProprio ? QStringLiteral("T_TOTLUCRO") : QStringLiteral("TOTLUCRO"), QStringLiteral("TOTLUCRO"))
       << QStringLiteral("FROM (")
-      << QStringLiteral("SELECT PEDIDOI.CODPROD, PEDIDOI.CODGRADE, SUM(PEDIDOI.QTDEUNIDPADRAO) AS QUANTIDADE,")
-      << QStringLiteral("       SUM(PEDIDOI.TOTALRATEADO) AS TOTVENDA,")
-      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(r.Custo)
-      << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(r.Lucro);
+      << QStringLiteral("SELECT PORGRADE.CODPROD, PORGRADE.CODGRADE, SUM(PORGRADE.QUANTIDADE) AS QUANTIDADE,")
+      << QStringLiteral("       SUM(PORGRADE.TOTVENDA) AS TOTVENDA,")
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(ranking::CustoDasSomas(QStringLiteral("PORGRADE"), doEstoque))
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(ranking::LucroDasSomas(QStringLiteral("PORGRADE"), doEstoque));
     if (custoProprio)
-        s << QStringLiteral("     , SUM(%1) AS T_TOTCUSTO, SUM(%2) AS T_TOTLUCRO").arg(t.Custo, t.Lucro);
-    s << CorpoCustoDia(TipoDeLucro, ComEmpresa) << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") ITENS")
+        s << QStringLiteral("     , SUM(%1) AS T_TOTCUSTO,").arg(ranking::CustoDasSomas(QStringLiteral("PORGRADE"), doEstoqueNoTotal))
+          << QStringLiteral("       SUM(%1) AS T_TOTLUCRO").arg(ranking::LucroDasSomas(QStringLiteral("PORGRADE"), doEstoqueNoTotal));
+    s << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT ITEM.CODEMPRESA, ITEM.CODPROD, ITEM.CODGRADE,") << ranking::SomasDoMovimento()
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD, PEDIDOI.CODGRADE, PEDIDOI.QTDEUNIDPADRAO, PEDIDOI.TOTALRATEADO,")
+      << ranking::PrecoDoMovimento(TipoDeLucro) << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false)
+      << ranking::JuncaoItens(false) << QStringLiteral("WHERE (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)")
+      << QStringLiteral("  AND ") + Faturado;
+    if (ComEmpresa)
+        s << Filial;
+    s << QStringLiteral(") ITEM") << QStringLiteral("GROUP BY 1, 2, 3") << QStringLiteral(") PORGRADE")
+      << QStringLiteral("INNER JOIN COMPPROD ON (COMPPROD.CODEMPRESA = PORGRADE.CODEMPRESA)")
+      << QStringLiteral("                    AND (COMPPROD.CODPROD = PORGRADE.CODPROD)")
+      << QStringLiteral("                    AND (COMPPROD.CODGRADE = PORGRADE.CODGRADE)")
+      << QStringLiteral("GROUP BY 1, 2") << QStringLiteral(") ITENS")
       << QStringLiteral("LEFT JOIN PRODUTO ON (ITENS.CODPROD = PRODUTO.CODPROD)");
     const QString ordem = ranking::LinhaOrdem(Listar);
     if (!ordem.isEmpty())

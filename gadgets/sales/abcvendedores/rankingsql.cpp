@@ -166,17 +166,14 @@ bool PrecisaDoMovimento(int TipoDeLucro)
     return TipoDeLucro != 5;
 }
 
-// The joins and conditions of a CustoDia statement. The movement is always a left join: the
-// ranking leaves out the items without one by its figures, the company total values them at
-// the stock record's price. The company total's own statement joins the first salesperson
-// (PrimeiroVendedor); the ranking joins the salespeople only to the pairs' sums.
-QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa, bool PrimeiroVendedor)
+// The joins and conditions of the CustoDia company-total statement, item by item, with the
+// first salesperson (PrimeiroVendedor). The movement is a left join: the company total values
+// the items without one at the stock record's price.
+QStringList CorpoCustoDia(int TipoDeLucro, bool ComEmpresa)
 {
     QStringList s;
-    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false);
-    if (PrimeiroVendedor)
-        s << JuncaoVendedores(false);
-    s << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false);
+    s << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << JuncaoVendedores(false)
+      << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false);
     if (PrecisaDoMovimento(TipoDeLucro))
         s << ranking::JuncaoMovimento(QStringLiteral("LEFT"));
     else
@@ -285,9 +282,8 @@ QStringList RankingCustoGerencial(int Listar, bool ComEmpresa)
       << QStringLiteral("       SUM(ITENS.TOTVENDA) AS TOTVENDA,")
       << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(ranking::CustoDosItens())
       << QStringLiteral("       SUM(%1) AS TOTLUCRO").arg(ranking::LucroDosItens())
-      << QStringLiteral("FROM (")
-      << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, PEDIDOI.CODEMPRESA, PEDIDOC.DATAPEDIDO,")
-      << QStringLiteral("       PEDIDOI.CODPROD, PEDIDOI.CODGRADE,") << ranking::SomasDosItens()
+      << QStringLiteral("FROM (") << ranking::ChaveDosItens(QStringLiteral("PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2"))
+      << ranking::SomasDosItens()
       << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false) << ranking::JuncaoItens(false)
       << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
       << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
@@ -304,23 +300,38 @@ QStringList RankingCustoDia(int TipoDeLucro, int Listar, bool ComEmpresa)
 {
     if (!PrecisaDoMovimento(TipoDeLucro))
         return RankingCustoGerencial(Listar, ComEmpresa);
-    const FigurasDia r = FigurasCustoDia(TipoDeLucro, false);
-    const FigurasDia t = FigurasCustoDia(TipoDeLucro, true);
     // Only the items with their movement count in the ranking. The movement is the order's
-    // own, so the items are valued one by one, once each: they are summed per salesperson pair
-    // and only the pairs are joined with the salespeople (one row each of an order's two).
-    const auto doRanking = [](const QString& Valor) {
-        return QStringLiteral("IIF(MVGERAL.SEQUENCIA IS NULL, NULL, %1)").arg(Valor);
+    // own, so the items are valued one by one, once each, at their movement's price
+    // (ranking::PrecoDoMovimento: 0 where it has none of its own, NULL without a movement) or
+    // their stock record's; they are summed per salesperson pair and only the pairs are joined
+    // with the salespeople (one row each of an order's two).
+    const auto custo = [](const QString& DoEstoque) {
+        return QStringLiteral("ITEM.QTDEUNIDPADRAO * IIF(ITEM.MOVIMENTO <> 0, ITEM.MOVIMENTO, ITEM.%1)").arg(DoEstoque);
     };
+    const auto doRanking = [](const QString& Valor) {
+        return QStringLiteral("IIF(ITEM.MOVIMENTO IS NULL, NULL, %1)").arg(Valor);
+    };
+    const QString r = custo(QStringLiteral("ESTOQUE")), t = custo(QStringLiteral("ESTOQUE_TOTAL"));
     QStringList s;
-    s << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, SUM(%1) AS QUANTIDADE,").arg(doRanking(r.Quantidade))
-      << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(r.Venda))
-      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r.Custo))
-      << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(r.Lucro))
-      << QStringLiteral("       COUNT(MVGERAL.SEQUENCIA) AS MOVIMENTOS,")
-      << QStringLiteral("       SUM(%1) AS T_QUANTIDADE, SUM(%2) AS T_TOTVENDA,").arg(t.Quantidade, t.Venda)
-      << QStringLiteral("       SUM(%1) AS T_TOTCUSTO, SUM(%2) AS T_TOTLUCRO").arg(t.Custo, t.Lucro)
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, false) << QStringLiteral("GROUP BY 1, 2");
+    s << QStringLiteral("SELECT ITEM.CODVENDEDOR, ITEM.CODVENDEDOR2, SUM(%1) AS QUANTIDADE,")
+             .arg(doRanking(QStringLiteral("ITEM.QTDEUNIDPADRAO")))
+      << QStringLiteral("       SUM(%1) AS TOTVENDA,").arg(doRanking(QStringLiteral("ITEM.TOTALRATEADO")))
+      << QStringLiteral("       SUM(%1) AS TOTCUSTO,").arg(doRanking(r))
+      << QStringLiteral("       SUM(%1) AS TOTLUCRO,").arg(doRanking(QStringLiteral("ITEM.TOTALRATEADO - (%1)").arg(r)))
+      << QStringLiteral("       COUNT(ITEM.MOVIMENTO) AS MOVIMENTOS,")
+      << QStringLiteral("       SUM(ITEM.QTDEUNIDPADRAO) AS T_QUANTIDADE, SUM(ITEM.TOTALRATEADO) AS T_TOTVENDA,")
+      << QStringLiteral("       SUM(%1) AS T_TOTCUSTO, SUM(ITEM.TOTALRATEADO - (%1)) AS T_TOTLUCRO").arg(t)
+      << QStringLiteral("FROM (")
+      << QStringLiteral("SELECT PEDIDOC.CODVENDEDOR, PEDIDOC.CODVENDEDOR2, PEDIDOI.QTDEUNIDPADRAO, PEDIDOI.TOTALRATEADO,")
+      << QStringLiteral("       %1 AS ESTOQUE, %2 AS ESTOQUE_TOTAL,")
+             .arg(ranking::CustoDoEstoque(TipoDeLucro, false), ranking::CustoDoEstoque(TipoDeLucro, true))
+      << ranking::PrecoDoMovimento(TipoDeLucro) << QStringLiteral("FROM PEDIDOC") << ranking::JuncoesDoPedido(false)
+      << ranking::JuncaoItens(false) << ranking::JuncaoEstoque(false)
+      << QStringLiteral("WHERE (PEDIDOC.CODEMPRESA = PEDIDOC.CODEMPRESA)")
+      << QStringLiteral("  AND (PEDIDOC.DATAPEDIDO BETWEEN :PDATA1 AND :PDATA2)");
+    if (ComEmpresa)
+        s << Filial;
+    s << QStringLiteral(") ITEM") << QStringLiteral("GROUP BY 1, 2");
     // The company total: over every item, those without a movement too (the T_ sums), of the
     // pairs' first salespeople.
     return RankingDosPares(s, QStringLiteral("T_"), true, Listar);
@@ -332,7 +343,7 @@ QStringList TotalCustoDia(int TipoDeLucro, bool ComEmpresa)
     QStringList s;
     s << QStringLiteral("SELECT SUM(%1) AS QUANTIDADE, SUM(%2) AS TOTVENDA,").arg(t.Quantidade, t.Venda)
       << QStringLiteral("SUM(%1) AS TOTCUSTO,").arg(t.Custo) << QStringLiteral("SUM(%1) AS TOTLUCRO").arg(t.Lucro)
-      << CorpoCustoDia(TipoDeLucro, ComEmpresa, true);
+      << CorpoCustoDia(TipoDeLucro, ComEmpresa);
     return s;
 }
 

@@ -50,18 +50,26 @@ QString CustoAtual(int TipoDeLucro)
     }
 }
 
+QString ColunaDoMovimento(int TipoDeLucro)
+{
+    return TipoDeLucro == 2 ? QStringLiteral("PRECOMEDIO") : QStringLiteral("PRECOCUSTO");
+}
+
+QString CustoDoEstoque(int TipoDeLucro, bool NoTotal)
+{
+    if (TipoDeLucro == 2)
+        return NoTotal ? QStringLiteral("IIF(COMPPROD.PRECOMEDIO = 0, COMPPROD.PRECOCUSTO, COMPPROD.PRECOMEDIO)")
+                       : QStringLiteral("COMPPROD.PRECOMEDIO");
+    return QStringLiteral("COMPPROD.PRECOCUSTO");
+}
+
 QString CustoDia(int TipoDeLucro, bool NoTotal)
 {
     switch (TipoDeLucro) {
     case 2:
-        return NoTotal ? QStringLiteral("IIF((MVGERAL.PRECOMEDIO = 0) or MVGERAL.PRECOMEDIO IS NULL, "
-                                        "IIF(COMPPROD.PRECOMEDIO = 0, COMPPROD.PRECOCUSTO, COMPPROD.PRECOMEDIO), "
-                                        "MVGERAL.PRECOMEDIO)")
-                       : QStringLiteral("IIF((MVGERAL.PRECOMEDIO = 0) or MVGERAL.PRECOMEDIO IS NULL, "
-                                        "COMPPROD.PRECOMEDIO, MVGERAL.PRECOMEDIO)");
     case 3:
-        return QStringLiteral("IIF((MVGERAL.PRECOCUSTO = 0) or MVGERAL.PRECOCUSTO IS NULL, "
-                              "COMPPROD.PRECOCUSTO, MVGERAL.PRECOCUSTO)");
+        return QStringLiteral("IIF((MVGERAL.%1 = 0) or MVGERAL.%1 IS NULL, %2, MVGERAL.%1)")
+            .arg(ColunaDoMovimento(TipoDeLucro), CustoDoEstoque(TipoDeLucro, NoTotal));
     case 5:
         return QStringLiteral("CUSTOGERENCIAL.PRECOCUSTO");
     default:
@@ -87,6 +95,54 @@ QStringList JuncaoMovimento(const QString& Tipo)
     };
 }
 
+QStringList PrecoDoMovimento(int TipoDeLucro)
+{
+    return {
+        QStringLiteral("       (SELECT FIRST 1 COALESCE(MVGERAL.%1, 0) FROM MVGERAL").arg(ColunaDoMovimento(TipoDeLucro)),
+        QStringLiteral("         WHERE MVGERAL.CODEMPRESA = PEDIDOI.CODEMPRESA AND MVGERAL.CODPROD = PEDIDOI.CODPROD"),
+        QStringLiteral("           AND MVGERAL.CODGRADE = PEDIDOI.CODGRADE AND MVGERAL.DT_MOVIMENTO = PEDIDOC.DATAPEDIDO"),
+        QStringLiteral("           AND MVGERAL.DOCUMENTO = PEDIDOC.CODPEDIDO AND MVGERAL.TIPOMOV = PEDIDOC.TIPOPEDIDO"),
+        QStringLiteral("           AND MVGERAL.TIPOAGENTE = \"C\""),
+        QStringLiteral("         ORDER BY MVGERAL.SEQUENCIA DESC) AS MOVIMENTO"),
+    };
+}
+
+QStringList SomasDoMovimento()
+{
+    // MOVIMENTO <> 0 is true only for a price that is neither 0 nor NULL: the items whose cost
+    // is the movement's.
+    return {
+        QStringLiteral("       SUM(ITEM.QTDEUNIDPADRAO) AS QUANTIDADE, SUM(ITEM.TOTALRATEADO) AS TOTVENDA,"),
+        QStringLiteral("       SUM(IIF(ITEM.MOVIMENTO <> 0, ITEM.QTDEUNIDPADRAO * ITEM.MOVIMENTO, NULL)) AS CUSTO_MOV,"),
+        QStringLiteral("       SUM(IIF(ITEM.MOVIMENTO <> 0, ITEM.TOTALRATEADO - ITEM.QTDEUNIDPADRAO * ITEM.MOVIMENTO, NULL)) AS LUCRO_MOV,"),
+        QStringLiteral("       SUM(IIF(ITEM.MOVIMENTO <> 0, NULL, ITEM.QTDEUNIDPADRAO)) AS QTD_EST,"),
+        QStringLiteral("       SUM(IIF(ITEM.MOVIMENTO <> 0 OR ITEM.TOTALRATEADO IS NULL, NULL, ITEM.QTDEUNIDPADRAO)) AS QTD_LUCRO_EST,"),
+        QStringLiteral("       SUM(IIF(ITEM.MOVIMENTO <> 0 OR ITEM.QTDEUNIDPADRAO IS NULL, NULL, ITEM.TOTALRATEADO)) AS VENDA_LUCRO_EST"),
+    };
+}
+
+namespace {
+
+// Two parts of a sum, either of which may be NULL (no item counted in it): NULL when both
+// are, as a SUM over no value, else the parts that are there added up.
+QString Partes(const QString& a, const QString& b)
+{
+    return QStringLiteral("IIF(%1 IS NULL AND %2 IS NULL, NULL, COALESCE(%1, 0) + COALESCE(%2, 0))").arg(a, b);
+}
+
+} // namespace
+
+QString CustoDasSomas(const QString& Somas, const QString& DoEstoque)
+{
+    return Partes(QStringLiteral("%1.CUSTO_MOV").arg(Somas), QStringLiteral("%1.QTD_EST * %2").arg(Somas, DoEstoque));
+}
+
+QString LucroDasSomas(const QString& Somas, const QString& DoEstoque)
+{
+    return Partes(QStringLiteral("%1.LUCRO_MOV").arg(Somas),
+                  QStringLiteral("(%1.VENDA_LUCRO_EST - %1.QTD_LUCRO_EST * %2)").arg(Somas, DoEstoque));
+}
+
 QStringList JuncaoCustoGerencial()
 {
     return {
@@ -104,6 +160,12 @@ QStringList SomasDosItens()
         QStringLiteral("       SUM(IIF(PEDIDOI.TOTALRATEADO IS NULL, NULL, PEDIDOI.QTDEUNIDPADRAO)) AS QTD_LUCRO,"),
         QStringLiteral("       SUM(IIF(PEDIDOI.QTDEUNIDPADRAO IS NULL, NULL, PEDIDOI.TOTALRATEADO)) AS VENDA_LUCRO"),
     };
+}
+
+QStringList ChaveDosItens(const QString& Mais)
+{
+    return {QStringLiteral("SELECT PEDIDOI.CODEMPRESA, PEDIDOI.CODPROD, PEDIDOI.CODGRADE, PEDIDOC.DATAPEDIDO,")
+            + (Mais.isEmpty() ? QString() : QStringLiteral(" %1,").arg(Mais))};
 }
 
 QStringList JuncoesDosItens()

@@ -34,12 +34,31 @@ QString CustoAtual(int TipoDeLucro);
 // With price type 2 the company total falls back one step further than the ranking: to the
 // stock record's cost price where its average price is 0.
 QString CustoDia(int TipoDeLucro, bool NoTotal);
+// Its parts for price types 2 and 3: the movement's price column (PRECOMEDIO, PRECOCUSTO)
+// and the stock record's price that stands in where the movement's is 0 or NULL.
+QString ColunaDoMovimento(int TipoDeLucro);
+QString CustoDoEstoque(int TipoDeLucro, bool NoTotal);
 
 // The join to the sale's own stock movement (price types 2 and 3), "INNER" or "LEFT". An
 // order that sells one product and grade on two lines has one movement per line and nothing
 // tells which is whose, so every line takes the order's last movement for its product and
 // grade: joining them all would count each line once per movement.
 QStringList JuncaoMovimento(const QString& Tipo);
+// The same last movement's price (ColunaDoMovimento) as a column MOVIMENTO of the item's row:
+// 0 where the movement's price is 0 or NULL (the stock record's stands in), NULL without a
+// movement. One look at the movements' key per item, where the join looks twice (the
+// movements of the day, then the greatest sequence among them). PEDIDOC and PEDIDOI in scope.
+QStringList PrecoDoMovimento(int TipoDeLucro);
+// The items' rows with MOVIMENTO (a derived table ITEM with QTDEUNIDPADRAO, TOTALRATEADO and
+// MOVIMENTO) summed per stock record without it: QUANTIDADE and TOTVENDA; CUSTO_MOV and
+// LUCRO_MOV of the items valued at their movement; QTD_EST of the others, and QTD_LUCRO_EST
+// and VENDA_LUCRO_EST of those that have both figures. The stock record is then looked up
+// once per sum: CustoDasSomas and LucroDasSomas give a sum's cost and profit with the stock
+// record's price DoEstoque (CustoDoEstoque) for the items without their movement's, the same
+// figures as the items valued one by one (Somas: the sums' table name).
+QStringList SomasDoMovimento();
+QString CustoDasSomas(const QString& Somas, const QString& DoEstoque);
+QString LucroDasSomas(const QString& Somas, const QString& DoEstoque);
 // The join to the management cost of the order's day (price type 5).
 QStringList JuncaoCustoGerencial();
 // The management cost is one per branch, product, grade and day: the rankings sum the items
@@ -50,6 +69,13 @@ QStringList JuncaoCustoGerencial();
 // one of them. JuncoesDosItens: the joins of ITENS to the stock record and the cost.
 // CustoDosItens, LucroDosItens: a sum's cost and profit at the management cost.
 QStringList SomasDosItens();
+// The head of the select list of ITENS: its key columns CODEMPRESA, CODPROD, CODGRADE and
+// DATAPEDIDO in the order of the cost's primary key (and of the stock record's), then the
+// columns Mais (a list of PEDIDOC's columns, or none) that a sum is also kept per. Grouped by
+// them in that order, the sums come out of the grouping's sort in the keys' order, so the
+// lookups of the stock record and the cost walk their indexes and tables forward instead of
+// jumping about a cache that cannot hold them.
+QStringList ChaveDosItens(const QString& Mais = {});
 QStringList JuncoesDosItens();
 QString CustoDosItens();
 QString LucroDosItens();
