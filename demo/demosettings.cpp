@@ -56,15 +56,14 @@ int main(int argc, char** argv)
     }
     try {
         const QString gadgets = QDir(args.at(2)).absolutePath() + QLatin1Char('/');
-        desktop::IniFile ini(desktop::settingsFilePath());
+        const desktop::IniFile ini(desktop::settingsFilePath());
         if (!ini.readString(QStringLiteral("Configuracoes"), QStringLiteral("CaminhoBanco")).isEmpty()) {
             QTextStream out(stdout);
             out << "As configurações existentes foram mantidas: " << desktop::settingsFilePath() << '\n';
             const QString guardada = ini.readString(QStringLiteral("Configuracoes"), QStringLiteral("DiretorioGadgets"));
             if (!holdsPrograms(guardada)) {
-                // Only the folder's own line changes, written as the panel writes it.
-                ini.writeString(QStringLiteral("Configuracoes"), QStringLiteral("DiretorioGadgets").leftJustified(16, u' '),
-                                gadgets);
+                UVariaveis::DiretorioGadgets = gadgets;
+                UVariaveis::SalvaDiretorioGadgets();
                 out << "A pasta das gadgets (" << (guardada.isEmpty() ? QStringLiteral("vazia") : guardada)
                     << ") não tem os programas; agora é " << gadgets << '\n';
             }

@@ -49,6 +49,11 @@ void SalvaIni()
                                           });
 }
 
+void SalvaDiretorioGadgets()
+{
+    desktop::IniFile(desktop::settingsFilePath()).writeString(SECAO_CONFIG_ARQINI, padded("DiretorioGadgets"), DiretorioGadgets);
+}
+
 void CarregaConfig()
 {
     const QString path = desktop::settingsFilePath();

@@ -56,6 +56,9 @@ inline bool Capturar = false;
 // the settings folder (one level) when it is missing. Throws desktop::IniError or
 // desktop::ProtectionError, and then nothing is written.
 void SalvaIni();
+// Writes DiretorioGadgets alone, as SalvaIni writes it; the file's other keys stay as they are.
+// Throws desktop::IniError.
+void SalvaDiretorioGadgets();
 
 // Reads Configuracoes into the globals (Comp excepted); without a file they keep their values.
 void CarregaConfig();

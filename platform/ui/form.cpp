@@ -422,10 +422,7 @@ bool FormView::viewportEvent(QEvent* event)
             break;
         QMouseEvent same(e->type(), e->position(), e->scenePosition(), global, e->button(), e->buttons(),
                          e->modifiers(), e->pointingDevice());
-        same.setTimestamp(e->timestamp());
-        const bool r = QGraphicsView::viewportEvent(&same);
-        event->setAccepted(same.isAccepted());
-        return r;
+        return passOn(event, same);
     }
     case QEvent::Wheel: {
         auto* e = static_cast<QWheelEvent*>(event);
@@ -434,15 +431,20 @@ bool FormView::viewportEvent(QEvent* event)
             break;
         QWheelEvent same(e->position(), global, e->pixelDelta(), e->angleDelta(), e->buttons(), e->modifiers(),
                          e->phase(), e->inverted(), e->source(), e->pointingDevice());
-        same.setTimestamp(e->timestamp());
-        const bool r = QGraphicsView::viewportEvent(&same);
-        event->setAccepted(same.isAccepted());
-        return r;
+        return passOn(event, same);
     }
     default:
         break;
     }
     return QGraphicsView::viewportEvent(event);
+}
+
+bool FormView::passOn(QEvent* original, QInputEvent& same)
+{
+    same.setTimestamp(static_cast<QInputEvent*>(original)->timestamp());
+    const bool handled = QGraphicsView::viewportEvent(&same);
+    original->setAccepted(same.isAccepted());
+    return handled;
 }
 
 void FormView::resizeEvent(QResizeEvent* event)

@@ -18,6 +18,7 @@
 
 #include <QGraphicsScene>
 #include <QGraphicsView>
+#include <QInputEvent>
 #include <QPointer>
 #include <QRegion>
 
@@ -134,6 +135,9 @@ protected:
     void setSceneOrigin(const QPointF& origin);
 
 private:
+    // Hands `same`, a copy of `original` with its screen position mended, to the view.
+    bool passOn(QEvent* original, QInputEvent& same);
+
     Form* form_;
     QPointF origin_;
 };

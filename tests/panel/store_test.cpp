@@ -66,8 +66,9 @@ TEST_F(StoreTest, SalvaIniCreatesTheFolderAndWritesTheNineKeysFirst)
         const QString line = lines[i + 1];
         EXPECT_EQ(line.indexOf('='), 16) << line.toStdString();
         EXPECT_EQ(line.left(16), names[i].leftJustified(16)) << line.toStdString();
-        if (names[i] != "Senha")
+        if (names[i] != "Senha") {
             EXPECT_EQ(line.mid(17), values[i]) << line.toStdString();
+        }
     }
     const QString stored = lines[7].mid(17);
     EXPECT_TRUE(desktop::isProtectedText(stored));
