@@ -225,6 +225,27 @@ TEST_F(SablinTest, AllBranchesListEveryAccountAndAddUpEachBranchsCash)
     ui::renderControl(g.rtgDetalhe).save(QDir::current().filePath("sablin_detalhe.png"));
 }
 
+// The cash of all branches is each branch's newest balance up to today, however far back it
+// lies: branch 04's last one is from last year (older ones under it), a one-letter code's and
+// an accented code's are recent, branch 06's newest is NULL (adding nothing, the 40.00 under it
+// is not taken instead), branch 05 has a balance after today only.
+TEST_F(SablinTest, TheCashOfAllBranchesTakesEachBranchsNewestBalanceHoweverOld)
+{
+    const QString banco = zbtest::freshDatabase("sablin");
+    zbtest::runSql(banco, "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('04', '2025-11-20', 70.00);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('04', '2025-11-19', 5.00);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('04', '2023-01-02', 6.00);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('A', '2026-11-30', 0.25);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('É1', '2026-12-10', 1.00);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('06', '2026-12-01', NULL);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('06', '2026-10-01', 40.00);\n"
+                          "INSERT INTO SALDOST (CODEMPRESA, DATASALDO, SALDO) VALUES ('05', '2026-12-20', 8.00);");
+    Conecta(banco);
+    Sablin& g = Cria();
+    Atualiza(g);
+    EXPECT_EQ(Totais(g), Tres("R$ 821,25", "R$ 106.228,53", "R$ 107.049,78"));
+}
+
 TEST_F(SablinTest, EachBranchShowsItsOwnAccountsAndCash)
 {
     Sablin& g = Cria();

@@ -24,27 +24,24 @@ const QString PorEmpresaLinha = QStringLiteral("And DocuRec.CodEmpresa = :CodEmp
 
 QStringList LinhasSqlReceber(bool PorEmpresa)
 {
+    // One pass over the period's documents gives both sums: each sum takes the rows whose
+    // condition holds, as a WHERE of its own would, and the sum of no row is NULL as before.
+    // The issue date is the period's only bound; the ERP has no index on it (see README).
     QStringList sql;
     sql << QStringLiteral("Select "
-                          "(Select Sum(Docurec.ValorDocto - DocuRec.ValorDesc) "
-                          "From Docurec "
-                          "Where DocuRec.Situacao <> \"4\" "
-                          "And DocuRec.Dt_Emissao >= :PDataIni");
-    if (PorEmpresa)
-        sql << PorEmpresaLinha;
-    sql << QStringLiteral("And ((DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento < :PDataFim) "
+                          "Sum(Case When (DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento < :PDataFim) "
                           "Or (DocuRec.Situacao = \"2\" And (DocuRec.Dt_Vencimento < ")
                    + UltimaBaixa
-                   + QStringLiteral("))))) As TotalEmAtraso, "
-                                    "(Select Sum(DocuRec.ValorDocto - DocuRec.ValorDesc) "
+                   + QStringLiteral("))) Then DocuRec.ValorDocto - DocuRec.ValorDesc End) As TotalEmAtraso, "
+                                    "Sum(Case When (DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento >= :PDataFim) "
+                                    "Or (DocuRec.Situacao = \"2\" And DocuRec.Dt_Vencimento >= ")
+                   + UltimaBaixa
+                   + QStringLiteral(")) Then DocuRec.ValorDocto - DocuRec.ValorDesc End) As TotalEmDia "
                                     "From DocuRec "
                                     "Where DocuRec.Situacao <> \"4\" "
                                     "And DocuRec.Dt_Emissao >= :PDataIni");
     if (PorEmpresa)
         sql << PorEmpresaLinha;
-    sql << QStringLiteral("And ((DocuRec.Situacao <> \"2\" And DocuRec.Dt_Vencimento >= :PDataFim) "
-                          "Or (DocuRec.Situacao = \"2\" And DocuRec.Dt_Vencimento >= ")
-                   + UltimaBaixa + QStringLiteral(")))) As TotalEmDia From RDB$DataBase");
     return sql;
 }
 

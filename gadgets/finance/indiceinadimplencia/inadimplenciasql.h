@@ -6,8 +6,9 @@
 //               that fell due before their last settlement movement (type "04", not reversed)
 //   on time:    open documents due on or after the period's end, and settled ones due on or
 //               after that last settlement
-// A settled document without such a movement counts in neither. Parameters: PDataIni and
-// PDataFim (dates), and CodEmpresa (text) when a branch is chosen; each stands in both sums.
+// A settled document without such a movement counts in neither. Both sums come from one pass
+// over the documents. Parameters: PDataIni and PDataFim (dates), and CodEmpresa (text) when a
+// branch is chosen.
 
 #include <QDate>
 #include <QString>

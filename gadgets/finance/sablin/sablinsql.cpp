@@ -36,29 +36,72 @@ std::vector<Conta> LeContas(db::Query& Qry)
     return contas;
 }
 
+namespace {
+
+// Days of the window in which a branch's newest balance is looked for first.
+constexpr int JanelaSaldo = 31;
+
+} // namespace
+
 double SaldoCaixa(db::Query& Qry, const QString& Empresa, const QDate& Dia)
 {
-    QStringList& s = Qry.sql();
-    if (Empresa.isEmpty()) {
-        // Each branch's newest balance up to the day, added up: one arbitrary branch's row
-        // would not match the bank balance, which adds the accounts of every branch.
-        s << QStringLiteral("SELECT SUM(S.SALDO) AS SALDO")
-          << QStringLiteral("  FROM SALDOST S")
-          << QStringLiteral(" INNER JOIN (SELECT CODEMPRESA, MAX(DATASALDO) AS DATASALDO")
-          << QStringLiteral("               FROM SALDOST")
-          << QStringLiteral("              WHERE DATASALDO <= :data")
-          << QStringLiteral("              GROUP BY CODEMPRESA) U")
-          << QStringLiteral("    ON U.CODEMPRESA = S.CODEMPRESA AND U.DATASALDO = S.DATASALDO");
-    } else {
+    if (!Empresa.isEmpty()) {
         // The blanks inside the fragments are the ERP's own text, kept as it sends it.
+        QStringList& s = Qry.sql();
         s << QStringLiteral("SELECT FIRST 1 SALDO     FROM SALDOST             WHERE DATASALDO <= :data ")
           << QStringLiteral("  AND CODEMPRESA = :empresa    ")
           << QStringLiteral("ORDER BY SALDOST.DATASALDO DESC");
         Qry.paramByName(QStringLiteral("empresa")).setAsString(Empresa);
+        Qry.paramByName(QStringLiteral("data")).setAsDate(Dia);
+        Qry.open();
+        return Qry.eof() ? 0.0 : Qry.fieldByName(QStringLiteral("SALDO")).asFloat();
     }
-    Qry.paramByName(QStringLiteral("data")).setAsDate(Dia);
-    Qry.open();
-    return Qry.eof() ? 0.0 : Qry.fieldByName(QStringLiteral("SALDO")).asFloat();
+    // Each branch's newest balance up to the day, added up: one arbitrary branch's row would
+    // not match the bank balance, which adds the accounts of every branch. The branches are
+    // those of SALDOST itself, each found after the one before on the key's index (Qry); a
+    // branch's newest row is looked for among the last days first, and in its whole history
+    // only when those hold none, so a refresh does not read the years of balances behind the
+    // day. Each statement is prepared once.
+    // The next branch: the least code from the branch's code followed by the highest character
+    // on. In the column's order (its character set's own, byte by byte, blanks padding the
+    // shorter) no code lies between the two, and the bound starts the index's walk past every
+    // row of the branch, where "CODEMPRESA > :empresa" would walk all of them.
+    Qry.sql() << QStringLiteral("SELECT MIN(CODEMPRESA) AS CODEMPRESA FROM SALDOST")
+              << QStringLiteral(" WHERE CODEMPRESA >= CAST(:empresa AS CHAR(2)) || ASCII_CHAR(255)");
+    db::Query primeira(Qry.database()), janela(Qry.database()), historia(Qry.database());
+    for (db::Query* q : {&primeira, &janela, &historia})
+        q->setTransaction(Qry.transaction());
+    primeira.sql() << QStringLiteral("SELECT MIN(CODEMPRESA) AS CODEMPRESA FROM SALDOST");
+    const QStringList ultimo{QStringLiteral("SELECT FIRST 1 SALDO FROM SALDOST"),
+                             QStringLiteral(" WHERE CODEMPRESA = :empresa AND DATASALDO <= :data")};
+    janela.sql() << ultimo << QStringLiteral("   AND DATASALDO > :desde ORDER BY DATASALDO DESC");
+    historia.sql() << ultimo << QStringLiteral(" ORDER BY DATASALDO DESC");
+    janela.paramByName(QStringLiteral("data")).setAsDate(Dia);
+    janela.paramByName(QStringLiteral("desde")).setAsDate(Dia.addDays(-JanelaSaldo));
+    historia.paramByName(QStringLiteral("data")).setAsDate(Dia);
+
+    double soma = 0;
+    for (db::Query* proxima = &primeira;; proxima = &Qry) {
+        proxima->open();
+        if (proxima->eof() || proxima->fieldByName(QStringLiteral("CODEMPRESA")).isNull())
+            break;
+        const QString empresa = proxima->fieldByName(QStringLiteral("CODEMPRESA")).asString();
+        proxima->close();
+        Qry.paramByName(QStringLiteral("empresa")).setAsString(empresa);
+        for (db::Query* q : {&janela, &historia}) {
+            q->paramByName(QStringLiteral("empresa")).setAsString(empresa);
+            q->open();
+            const bool achou = !q->eof();
+            // A NULL balance adds nothing, as in a SUM.
+            if (achou && !q->fieldByName(QStringLiteral("SALDO")).isNull())
+                soma += q->fieldByName(QStringLiteral("SALDO")).asFloat();
+            q->close();
+            if (achou)
+                break;
+        }
+    }
+    Qry.close();
+    return soma;
 }
 
 std::unique_ptr<db::StoredProc> NovoSaldoBanco(const TConexao& Conexao)

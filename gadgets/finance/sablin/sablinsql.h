@@ -39,8 +39,10 @@ struct Conta {
 void AbreContas(db::Query& Qry, const QString& Empresa);
 std::vector<Conta> LeContas(db::Query& Qry);
 
-// Writes the cash balance statement for `Empresa` and `Dia` into `Qry`, binds and opens it;
-// the balance is 0 when it has no row.
+// The cash balance on `Dia`: for a branch `Empresa`, its newest balance up to the day, by the
+// ERP's statement written into `Qry`; for all (empty), every branch's newest balance up to the
+// day added up, read branch by branch on `Qry` and statements of its own, all closed before
+// it returns. 0 when there is none.
 double SaldoCaixa(db::Query& Qry, const QString& Empresa, const QDate& Dia);
 
 // The procedure on the program's connection, named, not yet prepared.

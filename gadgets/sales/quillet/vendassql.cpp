@@ -13,13 +13,19 @@ QStringList ValorDasVendas(bool ComEmpresa)
         QStringLiteral(" SELECT PedidoC.DataPedido,"),
         QStringLiteral("        Substring(PedidoC.Hora From 1 For 2) As Hora,"),
         QStringLiteral("        Sum(PedidoC.TotalPedido) as TotalPedido,"),
-        QStringLiteral("        Sum(pedc.totalpedido - pedidoc.totalpedido) AS TotalDevolvido"),
+        // The returned order is looked up for a return only: its key is the order's primary
+        // key, so it is one row or none (NULL, as the outer join gave), and an order that
+        // names none would find none; the lookup of every order of the day cost a walk down
+        // the orders' key, which grows deeper with the years.
+        QStringLiteral("        Sum(Case When pedidoc.codpedidodevolucao Is Not Null"),
+        QStringLiteral("                  And pedidoc.tipopedidodevolucao Is Not Null"),
+        QStringLiteral("                 Then (Select pedc.totalpedido From pedidoc pedc"),
+        QStringLiteral("                        Where pedc.codempresa = pedidoc.codempresa"),
+        QStringLiteral("                          And pedc.codpedido  = pedidoc.codpedidodevolucao"),
+        QStringLiteral("                          And pedc.tipopedido = pedidoc.tipopedidodevolucao"),
+        QStringLiteral("                          And pedc.codcliente = pedidoc.codcliente)"),
+        QStringLiteral("                      - pedidoc.totalpedido End) AS TotalDevolvido"),
         QStringLiteral("   FROM PedidoC"),
-        QStringLiteral("   LEFT JOIN pedidoc pedc"),
-        QStringLiteral("     ON pedc.codempresa = pedidoc.codempresa"),
-        QStringLiteral("    AND pedc.codpedido  = pedidoc.codpedidodevolucao"),
-        QStringLiteral("    AND pedc.tipopedido = pedidoc.tipopedidodevolucao"),
-        QStringLiteral("    AND pedc.codcliente = pedidoc.codcliente"),
         QStringLiteral("  INNER JOIN cdoperc"),
         QStringLiteral("     ON pedidoc.codoper = cdoperc.codoper"),
         QStringLiteral("  WHERE PedidoC.DataPedido = :PDataIni"),
