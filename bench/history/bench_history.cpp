@@ -17,7 +17,8 @@
 // connections, and in every round each case is refreshed by both, in an order that changes
 // from round to round, on both databases. What the two show must be the same, text for text
 // (every label, grid cell and calendar marker of the gadget: figures to the cent as the
-// gadget writes them), else the run stops with the difference. Its fetches and time are
+// gadget writes them), else the case prints where they part instead of its line and the run
+// ends in failure. Its fetches and time are
 // printed beside, so that a rewrite's gain shows too.
 //
 // Sablin's bank balances come from the ERP's procedure CALC_SALDO_ATUAL_MOVIBAN, which sums
