@@ -1,0 +1,10 @@
+/* Index statistics as an ERP database that has been in use would have them. */
+SET TERM ^ ;
+EXECUTE BLOCK AS
+  DECLARE nome VARCHAR(63);
+BEGIN
+  FOR SELECT TRIM(RDB$INDEX_NAME) FROM RDB$INDICES WHERE COALESCE(RDB$SYSTEM_FLAG, 0) = 0 INTO :nome DO
+    EXECUTE STATEMENT 'SET STATISTICS INDEX ' || nome;
+END^
+SET TERM ; ^
+COMMIT;
