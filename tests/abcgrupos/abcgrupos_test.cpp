@@ -249,6 +249,13 @@ TEST_F(GruposTest, EachPriceType)
     // Management cost 0 and a cost dated after the sale both fall back to the movement.
     EXPECT_EQ(Linha(*g, 3), (QStringList{"Pintura", "R$ 170,00", "R$ 180,00", "105,88%", "21,71%"}));
     EXPECT_EQ(Linha(*g, 4), (QStringList{"Jardim", "R$ 40,00", "R$ 40,00", "100,00%", "4,83%"}));
+
+    // December: the newest management costs of both products sold are months older than the
+    // sale (230101 6 x 70 of 10/09, 230701 9 of 01/09); the return does not count.
+    brfmt::FixedClock dezembro(QDate(2023, 12, 20));
+    Atualiza();
+    EXPECT_EQ(Linha(*g, 1).mid(0, 4), (QStringList{"Ferramentas elétrica", "R$ 420,00", "R$ -341,50", "-81,31%"}));
+    EXPECT_EQ(Linha(*g, 2).mid(0, 4), (QStringList{"Segurança", "R$ 9,00", "R$ 103,00", "1144,44%"}));
 }
 
 TEST_F(GruposTest, NotOnlyInvoicedABranchAPeriodAndAPriceTypeWithoutStatement)

@@ -232,7 +232,8 @@ TEST_F(ModuloTest, ErroDoBancoChegaAoChamador)
 // The period's lookups read ahead, a statement each, give every figure the lookups one order,
 // product and day at a time give: for each branch's lines and each cost rule, with lines for
 // every payment kind of branch 09, a sale with a time of day (its day's movements count up to
-// the day's start only) and a line without a grade.
+// the day's start only), a line without a grade and products whose last movement before the
+// period is months older.
 TEST_F(ModuloTest, OPeriodoLidoDeUmaVezDaAsMesmasFiguras)
 {
     Sql("INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODVENDEDOR, CODPRAZO, DATAPEDIDO, COMISSAO, TOTALPEDIDO, FRETE, VLRACRESCIMO)"
@@ -246,13 +247,39 @@ TEST_F(ModuloTest, OPeriodoLidoDeUmaVezDaAsMesmasFiguras)
         "  VALUES ('08', 'R3001', '0001', '2013-10-11 10:00', 1, 202.00, 203.00);\n"
         "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
         "  SELECT CODEMPRESA, TIPOPEDIDO, CODPEDIDO, 1, 'R9001', '0000', 2, TOTALPEDIDO / 2, 0"
-        "    FROM PEDIDOC WHERE CODEMPRESA = '09' AND CODPEDIDO BETWEEN 210 AND 215;");
+        "    FROM PEDIDOC WHERE CODEMPRESA = '09' AND CODPEDIDO BETWEEN 210 AND 215;\n"
+        // Branch 08's R9001: grade 0002's last movement before its first sale (11/10) is
+        // months older (02/05, the day's highest sequence 155.00), and its next comes after
+        // that sale (20/10, 160.00, the cost of the sale of 25/10); grade 0003 moved only in
+        // January (15/01, sequence 2: 30.00).
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  VALUES ('08', '51', 104, 3, 'R9001', '0002', 1, 50.00, 0);\n"
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  VALUES ('08', '51', 104, 4, 'R9001', '0003', 2, 40.00, 0);\n"
+        "INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODVENDEDOR, CODPRAZO, DATAPEDIDO, COMISSAO, TOTALPEDIDO, FRETE, VLRACRESCIMO)"
+        "  VALUES ('08', '51', 105, 'R05', 'R03', '2013-10-25', 0, 50.00, 0, 0);\n"
+        "INSERT INTO PEDIDOI (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, NUMITEM, CODPROD, CODGRADE, QUANTIDADE, PRECOUNIT, DESCONTOVLR)"
+        "  VALUES ('08', '51', 105, 1, 'R9001', '0002', 1, 50.00, 0);\n"
+        "INSERT INTO ENCEFAT (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, VLRRECEBER) VALUES ('08', '51', 105, 50.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0002', '2013-04-01', 9, 140.00, 141.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0002', '2013-05-02', 4, 155.00, 156.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0002', '2013-05-02', 1, 150.00, 151.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0002', '2013-10-20', 1, 160.00, 161.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0003', '2013-01-15', 1, 35.00, 36.00);\n"
+        "INSERT INTO MVGERAL (CODEMPRESA, CODPROD, CODGRADE, DT_MOVIMENTO, SEQUENCIA, PRECOCUSTO, PRECOMEDIO)"
+        "  VALUES ('08', 'R9001', '0003', '2013-01-15', 2, 30.00, 31.00);");
     const auto desfaz = qScopeGuard([] {
         Sql("DELETE FROM PEDIDOI WHERE CODEMPRESA = '09' AND CODPEDIDO BETWEEN 210 AND 215;\n"
-            "DELETE FROM PEDIDOI WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
-            "DELETE FROM ENCEFAT WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
-            "DELETE FROM PEDIDOC WHERE CODEMPRESA = '08' AND CODPEDIDO = 104;\n"
-            "DELETE FROM MVGERAL WHERE CODEMPRESA = '08' AND DT_MOVIMENTO = '2013-10-11 10:00';");
+            "DELETE FROM PEDIDOI WHERE CODEMPRESA = '08' AND CODPEDIDO IN (104, 105);\n"
+            "DELETE FROM ENCEFAT WHERE CODEMPRESA = '08' AND CODPEDIDO IN (104, 105);\n"
+            "DELETE FROM PEDIDOC WHERE CODEMPRESA = '08' AND CODPEDIDO IN (104, 105);\n"
+            "DELETE FROM MVGERAL WHERE CODEMPRESA = '08' AND DT_MOVIMENTO = '2013-10-11 10:00';\n"
+            "DELETE FROM MVGERAL WHERE CODEMPRESA = '08' AND CODPROD = 'R9001';");
     });
     const QDate d1(2013, 10, 1), d2(2013, 11, 30);
     for (const char* regra : {"1", "2", "3", "4", "5"}) {
@@ -305,6 +332,9 @@ TEST_F(ModuloTest, OPeriodoLidoDeUmaVezDaAsMesmasFiguras)
     m->setRegistro([&depois](db::Query&) { ++depois; });
     EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R3001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), "0001"), 198);
     EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R3001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), ""), 205);
+    EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R9001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), "0002"), 155);
+    EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R9001", QDateTime(QDate(2013, 10, 25), QTime(0, 0)), "0002"), 160);
+    EXPECT_DOUBLE_EQ(m->FPrecoCusto("08", "R9001", QDateTime(QDate(2013, 10, 11), QTime(15, 30)), "0003"), 30);
     EXPECT_EQ(depois, 0);
 }
 

@@ -49,13 +49,24 @@ QStringList Filtro(bool Faturados, bool ComEmpresa)
     return s;
 }
 
+// The days before an order's day in which its management cost is looked for first.
+constexpr int JanelaCustos = 31;
+
 // The management cost of an item valid on the order's day: the newest of its branch, product
-// and grade dated on or before the order's day.
+// and grade dated on or before the order's day. Its date is looked for in the weeks before the
+// day first and in the older history only when those weeks hold none; a branch, product and
+// grade have one cost a date.
 QString CustoGerencial()
 {
-    return QStringLiteral("(SELECT FIRST 1 PRECOCUSTO AS PRECO_CUSTO FROM CUSTOGERENCIAL"
-                          " WHERE CODEMPRESA = PEDIDOC.CODEMPRESA AND CODGRADE = PEDIDOI.CODGRADE"
-                          " AND CODPROD = PEDIDOI.CODPROD AND DATA <= PEDIDOC.DATAPEDIDO ORDER BY DATA DESC)");
+    const QString chave = QStringLiteral("%1.CODEMPRESA = PEDIDOC.CODEMPRESA AND %1.CODGRADE = PEDIDOI.CODGRADE"
+                                         " AND %1.CODPROD = PEDIDOI.CODPROD");
+    return QStringLiteral("(SELECT G.PRECOCUSTO FROM CUSTOGERENCIAL G WHERE %1 AND G.DATA ="
+                          " COALESCE((SELECT MAX(J.DATA) FROM CUSTOGERENCIAL J WHERE %2"
+                          " AND J.DATA <= PEDIDOC.DATAPEDIDO AND J.DATA >= PEDIDOC.DATAPEDIDO - %3),"
+                          " (SELECT MAX(H.DATA) FROM CUSTOGERENCIAL H WHERE %4"
+                          " AND H.DATA < PEDIDOC.DATAPEDIDO - %3)))")
+        .arg(chave.arg(QLatin1Char('G')), chave.arg(QLatin1Char('J')), QString::number(JanelaCustos),
+             chave.arg(QLatin1Char('H')));
 }
 
 } // namespace

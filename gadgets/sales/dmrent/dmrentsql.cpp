@@ -542,6 +542,10 @@ QStringList VendasDoPeriodo()
            + ItensDoPeriodo;
 }
 
+// The days before a product's first day in the period whose movements the reading of the
+// sale-day costs starts with.
+constexpr int JanelaMovimentos = 31;
+
 CustoDia LinhaCusto(const db::Query& q, bool ComDia)
 {
     CustoDia c;
@@ -562,7 +566,9 @@ void CustosDiaDoPeriodo(Comandos& C, const Periodo& P, bool Medio, const std::fu
     // For each product and grade its movements are read in their order (day, then sequence
     // within the day) once, beside its days in the period: the last movement not after a day
     // is that day's last movement on or before it, and of that movement's day the highest
-    // sequence.
+    // sequence. The reading starts a few weeks before the product's first day in the period,
+    // not at its first movement ever: only when those weeks hold no movement on or before that
+    // day is the newest older one looked up, through the history before them.
     const QString coluna = Medio ? QStringLiteral("PRECOMEDIO") : QStringLiteral("PRECOCUSTO");
     QStringList texto{
         QStringLiteral("EXECUTE BLOCK (DATA1 TIMESTAMP = :Data1, DATA2 TIMESTAMP = :Data2,"),
@@ -576,11 +582,13 @@ void CustosDiaDoPeriodo(Comandos& C, const Periodo& P, bool Medio, const std::fu
         QStringLiteral("  DECLARE PP TYPE OF COLUMN PEDIDOI.CODPROD;"),
         QStringLiteral("  DECLARE PG TYPE OF COLUMN PEDIDOI.CODGRADE;"),
         QStringLiteral("  DECLARE MDT TIMESTAMP;"),
+        QStringLiteral("  DECLARE INICIO TIMESTAMP;"),
+        QStringLiteral("  DECLARE ANTERIOR TIMESTAMP;"),
         QStringLiteral("  DECLARE MPRECO TYPE OF COLUMN MVGERAL.%1;").arg(coluna),
         QStringLiteral("  DECLARE M CURSOR FOR ("),
         QStringLiteral("    SELECT M.DT_MOVIMENTO, M.%1 FROM MVGERAL M").arg(coluna),
         QStringLiteral("     WHERE M.CODEMPRESA = :CODEMPRESA AND M.CODPROD = :CODPROD AND M.CODGRADE = :CODGRADE"),
-        QStringLiteral("       AND M.DT_MOVIMENTO <= :DATA2"),
+        QStringLiteral("       AND M.DT_MOVIMENTO >= :INICIO AND M.DT_MOVIMENTO <= :DATA2"),
         QStringLiteral("     ORDER BY M.CODEMPRESA, M.CODPROD, M.CODGRADE, M.DT_MOVIMENTO, M.SEQUENCIA);"),
         QStringLiteral("BEGIN"),
         QStringLiteral("  FOR")};
@@ -593,10 +601,27 @@ void CustosDiaDoPeriodo(Comandos& C, const Periodo& P, bool Medio, const std::fu
           << QStringLiteral("    IF (ABERTO = 0 OR PP IS DISTINCT FROM CODPROD OR PG IS DISTINCT FROM CODGRADE) THEN")
           << QStringLiteral("    BEGIN")
           << QStringLiteral("      IF (ABERTO = 1) THEN CLOSE M;")
+          << QStringLiteral("      INICIO = DIA - %1;").arg(JanelaMovimentos)
           << QStringLiteral("      OPEN M;")
           << QStringLiteral("      ABERTO = 1; PP = CODPROD; PG = CODGRADE; ACHOU = 0; PRECO = NULL;")
           << QStringLiteral("      FETCH M INTO MDT, MPRECO;")
           << QStringLiteral("      FIM = IIF(ROW_COUNT = 0, 1, 0);")
+          // Nothing in the window on or before the first day: the newest movement before the
+          // window, if any, and of its day the highest sequence.
+          << QStringLiteral("      IF (FIM = 1 OR MDT > DIA) THEN")
+          << QStringLiteral("      BEGIN")
+          << QStringLiteral("        ANTERIOR = NULL;")
+          << QStringLiteral("        SELECT MAX(A.DT_MOVIMENTO) FROM MVGERAL A")
+          << QStringLiteral("         WHERE A.CODEMPRESA = :CODEMPRESA AND A.CODPROD = :CODPROD AND A.CODGRADE = :CODGRADE")
+          << QStringLiteral("           AND A.DT_MOVIMENTO < :INICIO INTO ANTERIOR;")
+          << QStringLiteral("        IF (ANTERIOR IS NOT NULL) THEN")
+          << QStringLiteral("        BEGIN")
+          << QStringLiteral("          ACHOU = 1;")
+          << QStringLiteral("          SELECT FIRST 1 A.%1 FROM MVGERAL A").arg(coluna)
+          << QStringLiteral("           WHERE A.CODEMPRESA = :CODEMPRESA AND A.CODPROD = :CODPROD AND A.CODGRADE = :CODGRADE")
+          << QStringLiteral("             AND A.DT_MOVIMENTO = :ANTERIOR ORDER BY A.SEQUENCIA DESC INTO PRECO;")
+          << QStringLiteral("        END")
+          << QStringLiteral("      END")
           << QStringLiteral("    END")
           << QStringLiteral("    WHILE (FIM = 0 AND MDT <= DIA) DO")
           << QStringLiteral("    BEGIN")
