@@ -95,8 +95,7 @@ protected:
         identidade_ = findGadgetByProgram(programa);
         EXPECT_NE(identidade_, nullptr) << programa.toStdString();
         xdg_->writeIni(zbtest::configuracoesFor(banco) + "[" + identidade_->section.toLatin1() + "]\r\n" + secao);
-        host_ = zbtest::iniciaHost(programa, QStringList{}, QString{},
-                                   [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
+        host_ = zbtest::iniciaHost(programa, [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
         return gadget();
     }
 

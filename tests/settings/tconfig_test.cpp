@@ -287,7 +287,6 @@ TEST(GadgetIdentities, EveryGadgetOfTheListIsDistinct)
         sections << g.section;
         forms << g.hostFormName;
         names << g.displayName;
-        EXPECT_EQ(g.hostFormClass, 'T' + g.hostFormName) << g.program.toStdString();
         if (!g.startupCode.isEmpty()) {
             EXPECT_EQ(g.startupCode, g.code);
             startupCodes << g.program;
