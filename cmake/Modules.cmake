@@ -8,8 +8,10 @@
 #     gadgets beside itself, and installed for the same reason into one folder of its own,
 #     ZB_INSTALL_PKGLIBDIR. The target zb-programs builds every one of them and nothing else
 #     (the demo's first build waits for no test).
-#     A gadget program (one that links the gadget start-up) draws its own preview for the
-#     panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140, made
+#     A gadget program (one that links the gadget start-up, fw_startup) has its main block
+#     written by the build (gadgetmain.cpp.in: the start-up on the program's descriptor), so its
+#     folder holds its facts only; it draws its own preview for the panel's list right after it
+#     is linked: <build>/bin/previews/<name>.png, 219 x 140, made
 #     offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program; installed, from the package's data folder.
 #   zb_programa(<name> SOURCES <files...> DEPS <targets...>)
@@ -113,6 +115,11 @@ function(zb_program name)
   get_directory_property(own ZB_PROGRAMA_SOURCES)
   if(own)
     list(REMOVE_ITEM srcs ${own})
+  endif()
+  if(fw_startup IN_LIST A_DEPS)
+    set(ZB_PROGRAMA ${name})
+    configure_file(${CMAKE_SOURCE_DIR}/cmake/gadgetmain.cpp.in ${CMAKE_CURRENT_BINARY_DIR}/main_${name}.cpp @ONLY)
+    list(APPEND srcs ${CMAKE_CURRENT_BINARY_DIR}/main_${name}.cpp)
   endif()
   add_executable(${name} ${srcs})
   zb_link_programas_if_needed(${name} ${A_DEPS})

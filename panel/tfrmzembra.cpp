@@ -307,6 +307,8 @@ void TFrmZembra::btnIniciarGadgetsClick()
             // be started is told of once the others have been started.
             if (const QString motivo = iniciaPrograma(programa); !motivo.isEmpty())
                 falhas << QStringLiteral("\"%1\" (%2): %3").arg(QString::fromUtf8(tabela[i].texto), gadget->program, motivo);
+            else
+                ++FIniciados;
         }
     } catch (const std::exception& e) {
         mostraFalhas(falhas);

@@ -34,6 +34,9 @@ public:
     void ckbGadgetClick(int linha);
     void ckbTodosChange();
     void btnIniciarGadgetsClick();
+    // How many programs "Iniciar Gadgets" has started since the window was made: a program
+    // started detached runs on its own, and a test waits for as many to have run.
+    int ProgramasIniciados() const { return FIniciados; }
     void spbConfiguracoesClick();
     void spbFecharClick();
 
@@ -55,6 +58,7 @@ private:
     QLabel* lblTitulo2;
     QScrollArea* scbChecks;
     QList<QCheckBox*> caixas;
+    int FIniciados = 0;
     QLabel* imgGadget;
     QToolButton* spbFechar;
     QPushButton* btnIniciarGadgets;

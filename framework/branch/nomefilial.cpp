@@ -45,3 +45,8 @@ QString NomeFilial(const QString& CodFilial)
     }
     return Result;
 }
+
+QString FilialOuTodas(const QString& Empresa)
+{
+    return Empresa.isEmpty() ? TODAS_AS_FILIAIS : NomeFilial(Empresa);
+}

@@ -10,3 +10,11 @@
 // or read raises db::DatabaseError, its text a sentence saying which step failed above the
 // server's own reason; a settings file that cannot be read, its own error.
 QString NomeFilial(const QString& CodFilial);
+
+// The caption of no branch chosen: the branch caption of every gadget and the first entry of
+// every branch list.
+inline const QString TODAS_AS_FILIAIS = QStringLiteral("Todas as Filiais");
+
+// The branch caption of a gadget: the branch's name by its code (NomeFilial, which reads the
+// database), or TODAS_AS_FILIAIS when no branch is chosen (`Empresa` empty).
+QString FilialOuTodas(const QString& Empresa);

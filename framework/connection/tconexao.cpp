@@ -103,6 +103,11 @@ bool TConexao::registrarFalha(const std::exception& erro)
     const auto* falha = dynamic_cast<const db::DatabaseError*>(&erro);
     if (!falha || !falha->connectionLost())
         return true;
+    return registrarQueda();
+}
+
+bool TConexao::registrarQueda()
+{
     FPerdida = true;
     return !FQuedaAvisada.exchange(true);
 }

@@ -56,6 +56,9 @@ public:
     bool conexaoPerdida() const { return FPerdida; }
     // True when the failure is to be shown: it is no loss, or the first one of this outage.
     bool registrarFalha(const std::exception& erro);
+    // The same for a failure already known to be a loss: the connection counts as lost, and
+    // true when this is the outage's first failure.
+    bool registrarQueda();
     // A lost connection (or one found dead by a round trip to the server) is made again.
     // Throws db::DatabaseError, "Não foi possível conectar ao banco de dados!" above the
     // server's reason, when it cannot be.

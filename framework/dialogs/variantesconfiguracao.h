@@ -4,6 +4,8 @@
 // shown again. Each program's descriptor holds its own; TFrmConfiguracao builds and reads every
 // variant from there.
 
+#include "framework/branch/nomefilial.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -131,4 +133,3 @@ const VarianteConf* varianteDoPrograma(const QString& programa);
 // The opacity list: item i stores ValoresOpacidade[i].
 extern const QStringList ItensOpacidade;
 extern const QStringList ValoresOpacidade;
-inline const QString TODAS_AS_FILIAIS = QStringLiteral("Todas as Filiais");

@@ -33,11 +33,12 @@ void TAgendaAtualizacoes::executa(QObject* Sender)
         FAtualizando = true;
         FPendente = false;
         FPrimeiraConsulta = true;
-        ++FIniciadas;
+        const int esta = ++FIniciadas;
         emit Iniciada();
         const ResultadoAtualizacao resultado = FCorpo(sender.data());
-        // A body that handed its statements to the worker ends when their rows are written.
-        if (FAtualizador.EmAndamento() || !conclui(resultado))
+        // A body that handed its statements to the worker ends when their rows are written;
+        // one that ended its refresh some other way (the program's end) has nothing to end.
+        if (FAtualizador.EmAndamento() || !FAtualizando || FIniciadas != esta || !conclui(resultado))
             return;
         sender = FSenderPendente;
     }
@@ -59,6 +60,9 @@ bool TAgendaAtualizacoes::conclui(const ResultadoAtualizacao& Resultado)
 
 void TAgendaAtualizacoes::Termina(const ResultadoAtualizacao& Resultado)
 {
+    // A hand-back that comes when no refresh runs has no refresh to end.
+    if (!FAtualizando)
+        return;
     if (conclui(Resultado))
         executa(FSenderPendente);
 }
@@ -110,4 +114,17 @@ void TAgendaAtualizacoes::Para()
 {
     FArmado = false;
     FTimer.setEnabled(false);
+}
+
+void TAgendaAtualizacoes::Encerra()
+{
+    Para();
+    FAtualizador.Encerrar();
+    FAcoesPendentes.clear();
+    FPendente = false;
+    if (FAtualizando) {
+        FAtualizando = false;
+        ++FTerminadas;
+        emit Terminada(ResultadoAtualizacao::Cancelada());
+    }
 }

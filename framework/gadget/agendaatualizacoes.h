@@ -10,7 +10,11 @@
 // agenda signals Terminada with that outcome, then runs what waited for the refresh, then the
 // refresh that came due meanwhile. The worker (TAtualizador) is the gadget's: the agenda asks
 // it whether work is running, cancels it for a waiting action, and starts nothing once it has
-// been stopped for the program's end.
+// been stopped for the program's end (Encerra).
+//
+// Every Iniciada is followed by exactly one Terminada, whatever comes in between: a Termina
+// while no refresh runs is a hand-back that came too late and counts nothing, and the
+// program's end closes a running refresh as cancelled.
 
 #include <QObject>
 #include <QPointer>
@@ -36,7 +40,7 @@ public:
     // A refresh now, or once the running one has ended.
     void Pede(QObject* Sender);
     // The worker's hand-back of a refresh ended without starting a next step: the refresh
-    // is over with `Resultado`, and what waited for it runs.
+    // is over with `Resultado`, and what waited for it runs. Nothing while no refresh runs.
     void Termina(const ResultadoAtualizacao& Resultado);
     // Work of a refresh went to the worker (from a body or from the hand-back of a step).
     void MarcaEmAndamento() { FAtualizando = true; }
@@ -64,6 +68,10 @@ public:
     void Retoma();
     // The program's end: off, and no drag's end switches it on again.
     void Para();
+    // The program's end for the refreshes: the timer off (Para), the worker stopped
+    // (TAtualizador::Encerrar), a running refresh over as cancelled, and what waited for it
+    // dropped. Nothing starts after it.
+    void Encerra();
 
 signals:
     // A refresh's body is about to run.

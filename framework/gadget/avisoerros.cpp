@@ -1,36 +1,29 @@
 #include "framework/gadget/avisoerros.h"
 
 #include "framework/connection/tconexao.h"
+#include "framework/gadget/resultadoatualizacao.h"
 #include "platform/ui/messages.h"
 
 #include <QString>
 
 #include <utility>
 
-void TAvisoErros::Mostra(TConexao* Conexao, const std::exception_ptr& Erro, bool DaConsulta)
+void TAvisoErros::Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, bool DaConsulta)
 {
-    QString texto;
-    bool queda = false;
-    try {
-        std::rethrow_exception(Erro);
-    } catch (const db::DatabaseError& e) {
-        // One message per outage: while the server stays away, the following refreshes
-        // try to connect again without a word, and show the figures once it is back. Any
-        // other failure is told each time it happens.
-        if (Conexao && !Conexao->registrarFalha(e))
-            return;
-        // Whatever kept the connection from being made again (a database file away, a login
-        // refused while the server was back) is the outage's box too: the refresh that reads
-        // the figures again closes it.
-        queda = e.connectionLost() || (Conexao && Conexao->conexaoPerdida());
-        texto = !DaConsulta || e.saysWhatFailed()
-                    ? e.message()
-                    : QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + e.message();
-    } catch (const std::exception& e) {
-        texto = QString::fromUtf8(e.what());
-    } catch (...) {
-        texto = QStringLiteral("Ocorreu um erro inesperado.");
-    }
+    if (!Resultado.falhou())
+        return;
+    const bool queda = Resultado.fim == FimDaAtualizacao::ConexaoPerdida;
+    // One message per outage: while the server stays away, the following refreshes try to
+    // connect again without a word, and show the figures once it is back. Whatever kept the
+    // connection from being made again (a database file away, a login refused while the server
+    // was back) is told each time, in the outage's box too: the refresh that reads the figures
+    // again closes it.
+    if (queda && !Resultado.naoRefeita && Conexao && !Conexao->registrarQueda())
+        return;
+    const bool doBanco = queda || Resultado.fim == FimDaAtualizacao::ErroDoBanco;
+    const QString texto = DaConsulta && doBanco && !Resultado.dizOQueFalhou
+                              ? QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + Resultado.mensagem
+                              : Resultado.mensagem;
     try {
         const int aviso = ui::showMessageAndContinue(ui::MessageKind::Error, texto);
         if (queda && aviso != 0)

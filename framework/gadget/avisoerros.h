@@ -3,18 +3,19 @@
 // leaves the event loop running (one box at a time), so the refreshes go on behind it and the
 // figures come back as soon as the server does. A lost connection is told once per outage,
 // and the refresh that reads the figures again closes the box of a failed connection (lost,
-// or not made again); every other failure is told each time it happens.
+// or not made again); every other failure is told each time it happens. What failed, and how,
+// is the refresh's outcome (ResultadoAtualizacao::DeErro): the box decides nothing of it.
 
-#include <exception>
-
+struct ResultadoAtualizacao;
 class TConexao;
 
 class TAvisoErros {
 public:
     // `Conexao`: the program's connection, which keeps the outage (none: every failure told).
-    // `DaConsulta`: the worker's error, put under a sentence saying that the figures could not
-    // be read where its text says nothing of the kind. Nothing leaves this call.
-    void Mostra(TConexao* Conexao, const std::exception_ptr& Erro, bool DaConsulta);
+    // `DaConsulta`: the worker's failure, a database one put under a sentence saying that the
+    // figures could not be read where its text says nothing of the kind. An outcome that is no
+    // failure shows nothing. Nothing leaves this call.
+    void Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, bool DaConsulta);
     // A refresh wrote its figures: the box of an outage that is over has nothing left to say.
     void DadosLidos(TConexao* Conexao);
 

@@ -134,9 +134,9 @@ ResultadoAtualizacao TGadget::executaCorpo(QObject* Sender)
     try {
         AtualizarGadget(Sender);
     } catch (...) {
-        const std::exception_ptr erro = std::current_exception();
-        FAvisos.Mostra(FConexao, erro, false);
-        return ResultadoAtualizacao::DeErro(erro);
+        const ResultadoAtualizacao resultado = ResultadoAtualizacao::DeErro(std::current_exception(), FConexao);
+        FAvisos.Mostra(FConexao, resultado, false);
+        return resultado;
     }
     return ResultadoAtualizacao::Lida();
 }
@@ -190,17 +190,16 @@ void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<
         if (!fim.conexaoRefeita && FConexao)
             FConexao->reabrirAntesDaProximaConsulta();
     } else if (fim.erro) {
-        resultado = ResultadoAtualizacao::DeErro(fim.erro);
-        FAvisos.Mostra(FConexao, fim.erro, true);
+        resultado = ResultadoAtualizacao::DeErro(fim.erro, FConexao);
+        FAvisos.Mostra(FConexao, resultado, true);
     } else {
         try {
             if (aplica)
                 aplica();
             FAvisos.DadosLidos(FConexao);
         } catch (...) {
-            const std::exception_ptr erro = std::current_exception();
-            resultado = ResultadoAtualizacao::DeErro(erro);
-            FAvisos.Mostra(FConexao, erro, false);
+            resultado = ResultadoAtualizacao::DeErro(std::current_exception(), FConexao);
+            FAvisos.Mostra(FConexao, resultado, false);
         }
     }
     // An Aplica that started the next step keeps the refresh running.
@@ -218,7 +217,7 @@ void TGadget::CancelarAtualizacao()
 void TGadget::EncerrarAtualizacoes()
 {
     paraTimers();
-    FAtualizador->Encerrar();
+    FAgenda->Encerra();
 }
 
 void TGadget::LiberarConexao()

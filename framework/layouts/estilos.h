@@ -11,8 +11,6 @@ inline const QString Tahoma = QStringLiteral("Tahoma");
 inline const QString SegoeUI = QStringLiteral("Segoe UI");
 // The title labels' style in the style books.
 inline const QString EstiloTitulo = QStringLiteral("lblTituloStyle1");
-// What a panel shows for the branch until its setting names one.
-inline const QString TodasAsFiliais = QStringLiteral("Todas as Filiais");
 
 inline QColor cor(QRgb argb)
 {

@@ -252,7 +252,7 @@ QString TGadgetABC::FilialDoGadget() const
 
 QString TGadgetABC::FilialDe(const QString& Empresa)
 {
-    return Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Empresa);
+    return FilialOuTodas(Empresa);
 }
 
 void TGadgetABC::MostraFilial(const QString& Filial)

@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QRgb>
 #include <QString>
+#include <QStringList>
 
 class TConfig;
 class TGadget;
@@ -17,6 +18,7 @@ struct LayoutConf;
 struct VarianteConf;
 
 namespace ui {
+class HostForm;
 class Rectangle;
 }
 
@@ -26,7 +28,6 @@ struct GadgetIdentity {
     QString section;             // its section of the settings file
     QString displayNameConstant; // name of the display-name constant ("NOME_GGT_...")
     QString displayName;         // its text
-    QString hostFormClass;       // the host form's class, "T" + hostFormName
     QString hostFormName;        // component name of the host form, also the single-instance name
     QString gadgetClass;         // the gadget's class
     QString startupCode;         // what the host form passes to InstanciaVariaveis (may be empty;
@@ -62,6 +63,12 @@ struct Programa {
     // returns, so it is read as plain text.
     bool contasEmTexto = false;
     QList<EstiloDeRotulo> estilosDeRotulo;
+    // The host form's style books by component name, in creation order, and the one the form
+    // itself uses (empty: none).
+    QStringList livrosDeEstilo;
+    QString livroDoForm;
+    // Makes the program's gadget on its host form (nullptr: a program with no gadget, the panel).
+    TGadget* (*criaGadget)(ui::HostForm* AOwner) = nullptr;
     // Its variant of the shared settings dialog and the dialog's designed layout (nullptr for a
     // program whose settings button opens a dialog of its own and no designed shared one).
     const VarianteConf* variante = nullptr;

@@ -46,7 +46,7 @@ protected:
     }
 };
 
-void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm)
+void liberaTudo(TGadgetHostForm*& form)
 {
     // The refresh's worker reads members of the gadget's class: it is stopped and joined
     // before the first of them goes.
@@ -56,7 +56,6 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
     Gadget = nullptr;
     delete form;
     form = nullptr;
-    esqueceForm();
     delete Inic;
     Inic = nullptr;
 }
@@ -66,8 +65,8 @@ void liberaTudo(TGadgetHostForm*& form, const std::function<void()>& esqueceForm
 // folder and the runtime folder are private and thrown away, so the autostart entry the
 // gadget registers and its single-instance lock never reach the user's session. A fixed day
 // keeps the picture the same from build to build.
-int GeraPrevia(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
-               const std::function<void()>& esqueceForm, const QString& arquivo)
+int GeraPrevia(int argc, char** argv, const QString& programa, const TGadgetHostForm::CriadorGadget& criaGadget,
+               const QString& arquivo)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QTemporaryDir casa;
@@ -88,10 +87,10 @@ int GeraPrevia(int argc, char** argv, const std::function<TGadgetHostForm*()>& c
     TGadgetHostForm* form = nullptr;
     QImage imagem;
     const bool ok = ui::guarded([&] {
-        form = criaForm();
+        form = new TGadgetHostForm(programa, criaGadget);
         imagem = form->PreviaDoGadget(219, 140);
     });
-    liberaTudo(form, esqueceForm);
+    liberaTudo(form);
     TGadgetHostForm::setModoExemplo(false);
     ui::setMessageSink(anterior);
 
@@ -109,13 +108,12 @@ int GeraPrevia(int argc, char** argv, const std::function<TGadgetHostForm*()>& c
 
 } // namespace
 
-int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
-                  const std::function<void()>& esqueceForm)
+int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostForm::CriadorGadget criaGadget)
 {
     desktop::readLocalTimeZoneOnce();
     // The build's one option, not meant for users: "--preview FILE.png".
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
-        return GeraPrevia(argc, argv, criaForm, esqueceForm, QString::fromLocal8Bit(argv[2]));
+        return GeraPrevia(argc, argv, programa, criaGadget, QString::fromLocal8Bit(argv[2]));
     // Before anything else: a SIGTERM while the application or the start-up is still being
     // made must end the program as a later one does, not by the signal's default action.
     desktop::TerminationSignals::installEarly();
@@ -144,21 +142,21 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     bool terminou = false;
     const bool criado = ui::guarded([&] {
         try {
-            form = criaForm();
+            form = new TGadgetHostForm(programa, criaGadget);
         } catch (const ProgramEnd& fim) {
             terminou = true;
             codigo = fim.exitCode;
         }
     });
     if (!criado || terminou || !form) {
-        liberaTudo(form, esqueceForm);
+        liberaTudo(form);
         // A start-up that a signal ended (its box closed by it) ends as the signal asks.
         if (sinais.received())
             return 0;
         return criado ? codigo : 1;
     }
     if (sinais.received()) {
-        liberaTudo(form, esqueceForm);
+        liberaTudo(form);
         return 0;
     }
 
@@ -175,6 +173,6 @@ int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>
     });
     codigo = app.exec();
 
-    liberaTudo(form, esqueceForm);
+    liberaTudo(form);
     return codigo;
 }

@@ -4,7 +4,9 @@
 // except the build's "--preview FILE.png": the program then writes the picture of its gadget
 // on sample figures (219 x 140, offscreen, no settings file and no database) and ends.
 //
-//   int main(int argc, char** argv) { return ExecutaGadget<TfrmMinhaGadget>(argc, argv, frmMinhaGadget); }
+//   int main(int argc, char** argv) { return ExecutaGadget(argc, argv, QStringLiteral("MinhaGadget")); }
+//
+// (the build writes that main block for each gadget program: cmake/Modules.cmake, zb_program).
 //
 // The start-up's early ends return their code (0) without a window being shown; an error of
 // the start-up itself (a settings file that cannot be read or written) is shown as the
@@ -20,15 +22,9 @@
 
 #include "framework/startup/tgadgethostform.h"
 
-#include <functional>
+#include <QString>
 
-int ExecutaGadget(int argc, char** argv, const std::function<TGadgetHostForm*()>& criaForm,
-                  const std::function<void()>& esqueceForm);
-
-template <class TForm>
-int ExecutaGadget(int argc, char** argv, TForm*& formGlobal)
-{
-    return ExecutaGadget(
-        argc, argv, [&formGlobal]() -> TGadgetHostForm* { return formGlobal = new TForm(); },
-        [&formGlobal] { formGlobal = nullptr; });
-}
+// `programa`: the program's file name, which selects its descriptor in the program list; its
+// host form (TGadgetHostForm) is made from that descriptor. `criaGadget`: another gadget in
+// place of the descriptor's (a test's probe).
+int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostForm::CriadorGadget criaGadget = {});

@@ -18,7 +18,6 @@
 
 #include <cmath>
 #include <stdexcept>
-#include <map>
 
 TInicializacao* Inic = nullptr;
 TGadget* Gadget = nullptr;
@@ -63,19 +62,22 @@ void preencheConfigExemplo(TConfig& cfg, const Programa& programa)
 void TGadgetHostForm::setModoExemplo(bool Ligado) { gModoExemplo = Ligado; }
 bool TGadgetHostForm::modoExemplo() { return gModoExemplo; }
 
-TGadgetHostForm::TGadgetHostForm(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
-                                 CriadorGadget criaGadget)
+TGadgetHostForm::TGadgetHostForm(const QString& programa, CriadorGadget criaGadget)
     : FPrograma(&programaDe(programa)), FCriaGadget(std::move(criaGadget))
 {
+    if (!FCriaGadget)
+        FCriaGadget = FPrograma->criaGadget;
+    if (!FCriaGadget)
+        throw std::logic_error("programa sem gadget: " + programa.toStdString());
     setName(FPrograma->identidade.hostFormName);
     window()->setWindowTitle(QStringLiteral("Form1"));
     // The program's own icon: its windows', its message boxes' and its tray icon's.
     QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(programa));
-    for (const QString& nome : estilos) {
+    for (const QString& nome : FPrograma->livrosDeEstilo) {
         auto* livro = new ui::StyleBook(this);
         livro->setName(nome);
         preencheEstilos(*FPrograma, livro);
-        if (nome == estiloDoForm)
+        if (nome == FPrograma->livroDoForm)
             setStyleBook(livro);
     }
     setMainForm(this);
@@ -145,26 +147,4 @@ QImage TGadgetHostForm::PreviaDoGadget(int Largura, int Altura)
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     scene()->render(&p, alvo, area, Qt::KeepAspectRatio);
     return img;
-}
-
-namespace {
-
-std::map<QString, CriadorHostForm>& hostForms()
-{
-    static std::map<QString, CriadorHostForm> forms;
-    return forms;
-}
-
-} // namespace
-
-bool registraHostForm(const char* programa, CriadorHostForm cria)
-{
-    hostForms()[QString::fromLatin1(programa)] = cria;
-    return true;
-}
-
-TGadgetHostForm* criaHostForm(const QString& programa)
-{
-    const auto it = hostForms().find(programa);
-    return it == hostForms().end() ? nullptr : it->second();
 }

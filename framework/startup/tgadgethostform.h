@@ -1,8 +1,8 @@
 #pragma once
 // The host form of a gadget program: the transparent, frameless form in screen coordinates
 // that the gadget draws its panel on (ui::HostForm, whose window covers only the gadget),
-// named, captioned and holding the style books as the program's descriptor says. Each program
-// derives its own class (its folder's tfrm*.h) that only passes its values.
+// named, captioned, holding the style books and making the gadget as the program's descriptor
+// (Programa) says. No program has a class of its own: its descriptor is all that differs.
 //
 // Creation runs FormCreate (the start-up, which may end the program by ProgramEnd); the
 // first activation runs FormActivate, which creates the gadget and hands it the settings and
@@ -11,15 +11,13 @@
 // activation of the window (where the window manager activates new windows at all) finds it
 // done, since it runs only once.
 //
-// The globals of the host-form unit: Inic (the start-up object) and Gadget (the gadget);
-// each program adds the form's own.
+// The globals of the host-form unit: Inic (the start-up object) and Gadget (the gadget).
 
 #include "framework/programa/programa.h"
 #include "platform/ui/hostform.h"
 
 #include <QImage>
 #include <QString>
-#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -36,10 +34,10 @@ class TGadgetHostForm : public ui::HostForm {
 public:
     using CriadorGadget = std::function<TGadget*(ui::HostForm* AOwner)>;
 
-    // `programa`: the program's file name, which selects its descriptor in the program list. `estilos`: its style books by
-    // component name, in creation order; `estiloDoForm`: the one the form uses (may be empty).
-    TGadgetHostForm(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
-                    CriadorGadget criaGadget);
+    // `programa`: the program's file name, which selects its descriptor in the program list
+    // (std::logic_error when it is none). `criaGadget`: another gadget in place of the
+    // descriptor's (a test's).
+    explicit TGadgetHostForm(const QString& programa, CriadorGadget criaGadget = {});
     ~TGadgetHostForm() override;
 
     const Programa& descritor() const { return *FPrograma; }
@@ -64,11 +62,3 @@ private:
     CriadorGadget FCriaGadget;
     std::unique_ptr<TConfig> FConfigExemplo;
 };
-
-// The host forms linked into this executable, by their program's file name. Each program's form
-// unit registers its class, so that a tool linking the forms of several programs (the demo's
-// test) makes one from the program's name alone, as the program's main block would.
-using CriadorHostForm = TGadgetHostForm* (*)();
-bool registraHostForm(const char* programa, CriadorHostForm cria);
-// A new form of `programa`; nullptr when its form is not linked here.
-TGadgetHostForm* criaHostForm(const QString& programa);

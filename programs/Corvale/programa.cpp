@@ -69,7 +69,6 @@ const Programa& programaCorvale()
             QStringLiteral("GadGetMaisVend"),                // section
             QStringLiteral("NOME_GGT_CABC_PRODUTOS"),        // display-name constant
             NOME_GGT_CABC_PRODUTOS,                          // display name
-            QStringLiteral("TfrmAbcProdutos"),               // host form class
             QStringLiteral("frmAbcProdutos"),                // host form name
             QStringLiteral("TABCProdutos"),                  // gadget class
             QStringLiteral("GPM")                            // start-up code
@@ -80,6 +79,8 @@ const Programa& programaCorvale()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook2"), QStringLiteral("StyleBook1")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TABCProdutos(AOwner); };
         p.painel = {"ckbAbcProdutos", "Produtos Mais Vendidos", "imgAbcProdutos", 0, {1, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -59,13 +59,13 @@ const Programa& programaDunmora()
             QStringLiteral("GadGetIndiceInadiplecia"),       // section
             QStringLiteral("NOME_GGT_INDICE_INADIM"),        // display-name constant
             NOME_GGT_INDICE_INADIM,                          // display name
-            QStringLiteral("TfrmIndInad"),                   // host form class
             QStringLiteral("frmIndInad"),                    // host form name
             QStringLiteral("TIndiceInadimplencia"),          // gadget class
             QString()                                        // start-up code
         };
         p.variante = &variante;
         p.layout = &layout;
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TIndiceInadimplencia(AOwner); };
         p.painel = {"ckbIndiceInadimplencia", "Índice de Inadimplência", "imgIndiceInadimplencia", 12, {227, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;

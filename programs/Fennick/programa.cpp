@@ -63,7 +63,6 @@ const Programa& programaFennick()
             QStringLiteral("GadGetProdsCritico"),            // section
             QStringLiteral("NOME_GGT_PONTO_CRITICO"),        // display-name constant
             NOME_GGT_PONTO_CRITICO,                          // display name
-            QStringLiteral("TfrmPontoCritico"),              // host form class
             QStringLiteral("frmPontoCritico"),               // host form name
             QStringLiteral("TPontoCritico"),                 // gadget class
             QStringLiteral("GPP")                            // start-up code
@@ -74,6 +73,9 @@ const Programa& programaFennick()
                              {QStringLiteral("StyleBook1"), QStringLiteral("labelstyle"), 0xFFFFFFFF}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.livroDoForm = QStringLiteral("StyleBook1");
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TPontoCritico(AOwner); };
         p.painel = {"ckbFennick", "Produtos em Ponto Crítico", "imgPontoCritico", 2, {672, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -51,13 +51,14 @@ const Programa& programaHarvolt()
             QStringLiteral("GadGetCalendPagar"),             // section
             QStringLiteral("NOME_GGT_CONTAS_PAGAR"),         // display-name constant
             NOME_GGT_CONTAS_PAGAR,                           // display name
-            QStringLiteral("TfrmContasPag"),                 // host form class
             QStringLiteral("frmContasPag"),                  // host form name
             QStringLiteral("TContasPag"),                    // gadget class
             QString()                                        // start-up code
         };
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("stbLabel")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TContasPag(AOwner); };
         p.painel = {"ckbContasPagar", "Contas a Pagar", "imgContasPagar", 9, {450, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;

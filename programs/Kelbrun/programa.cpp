@@ -29,13 +29,13 @@ const Programa& programaKelbrun()
             QStringLiteral("GadGetContaCaixa"),              // section
             QStringLiteral("NOME_GGT_CONTAS_CAIXA"),         // display-name constant
             NOME_GGT_CONTAS_CAIXA,                           // display name
-            QStringLiteral("TfrmContasCaixa"),               // host form class
             QStringLiteral("frmContasCaixa"),                // host form name
             QStringLiteral("TContasCaixa"),                  // gadget class
             QString()                                        // start-up code
         };
         p.contasEmTexto = true;
         p.abreConfiguracao = &abreConfiguracao;
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TContasCaixa(AOwner); };
         p.painel = {"ckbContasCaixa", "Contas Caixa", "imgContaCaixa", 11, {227, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -51,13 +51,14 @@ const Programa& programaLisquet()
             QStringLiteral("GadGetCalendReceber"),           // section
             QStringLiteral("NOME_GGT_CONTAS_RECEBER"),       // display-name constant
             NOME_GGT_CONTAS_RECEBER,                         // display name
-            QStringLiteral("TfrmContasRec"),                 // host form class
             QStringLiteral("frmContasRec"),                  // host form name
             QStringLiteral("TContasRec"),                    // gadget class
             QString()                                        // start-up code
         };
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TContasRec(AOwner); };
         p.painel = {"ckbContasReceber", "Contas a Receber", "imgContasReceber", 8, {450, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;

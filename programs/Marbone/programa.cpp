@@ -50,7 +50,6 @@ const Programa& programaMarbone()
             QStringLiteral("GadGetFluxoCaixa"),              // section
             QStringLiteral("NOME_GGT_FLUXO_CAIXA"),          // display-name constant
             NOME_GGT_FLUXO_CAIXA,                            // display name
-            QStringLiteral("TfrmFluxoCaixa"),                // host form class
             QStringLiteral("frmFluxoCaixa"),                 // host form name
             QStringLiteral("TFluxoCaixa"),                   // gadget class
             QString()                                        // start-up code
@@ -60,6 +59,9 @@ const Programa& programaMarbone()
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblPagarStyle1"), 0xFFA9A9A9}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.livroDoForm = QStringLiteral("StyleBook1");
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TFluxoCaixa(AOwner); };
         p.painel = {"ckbFluxoCaixa", "Fluxo de Caixa", "imgFluxoCaixa", 7, {450, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -126,7 +126,6 @@ const Programa& programaOrtavi()
             QStringLiteral("GadGetVendas"),                  // section
             QStringLiteral("NOME_GGT_TEND_VENDAS"),          // display-name constant
             NOME_GGT_TEND_VENDAS,                            // display name
-            QStringLiteral("TfrmTendVendas"),                // host form class
             QStringLiteral("frmTendVendas"),                 // host form name
             QStringLiteral("TTendenciaVendas"),              // gadget class
             QStringLiteral("GTV")                            // start-up code
@@ -138,6 +137,8 @@ const Programa& programaOrtavi()
         p.variante = &variante;
         p.layout = &layout;
         p.abreConfiguracao = &abreConfiguracao;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TTendenciaVendas(AOwner); };
         p.painel = {"ckbTendenciaVendas", "Tendencia de Vendas", "imgTendVendas", 3, {1, 143}};
         p.iniciaIcone = &iniciaIcone;
         return p;

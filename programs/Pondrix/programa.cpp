@@ -63,7 +63,6 @@ const Programa& programaPondrix()
             QStringLiteral("GadGetRent"),                    // section
             QStringLiteral("NOME_GGT_RENTABILIDADE"),        // display-name constant
             NOME_GGT_RENTABILIDADE,                          // display name
-            QStringLiteral("TfrmRentabilidade"),             // host form class
             QStringLiteral("frmRentabilidade"),              // host form name
             QStringLiteral("TRentabilidade"),                // gadget class
             QStringLiteral("GRT")                            // start-up code
@@ -71,6 +70,9 @@ const Programa& programaPondrix()
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.livroDoForm = QStringLiteral("StyleBook1");
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TRentabilidade(AOwner); };
         p.painel = {"ckbRentabilidade", "Rentabilidade", "imgRentabilidade", 10, {227, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -71,7 +71,6 @@ const Programa& programaQuillet()
             QStringLiteral("GadGetVendHora"),                // section
             QStringLiteral("NOME_GGT_QUILLET"),              // display-name constant
             NOME_GGT_QUILLET,                                // display name
-            QStringLiteral("TfrmQuillet"),                   // host form class
             QStringLiteral("frmQuillet"),                    // host form name
             QStringLiteral("TQuillet"),                      // gadget class
             QStringLiteral("GVH")                            // start-up code
@@ -79,6 +78,9 @@ const Programa& programaQuillet()
         p.padroes = &padroes;
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.livroDoForm = QStringLiteral("StyleBook1");
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TQuillet(AOwner); };
         p.painel = {"ckbQuillet", "Vendas por Hora", "imgVendaHoras", 6, {1, 287}};
         p.iniciaIcone = &iniciaIcone;
         return p;

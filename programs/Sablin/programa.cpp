@@ -52,7 +52,6 @@ const Programa& programaSablin()
             QStringLiteral("GadGetSaldoDispCirc"),           // section
             QStringLiteral("NOME_GGT_SALDO_DISPCIRC"),       // display-name constant
             NOME_GGT_SALDO_DISPCIRC,                         // display name
-            QStringLiteral("TfrmSaldoDispCirc"),             // host form class
             QStringLiteral("frmSaldoDispCirc"),              // host form name
             QStringLiteral("TSablin"),                       // gadget class
             QString()                                        // start-up code
@@ -62,6 +61,9 @@ const Programa& programaSablin()
                              {QStringLiteral("StyleBook1"), QStringLiteral("lblCaixaStyle1"), 0xFFFFFFFF}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1")};
+        p.livroDoForm = QStringLiteral("StyleBook1");
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TSablin(AOwner); };
         p.painel = {"ckbSablin", "Saldo Disponível/Circulante", "imgSablin", 1, {1, 424}};
         p.iniciaIcone = &iniciaIcone;
         return p;

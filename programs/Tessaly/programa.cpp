@@ -70,7 +70,6 @@ const Programa& programaTessaly()
             QStringLiteral("GadGetABCVendedores"),           // section
             QStringLiteral("NOME_GGT_CABC_VENDEDOR"),        // display-name constant
             NOME_GGT_CABC_VENDEDOR,                          // display name
-            QStringLiteral("TfrmABCVend"),                   // host form class
             QStringLiteral("frmABCVend"),                    // host form name
             QStringLiteral("TABCVendedores"),                // gadget class
             QStringLiteral("GCV")                            // start-up code
@@ -81,6 +80,8 @@ const Programa& programaTessaly()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook2"), QStringLiteral("StyleBook1")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TABCVendedores(AOwner); };
         p.painel = {"ckbTessaly", "Ranking de Vendedores", "imgAbcVendedor", 4, {450, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;

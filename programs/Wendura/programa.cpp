@@ -73,7 +73,6 @@ const Programa& programaWendura()
             QStringLiteral("GadGetGrupMaisVend"),            // section
             QStringLiteral("NOME_GGT_CABC_GRUPOS"),          // display-name constant
             NOME_GGT_CABC_GRUPOS,                            // display name
-            QStringLiteral("TfrmABCGrupos"),                 // host form class
             QStringLiteral("frmABCGrupos"),                  // host form name
             QStringLiteral("TABCGrupos"),                    // gadget class
             QStringLiteral("GCG")                            // start-up code
@@ -84,6 +83,8 @@ const Programa& programaWendura()
                              {QStringLiteral("StyleBook2"), QStringLiteral("labelstyle"), 0xFF000000}};
         p.variante = &variante;
         p.layout = &layout;
+        p.livrosDeEstilo = {QStringLiteral("StyleBook1"), QStringLiteral("StyleBook2")};
+        p.criaGadget = [](ui::HostForm* AOwner) -> TGadget* { return new TABCGrupos(AOwner); };
         p.painel = {"ckbWendura", "Ranking de Grupos", "imgAbcGrupo", 5, {227, 1}};
         p.iniciaIcone = &iniciaIcone;
         return p;

@@ -2,7 +2,7 @@
 // shows them in the order their descriptors give). A program's facts are in its own folder,
 // programs/<Name>/programa.cpp, which defines programa<Name>(). The build reads the P(<Name>)
 // lines too (programs/lista/CMakeLists.txt): every list of all programs, in CMake, the tests and
-// the scripts, is this one, so a new gadget is its gadget folder, its program folder and a line.
+// the scripts, is this one, so a new gadget is its gadget folder, its descriptor, its icon and a line.
 #include "framework/programa/programa.h"
 
 #define ZB_PROGRAMAS(P) \

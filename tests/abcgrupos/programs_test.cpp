@@ -18,8 +18,7 @@ TEST(WenduraProgram, ShowsItsTopSevenAndFollowsItsSettingsDialog)
 {
     ZB_REQUIRE_DATABASE();
     brfmt::FixedClock relogio(QDate(2023, 9, 20));
-    zbtest::GadgetProgram programa("Wendura", {"StyleBook1", "StyleBook2"}, QString(),
-                                   [](ui::HostForm* f) -> TGadget* { return new TABCGrupos(f); });
+    zbtest::GadgetProgram programa("Wendura");
     ASSERT_NE(Gadget, nullptr);
     ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
     // A fresh section: by code, at the cost price, every order not excluded.

@@ -121,8 +121,7 @@ TEST(Demo, EveryGadgetShowsFiguresAndItsBranchOnTheDemoDatabase)
         SCOPED_TRACE(id.program.toStdString());
         const Demo p = esperado.value(id.program, Demo{{}, todas});
         ui::MessageCapture mensagens;
-        std::unique_ptr<TGadgetHostForm> host(criaHostForm(id.program));
-        ASSERT_NE(host, nullptr) << "no host form linked";
+        auto host = std::make_unique<TGadgetHostForm>(id.program);
         host->FormActivate(host.get());
         ASSERT_NE(Gadget, nullptr);
         EXPECT_TRUE(uitest::waitForRefresh(*Gadget, 120000));

@@ -15,6 +15,7 @@
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
+#include "tests/support/gadgetcontador.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/support/testenv.h"
 
@@ -34,39 +35,12 @@
 #include <memory>
 #include <utility>
 
-class GadgetConf : public TGadget {
+class GadgetConf : public zbtest::GadgetContador {
 public:
-    explicit GadgetConf(ui::HostForm* owner) : TGadget(owner)
-    {
-        rtgPainel = new ui::Rectangle(rtgGadget);
-        rtgPainel->setParentControl(rtgGadget);
-        rtgPainel->setName(QStringLiteral("rtgPainel"));
-        rtgPainel->setSize(180, 129);
-        AjustaGadget(rtgPainel, false);
-    }
+    explicit GadgetConf(ui::HostForm* owner) : GadgetContador(owner) { AjustaGadget(rtgPainel, false); }
 
     void RConfClick(QObject*) override { AbreConfiguracao(this, rtgPainel); }
     void RAboutClick(QObject*) override {}
-
-    using TGadget::Consultar;
-    using TGadget::rtgGadget;
-    ui::Rectangle* rtgPainel;
-
-    std::function<void()> corpo;  // what a refresh does besides counting (set by a test)
-    int atualizacoes = 0;
-    int profundidade = 0;
-    int maiorProfundidade = 0;
-
-protected:
-    void AtualizarGadget(QObject*) override
-    {
-        ++atualizacoes;
-        maiorProfundidade = std::max(maiorProfundidade, ++profundidade);
-        const auto sai = qScopeGuard([this] { --profundidade; });
-        ArmarTimerPrincipal(Config()->AtualizaDados());
-        if (corpo)
-            corpo();
-    }
 };
 
 using Secao = QList<std::pair<QString, QString>>;
@@ -95,8 +69,7 @@ protected:
         identidade_ = findGadgetByProgram(programa);
         EXPECT_NE(identidade_, nullptr) << programa.toStdString();
         xdg_->writeIni(zbtest::configuracoesFor(banco) + "[" + identidade_->section.toLatin1() + "]\r\n" + secao);
-        host_ = zbtest::iniciaHost(programa, QStringList{}, QString{},
-                                   [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
+        host_ = zbtest::iniciaHost(programa, [](ui::HostForm* f) -> TGadget* { return new GadgetConf(f); });
         return gadget();
     }
 

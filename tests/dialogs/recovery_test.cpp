@@ -3,49 +3,20 @@
 // figures again once the server is back, without a restart.
 
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/contagemporatualizacao.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/ui/uitest.h"
 
-#include "platform/db/query.h"
-
 namespace {
 
-class RecoveryTest : public DialogTest {
-protected:
-    // Each refresh counts the branches on the program's connection and shows the count.
-    void contaFiliais(GadgetConf& g, const QString& sql = QStringLiteral("SELECT COUNT(*) AS N FROM FILIAIS"))
-    {
-        g.corpo = [this, &g, sql] {
-            auto n = std::make_shared<int>(-1);
-            g.Consultar(
-                [&g, n, sql] {
-                    db::Query qry(g.Conexao()->getBancoDados());
-                    qry.setTransaction(g.Conexao()->getTransaction());
-                    qry.sql() << sql;
-                    qry.open();
-                    *n = qry.fieldByName(QStringLiteral("N")).asInteger();
-                },
-                [this, n] { mostrada = *n; });
-        };
-    }
-
-    // One refresh, as the timer starts it, waited for to its end.
-    void tique(GadgetConf& g)
-    {
-        mostrada = -1;
-        g.IniciarGadget(nullptr);
-        ASSERT_TRUE(uitest::waitForRefresh(g));
-    }
-
-    int mostrada = -1;
-};
+class RecoveryTest : public DialogTest, protected zbtest::ContagemPorAtualizacao<GadgetConf> {};
 
 TEST_F(RecoveryTest, OneMessagePerOutageAndTheFiguresComeBackWithTheServer)
 {
     zbtest::TcpForwarder net;
     GadgetConf& g = inicia(QStringLiteral("Tessaly"), {}, net.server() + ":" + zbtest::databasePath());
     ASSERT_TRUE(uitest::waitForRefresh(g));
-    contaFiliais(g);
+    conta(g, QStringLiteral("FILIAIS"));
     tique(g);
     const int filiais = mostrada;
     ASSERT_GT(filiais, 0);
@@ -90,7 +61,7 @@ TEST_F(RecoveryTest, AFailedReadIsToldEveryTimeWithTheServersReason)
 {
     GadgetConf& g = inicia(QStringLiteral("Tessaly"));
     ASSERT_TRUE(uitest::waitForRefresh(g));
-    contaFiliais(g, QStringLiteral("SELECT COUNT(*) AS N FROM TABELA_QUE_NAO_EXISTE"));
+    conta(g, QStringLiteral("TABELA_QUE_NAO_EXISTE"));
     tique(g);
     tique(g);
     ASSERT_EQ(mensagens.texts().size(), 2);

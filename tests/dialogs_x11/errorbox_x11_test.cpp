@@ -3,10 +3,9 @@
 // has read them again, and a failure that comes back after the box was closed is told again.
 
 #include "tests/dialogs/dialogfixture.h"
+#include "tests/support/contagemporatualizacao.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/ui/uitest.h"
-
-#include "platform/db/query.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -24,7 +23,7 @@ QList<QMessageBox*> caixasAbertas()
     return abertas;
 }
 
-class ErrorBoxTest : public DialogTest {
+class ErrorBoxTest : public DialogTest, protected zbtest::ContagemPorAtualizacao<GadgetConf> {
 protected:
     void SetUp() override
     {
@@ -40,32 +39,6 @@ protected:
         ui::setMessageSink(semCaptura_);
     }
 
-    // Each refresh counts the rows of `tabela` on the program's connection and shows the count.
-    void conta(GadgetConf& g, const QString& tabela)
-    {
-        g.corpo = [this, &g, tabela] {
-            auto n = std::make_shared<int>(-1);
-            g.Consultar(
-                [&g, n, tabela] {
-                    db::Query qry(g.Conexao()->getBancoDados());
-                    qry.setTransaction(g.Conexao()->getTransaction());
-                    qry.sql() << QStringLiteral("SELECT COUNT(*) AS N FROM ") + tabela;
-                    qry.open();
-                    *n = qry.fieldByName(QStringLiteral("N")).asInteger();
-                },
-                [this, n] { mostrada = *n; });
-        };
-    }
-
-    // One refresh, as the timer starts it, waited for to its end: it ends with a box open.
-    void tique(GadgetConf& g)
-    {
-        mostrada = -1;
-        g.IniciarGadget(nullptr);
-        ASSERT_TRUE(uitest::waitForRefresh(g));
-    }
-
-    int mostrada = -1;
 
 private:
     ui::MessageSink semCaptura_;

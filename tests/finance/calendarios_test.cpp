@@ -9,12 +9,12 @@
 #include "platform/db/dberror.h"
 #include "platform/ui/calendar.h"
 #include "platform/ui/render.h"
+#include "platform/ui/timer.h"
 #include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QCalendarWidget>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTableView>
 
 #include <gtest/gtest.h>
@@ -229,25 +229,22 @@ TEST_F(CalendariosTest, AMonthChangeShowsNoOldMarkersAndIsMarkedOnceASecondLater
 {
     ContasRec& g = Cria(rec);
     Roda(g);
-    // Both moves back to back. Where their day refreshes take longer than the marking's second
-    // (a loaded machine, a sanitizer build), the marking may rightly come between them: then
-    // only what the user ends up seeing is checked, not how many markings it took.
-    QElapsedTimer passou;
-    passou.start();
+    // Both moves back to back, the marking's timer held (no period) while they run, so that
+    // however long their day refreshes take, no marking comes between them; then its second runs.
+    ui::Timer& marcacao = g.FMarcador->Timer();
+    const qint64 segundo = marcacao.interval();
+    marcacao.setInterval(0);
     g.Calendario->setSelectedDate(QDate(2030, 5, 10));
     Escolhe(g, QDate(2030, 2, 10));
-    const bool dentroDoSegundo = passou.elapsed() < 900;
-    if (dentroDoSegundo) {
-        EXPECT_TRUE(g.Calendario->visibleMarkers().isEmpty());   // never March's on February's days
-        EXPECT_EQ(g.consultasDatas, 1);
-    }
-    ASSERT_TRUE(uitest::waitUntil([&] { return g.FMarcador->Mes == 2 && !g.FMarcador->Timer().isEnabled()
+    EXPECT_TRUE(g.Calendario->visibleMarkers().isEmpty());   // never March's on February's days
+    EXPECT_EQ(g.consultasDatas, 1);
+    EXPECT_TRUE(marcacao.isEnabled()) << "the moves asked for a marking";
+    marcacao.setInterval(segundo);
+    ASSERT_TRUE(uitest::waitUntil([&] { return g.FMarcador->Mes == 2 && !marcacao.isEnabled()
                                                 && !g.AtualizacaoEmAndamento(); }, 10000));
     EXPECT_EQ(Ordenados(g.Calendario->visibleMarkers()), QList<int>({28}));
-    if (dentroDoSegundo) {
-        // Nothing further can come: the marking's timer is off and no refresh runs.
-        EXPECT_EQ(g.consultasDatas, 2);   // one marking for the three moves
-    }
+    // Nothing further can come: the marking's timer is off and no refresh runs.
+    EXPECT_EQ(g.consultasDatas, 2);   // one marking for the three moves
 }
 
 TEST_F(CalendariosTest, AFailingDatesQueryLeavesTheCalendarEnabledAndTheNextTryMarks)

@@ -119,7 +119,7 @@ protected:
     Kelbrun& inicia(const QByteArray& secao = {}, const QString& banco = zbtest::databaseName())
     {
         encerra();
-        iniciaPrograma<Kelbrun>(QStringLiteral("Kelbrun"), "GadGetContaCaixa", secao, {}, banco);
+        iniciaPrograma<Kelbrun>(QStringLiteral("Kelbrun"), "GadGetContaCaixa", secao, banco);
         EXPECT_TRUE(uitest::waitForRefresh(g()));
         return g();
     }

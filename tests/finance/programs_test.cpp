@@ -21,8 +21,7 @@ TEST(Programs, SablinShowsTheBalancesInItsColoursAndFollowsItsSettingsDialog)
 {
     ZB_REQUIRE_DATABASE();
     brfmt::FixedClock relogio(QDate(2026, 12, 15));
-    zbtest::GadgetProgram programa("Sablin", {"StyleBook1"}, "StyleBook1",
-                                   [](ui::HostForm* f) -> TGadget* { return new TSablin(f); });
+    zbtest::GadgetProgram programa("Sablin");
     ASSERT_NE(Gadget, nullptr);
     EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
     EXPECT_EQ(programa.text("lblTotal"), "R$ 106.978,53");
@@ -50,8 +49,7 @@ TEST(Programs, MarboneDrawsItsTotalBoxesInItsStyleBooksColours)
 {
     ZB_REQUIRE_DATABASE();
     brfmt::FixedClock relogio(QDate(2030, 3, 5));
-    zbtest::GadgetProgram programa("Marbone", {"StyleBook1"}, "StyleBook1",
-                                   [](ui::HostForm* f) -> TGadget* { return new TFluxoCaixa(f); });
+    zbtest::GadgetProgram programa("Marbone");
     ASSERT_NE(Gadget, nullptr);
     EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
     EXPECT_EQ(programa.text("lblPagos"), "R$ 105,00");

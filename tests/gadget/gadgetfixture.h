@@ -14,6 +14,7 @@
 #include "platform/ui/shapes.h"
 #include "platform/ui/textcontrols.h"
 #include "platform/ui/timer.h"
+#include "tests/support/gadgetcontador.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>
@@ -29,14 +30,10 @@ public:
     static ui::Timer& escMenu(TGadget& g) { return g.FEsmaecimento->Timer(); }
 };
 
-class TGadgetTeste : public TGadget {
+class TGadgetTeste : public zbtest::GadgetContador {
 public:
-    explicit TGadgetTeste(ui::HostForm* owner, bool semMaxMin = false) : TGadget(owner)
+    explicit TGadgetTeste(ui::HostForm* owner, bool semMaxMin = false) : GadgetContador(owner)
     {
-        rtgPainel = new ui::Rectangle(rtgGadget);
-        rtgPainel->setParentControl(rtgGadget);
-        rtgPainel->setName(QStringLiteral("rtgPainel"));
-        rtgPainel->setSize(180, 129);
         rtgPainel->setFillColor(QColor::fromRgba(0xFF505050));
         lblA = label(QStringLiteral("lblA"), 10);
         lblB = label(QStringLiteral("lblB"), 40);
@@ -46,11 +43,9 @@ public:
     }
 
     using TGadget::ArmarTimerPrincipal;
-    using TGadget::Consultar;
     using TGadget::rtgAbout;
     using TGadget::rtgConfig;
     using TGadget::rtgFechar;
-    using TGadget::rtgGadget;
     using TGadget::rtgMax;
     using TGadget::rtgMenu;
     using TGadget::rtgMin;
@@ -60,29 +55,10 @@ public:
     void RConfClick(QObject*) override { ++configuracoes; }
     void RAboutClick(QObject*) override { AbreSobre(rtgPainel); }
 
-    ui::Rectangle* rtgPainel;
     ui::Label* lblA;
     ui::Label* lblB;
     ui::Timer* relogio;
     int configuracoes = 0;
-
-    // What a refresh does besides arming the timer (set by a test).
-    std::function<void()> corpo;
-    int atualizacoes = 0;
-    int profundidade = 0;
-    int maiorProfundidade = 0;
-
-protected:
-    void AtualizarGadget(QObject*) override
-    {
-        ++atualizacoes;
-        ++profundidade;
-        maiorProfundidade = std::max(maiorProfundidade, profundidade);
-        const auto sai = qScopeGuard([this] { --profundidade; });
-        ArmarTimerPrincipal(Config()->AtualizaDados());
-        if (corpo)
-            corpo();
-    }
 
 private:
     ui::Label* label(const QString& nome, double y)

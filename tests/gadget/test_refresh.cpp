@@ -1,4 +1,5 @@
-// The refresh timer's period and the rule of one refresh at a time.
+// The refresh timer's tick and the rule of one refresh at a time (the timer's period from the
+// settings: tests/layouts/refreshhead_test.cpp).
 
 #include "gadgetfixture.h"
 
@@ -16,29 +17,6 @@
 #include <QTimer>
 
 #include <semaphore>
-
-TEST_F(GadgetTest, RefreshHeadArmsTheTimerFromAtualizaDadosInMinutes)
-{
-    // AtualizaDados -> period in ms; 0 means armed without a period: no periodic refresh.
-    const std::pair<QString, qint64> casos[] = {
-        {"5", 300000}, {"1", 60000}, {"35791", 35791LL * 60000}, {"0", 0}, {"-3", 0},
-        {"35792", 0}, {"71583", 0}, // beyond the timer's signed 32-bit count of milliseconds
-    };
-    TGadgetTeste& g = criaGadget();
-    for (const auto& [texto, ms] : casos) {
-        SCOPED_TRACE(texto.toStdString());
-        g.tmrPrincipal->setEnabled(false);
-        g.ArmarTimerPrincipal(texto);
-        EXPECT_TRUE(g.tmrPrincipal->isEnabled());
-        EXPECT_EQ(g.tmrPrincipal->interval(), ms);
-        EXPECT_EQ(g.tmrPrincipal->isActive(), ms > 0);
-    }
-
-    // No whole number: the error, and the timer as it was.
-    g.ArmarTimerPrincipal("7");
-    EXPECT_THROW(g.ArmarTimerPrincipal("7,5"), brfmt::ConversionError);
-    EXPECT_EQ(g.tmrPrincipal->interval(), 7 * 60000);
-}
 
 TEST_F(GadgetTest, TheTimerTickRefreshes)
 {

@@ -1,11 +1,12 @@
 #pragma once
-// The two layouts on a real host form, as a gadget class builds on them: a summary-and-detail
-// gadget and a ranking gadget whose refresh runs the layout's head and then a body the test
+// The layouts on a real host form, as a gadget class builds on them: a single-panel gadget, a
+// summary-and-detail gadget and a ranking gadget whose refresh runs the layout's head and then a body the test
 // sets, under a fixed 1920 x 1080 screen.
 
 #include "framework/config/tconfig.h"
 #include "framework/layouts/tgadgetabc.h"
 #include "framework/layouts/tgadgetresdet.h"
+#include "framework/layouts/tgadgetsimples.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
@@ -16,6 +17,39 @@
 
 #include <functional>
 #include <memory>
+
+class SimplesTeste : public TGadgetSimples {
+public:
+    SimplesTeste(ui::HostForm* owner, bool semMaxMin) : TGadgetSimples(owner)
+    {
+        rtgPrincipal->setBounds(0, 0, 180, 129);
+        AssociaEventosComuns(rtgPrincipal);
+        AjustaGadget(rtgPrincipal, semMaxMin);
+    }
+
+    using TGadgetSimples::rtgAbout;
+    using TGadgetSimples::rtgConfig;
+    using TGadgetSimples::rtgFechar;
+    using TGadgetSimples::rtgGadget;
+    using TGadgetSimples::rtgMax;
+    using TGadgetSimples::rtgMenu;
+    using TGadgetSimples::rtgMin;
+    using TGadgetSimples::rtgMover;
+    using TGadgetSimples::rtgPrincipal;
+    using TGadgetSimples::tmrPrincipal;
+
+    void RConfClick(QObject*) override {}
+    void RAboutClick(QObject*) override {}
+
+    int corpos = 0;   // refresh bodies that ran past the head
+
+protected:
+    void AtualizarGadget(QObject* Sender) override
+    {
+        TGadgetSimples::AtualizarGadget(Sender);
+        ++corpos;
+    }
+};
 
 class ResDetTeste : public TGadgetResDet {
 public:
@@ -115,10 +149,18 @@ protected:
 
     void TearDown() override
     {
+        simples.reset();
         resdet.reset();
         abc.reset();
         host.reset();
         ui::setPrimaryScreenSizeProvider(oldScreen_);
+    }
+
+    SimplesTeste& criaSimples(bool semMaxMin = true)
+    {
+        simples = std::make_unique<SimplesTeste>(host.get(), semMaxMin);
+        simples->setConfig(config.get());
+        return *simples;
     }
 
     ResDetTeste& criaResDet()
@@ -152,6 +194,7 @@ protected:
     ui::MessageCapture mensagens;
     std::unique_ptr<TConfig> config;
     std::unique_ptr<ui::HostForm> host;
+    std::unique_ptr<SimplesTeste> simples;
     std::unique_ptr<ResDetTeste> resdet;
     std::unique_ptr<ABCTeste> abc;
     ui::StyleBook* livro1 = nullptr;

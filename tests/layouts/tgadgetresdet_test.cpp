@@ -1,23 +1,16 @@
-// The summary-and-detail layout: its panels and views, the label factory and the refresh head.
+// The summary-and-detail layout: its panels and views and the label factory (its refresh head:
+// refreshhead_test.cpp).
 
 #include "layoutfixture.h"
 
 #include "framework/about/glassbutton.h"
 #include "framework/about/tfrmabout.h"
-#include "framework/desktop/funcoesdesktop.h"
-#include "framework/startup/tinicializacao.h"
-#include "platform/desktop/taskbar.h"
-#include "platform/desktop/trayicon.h"
 #include "platform/ui/uierror.h"
 
 #include <QTimer>
 
 #include <cmath>
 #include <typeinfo>
-
-namespace {
-const QString ErroInteiro = QStringLiteral("'%1' não é um valor inteiro válido");
-}
 
 TEST_F(LayoutTest, PanelsArePlainBorderlessRectanglesOfTheBaseWithTheSummaryOnTop)
 {
@@ -134,38 +127,6 @@ TEST_F(LayoutTest, ConfigLabelLeavesNameAndOwnerAndTheTextShapeKeepsItsAlignment
     }
 }
 
-TEST_F(LayoutTest, RefreshHeadSetsIntervalAndOpacityFromTheSettings)
-{
-    struct Caso {
-        const char* atualiza;
-        qint64 intervalo;
-        bool contando;   // whether the timer will ever tick
-        const char* transparencia;
-        double opacidade;
-    };
-    const Caso casos[] = {
-        {"5", 300000, true, "40", 0.4},
-        {"1", 60000, true, "100", 1.0},
-        {"0", 0, false, "150", 1.0},           // no period: no periodic refresh at all
-        {"71583", 0, false, "-10", 0.0},        // beyond a 32-bit count of milliseconds
-        {"35791", 2147460000, true, "79", 0.79},
-    };
-    ResDetTeste& g = criaResDet();
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.atualiza);
-        config->setAtualizaDados(c.atualiza);
-        config->setTransparencia(c.transparencia);
-        g.IniciarGadget(nullptr);
-        EXPECT_TRUE(g.tmrPrincipal->isEnabled());
-        EXPECT_EQ(g.tmrPrincipal->interval(), c.intervalo);
-        EXPECT_EQ(g.tmrPrincipal->isActive(), c.contando);
-        EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), c.opacidade);
-        EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), c.opacidade);
-    }
-    EXPECT_TRUE(mensagens.texts().isEmpty());
-    EXPECT_EQ(g.corpos, int(std::size(casos)));
-}
-
 TEST_F(LayoutTest, PointerRaisesThePanelsAndLeavingRestoresTheSetOpacity)
 {
     ResDetTeste& g = criaResDet();
@@ -176,94 +137,6 @@ TEST_F(LayoutTest, PointerRaisesThePanelsAndLeavingRestoresTheSetOpacity)
     g.RFecharMouseLeave(g.rtgResumo);
     EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.4);
     EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), 0.4);
-}
-
-TEST_F(LayoutTest, RefreshHeadKeepsOnTopOnlyForOne)
-{
-    ResDetTeste& g = criaResDet();
-    for (auto [valor, noTopo] : {std::pair{"1", true}, {"0", false}, {"1", true}, {"", false},
-                                 {" 1", false}, {"1 ", false}}) {
-        SCOPED_TRACE(valor);
-        config->setSempreVisivel(valor);
-        g.IniciarGadget(nullptr);
-        EXPECT_EQ(host->stayOnTop(), noTopo);
-    }
-}
-
-TEST_F(LayoutTest, RefreshHeadLeavesOneTrayIconWithTheTitleAndKeepsTheWindowOffTheTaskbar)
-{
-    ZB_REQUIRE_DATABASE();
-    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
-    host->setName("frmTesteLayouts");
-    TInicializacao inic(host.get(), QString::fromLatin1(Secao), QString());
-    ResDetTeste& g = criaResDet();
-    g.setInicializacao(&inic);
-    g.setInformacoes("Ranking de Vendedores", "17.04bb", "", "");
-    setMainForm(host.get());
-
-    // While the start-up still reports the gadget starting, the taskbar is left alone.
-    ASSERT_TRUE(inic.IniciandoGadget());
-    g.IniciarGadget(nullptr);
-    EXPECT_FALSE(desktop::isKeptOffTaskbar(host->window()));
-
-    inic.setIniciandoGadget(false);
-    for (int i = 0; i < 3; ++i)
-        g.IniciarGadget(nullptr);
-    EXPECT_TRUE(mensagens.texts().isEmpty());
-    EXPECT_TRUE(desktop::trayIconAdded());
-    EXPECT_EQ(desktop::trayIconToolTip(), "Ranking de Vendedores");
-    EXPECT_TRUE(desktop::isKeptOffTaskbar(host->window()));
-    DestroiIcone();
-    setMainForm(nullptr);
-}
-
-TEST_F(LayoutTest, SettingThatIsNoNumberShowsOneErrorAndStopsThatRefresh)
-{
-    struct Caso {
-        const char* atualiza;
-        const char* transparencia;
-        const char* texto;
-        bool timerArmado;   // step 1 ran before the failing step
-    };
-    const Caso casos[] = {
-        {"x", "40", "x", false},
-        {"", "40", "", false},
-        {"5", "quarenta", "quarenta", true},
-        {"5", "40%", "40%", true},
-    };
-    for (const Caso& c : casos) {
-        SCOPED_TRACE(c.texto);
-        ResDetTeste& g = criaResDet();
-        DestroiIcone();
-        g.rtgResumo->setOpacity(0.25);
-        g.rtgDetalhe->setOpacity(0.25);
-        config->setAtualizaDados(c.atualiza);
-        config->setTransparencia(c.transparencia);
-        config->setSempreVisivel("1");
-        mensagens.clear();
-
-        g.IniciarGadget(nullptr);
-
-        ASSERT_EQ(mensagens.entries().size(), 1);
-        EXPECT_EQ(mensagens.entries()[0].kind, ui::MessageKind::Error);
-        EXPECT_EQ(mensagens.entries()[0].text, ErroInteiro.arg(c.texto));
-        EXPECT_EQ(g.corpos, 0);
-        EXPECT_EQ(g.tmrPrincipal->isEnabled(), c.timerArmado);
-        EXPECT_DOUBLE_EQ(g.rtgResumo->opacity(), 0.25);
-        EXPECT_DOUBLE_EQ(g.rtgDetalhe->opacity(), 0.25);
-        EXPECT_FALSE(host->stayOnTop());
-        EXPECT_FALSE(desktop::trayIconAdded());
-
-        // Mended, the next refresh runs whole.
-        config->setSempreVisivel("0");
-        config->setAtualizaDados("5");
-        config->setTransparencia("40");
-        g.IniciarGadget(nullptr);
-        EXPECT_EQ(g.corpos, 1);
-        EXPECT_EQ(mensagens.entries().size(), 1);
-        DestroiIcone();
-        resdet.reset();
-    }
 }
 
 namespace {

@@ -227,11 +227,12 @@ TEST_F(PanelWindowTest, ProgramsOthersCanChangeAreNotStarted)
     const QString depois =
         QString::fromUtf8("Somente o próprio usuário e o administrador (root) podem ter permissão de escrita no "
                           "programa e na sua pasta.");
-    // ran() waits for the starts expected; the window before it lets a start that must not
-    // happen show.
+    const int iniciadosAntes = window->ProgramasIniciados();
+    // Every program the panel started (one that must not have been too) has run before the
+    // look: ran() waits for as many as the window says it started.
     auto settled = [&](int expected) {
-        QTest::qWait(300);
-        return ran(expected);
+        EXPECT_EQ(window->ProgramasIniciados() - iniciadosAntes, expected);
+        return ran(window->ProgramasIniciados() - iniciadosAntes);
     };
 
     ASSERT_EQ(::chmod(QFile::encodeName(folder).constData(), 01777), 0);

@@ -33,8 +33,7 @@ TEST_F(PondrixPrograma, MostraOMesESegueODialogo)
     {
         brfmt::FixedClock relogio(QDate(2013, 10, 9));
         zbtest::GadgetProgram programa(
-            "Pondrix", {"StyleBook1"}, "StyleBook1",
-            [](ui::HostForm* f) -> TGadget* { return new TRentabilidade(f); }, Banco(),
+            "Pondrix", Banco(),
             "[GadGetRent]\r\nEmpresa=07\r\nPeriodo=2\r\nAtualizaDados=5\r\nTransparencia=100\r\nSempreVisivel=0\r\n");
         ASSERT_NE(Gadget, nullptr);
         ASSERT_TRUE(uitest::waitForRefresh(*Gadget));

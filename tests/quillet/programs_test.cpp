@@ -31,8 +31,7 @@ TEST(QuilletProgram, ShowsTodayAndFollowsTheHoursSavedInItsSettingsDialog)
 {
     ZB_REQUIRE_DATABASE();
     brfmt::FixedClock relogio(QDate(2023, 3, 14));
-    zbtest::GadgetProgram programa("Quillet", {"StyleBook1"}, "StyleBook1",
-                                   [](ui::HostForm* f) -> TGadget* { return new TQuillet(f); });
+    zbtest::GadgetProgram programa("Quillet");
     ASSERT_NE(Gadget, nullptr);
     ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
     EXPECT_EQ(Valores(programa.host(), "ChGraficoMin"), (QList<double>{0, 0, 75, 0, 0, 0, 0, 0, 0, 25, 0}));

@@ -14,6 +14,7 @@
 #include <QCategoryAxis>
 #include <QDir>
 #include <QFontMetricsF>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLineSeries>
 #include <QPushButton>
@@ -117,9 +118,17 @@ protected:
     void Espera()
     {
         ASSERT_TRUE(uitest::waitForRefresh(*g));
-        // The charts lay themselves out from the event loop, as on the screen.
-        QTest::qWait(20);
+        Dispoe();
         EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
+    }
+
+    // The charts lay themselves out from the event loop, as on the screen: events run until
+    // neither has a layout request left.
+    void Dispoe()
+    {
+        const auto disposto = [](GraficoVendas* c) { return !c->layout() || c->layout()->isActivated(); };
+        ASSERT_TRUE(uitest::waitUntil([&] { return disposto(g->ChGraficoMin) && disposto(g->ChGraficoMax); }));
+        QCoreApplication::processEvents();
     }
 
     void Atualiza()
@@ -270,7 +279,7 @@ TEST_F(QuilletTest, HoursShownFollowTheRangeAndOrdersWithoutATimeBelongToNone)
     config->setHoraFim("23");
     Atualiza();
     g->RMaximizarClick(nullptr);
-    QTest::qWait(20);
+    Dispoe();
     const int passo = Passo(g->ChGraficoMax->rotulosVisiveis(), Horas(0, 23));
     EXPECT_GE(passo, 2);
     EXPECT_GE(LarguraPorRotulo(g->ChGraficoMax, passo, 24), TextoDaHora(g->ChGraficoMax));
@@ -281,7 +290,7 @@ TEST_F(QuilletTest, ChartsShowTheSeriesAxesAndMarksOfTheDay)
     g->btnVoltMax->click();
     Espera();
     g->RMaximizarClick(nullptr);
-    QTest::qWait(50);
+    Dispoe();
     for (GraficoVendas* grafico : {g->ChGraficoMin, g->ChGraficoMax}) {
         QLineSeries* s = grafico->serie();
         ASSERT_NE(s, nullptr);

@@ -20,7 +20,6 @@ TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
     ZB_REQUIRE_DATABASE();
     struct Caso {
         const char* programa;
-        TGadgetHostForm::CriadorGadget criador;
         const char* controleListar;
         const char* linha;   // a row whose place changes with the criterion
         QStringList antes;   // that row's description, lblTerValor1, lblQuiValor1 after the start
@@ -28,17 +27,17 @@ TEST(Programs, RankingProgramsShowTheirTopSevenAndFollowTheirSettingsDialog)
         QStringList depois;  // the same once "Valor Total das Vendas" is saved
     };
     const Caso casos[] = {
-        {"Tessaly", [](ui::HostForm* f) -> TGadget* { return new TABCVendedores(f); }, "ppbListar", "lblDesc3",
+        {"Tessaly", "ppbListar", "lblDesc3",
          {"Roberto de Assunção Figueiredo Albuquerque", "R$ 790,00", "24,63%"},
          {"João Carlos Conceição", "R$ 790,00", "20,68%"}},
-        {"Corvale", [](ui::HostForm* f) -> TGadget* { return new TABCProdutos(f); }, "PListar", "lblDesc5",
+        {"Corvale", "PListar", "lblDesc5",
          {"Capacete de segurança", "R$ 410,00", "26,76%"},
          {"Disco de corte 4 1/2 pol. (caixa com 10 unidades)", "R$ 920,00", "25,00%"}},
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.programa);
         brfmt::FixedClock relogio(QDate(2025, 6, 20));
-        zbtest::GadgetProgram programa(c.programa, {"StyleBook2", "StyleBook1"}, QString(), c.criador);
+        zbtest::GadgetProgram programa(c.programa);
         ASSERT_NE(Gadget, nullptr);
         ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
         EXPECT_EQ(QStringList({programa.text(c.linha), programa.text("lblTerValor1"), programa.text("lblQuiValor1")}),

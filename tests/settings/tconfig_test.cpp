@@ -28,20 +28,6 @@ QByteArray panelSection(const QString& senha)
         .toUtf8();
 }
 
-// The lines of one section, from its header to the next.
-QStringList sectionLines(const QByteArray& file, const QString& section)
-{
-    QStringList out;
-    bool in = false;
-    for (const QString& line : QString::fromUtf8(file).split("\r\n", Qt::SkipEmptyParts)) {
-        if (line.startsWith('['))
-            in = line == '[' + section + ']';
-        else if (in)
-            out << line;
-    }
-    return out;
-}
-
 const QStringList kCommonHead = {"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5",
                                  "Periodo=0",       "PosX=",             "PosY=",    "IniWindows=1"};
 const QStringList kCommonTail = {"Modo=", "GadGet="};
@@ -192,10 +178,10 @@ TEST(TConfig, FreshSectionDefaultsPerGadgetCode)
         expected += c.optional;
         expected += kCommonTail;
         expected[expected.size() - 2] = QStringLiteral("Modo=") + c.modo;
-        EXPECT_EQ(sectionLines(xdg.readIni(), c.section), expected) << c.code;
+        EXPECT_EQ(zbtest::sectionLines(xdg.readIni(), c.section), expected) << c.code;
         EXPECT_EQ(cfg.HoraIni(), QString(c.code == QByteArray("GVH") ? "8" : "")) << c.code;
         EXPECT_EQ(cfg.HoraFim(), QString(c.code == QByteArray("GVH") ? "18" : "")) << c.code;
-        EXPECT_EQ(sectionLines(xdg.readIni(), "Configuracoes").size(), 9) << "Configuracoes is left alone";
+        EXPECT_EQ(zbtest::sectionLines(xdg.readIni(), "Configuracoes").size(), 9) << "Configuracoes is left alone";
     }
 }
 
@@ -231,7 +217,7 @@ TEST(TConfig, OptionalKeysRoundTripAndStayClearedWhenEmptied)
     ortavi.setPosY("-40");
     ortavi.setDataInicial("01/12/2026"); // memory only
     ortavi.SalvarIni();
-    EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetVendas"),
+    EXPECT_EQ(zbtest::sectionLines(xdg.readIni(), "GadGetVendas"),
               QStringList({"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0", "PosX=120",
                            "PosY=-40", "IniWindows=1", "Meta=15.000,50", "HoraIniExp=08:00", "HoraFimExp=18:30",
                            "Devolucoes=1", "Trocas=0", "Pedidos=2", "TiposPedido=|51|55|", "Modo=G", "GadGet="}));
@@ -253,7 +239,7 @@ TEST(TConfig, OptionalKeysRoundTripAndStayClearedWhenEmptied)
     third.CarregarIni();
     EXPECT_EQ(third.TiposPedido(), "");
     EXPECT_EQ(third.Meta(), "15.000,50");
-    EXPECT_TRUE(sectionLines(xdg.readIni(), "GadGetVendas").contains("TiposPedido="));
+    EXPECT_TRUE(zbtest::sectionLines(xdg.readIni(), "GadGetVendas").contains("TiposPedido="));
 
     // Kelbrun saved with no account chosen.
     TConfig kelbrun("GadGetContaCaixa");
@@ -287,7 +273,6 @@ TEST(GadgetIdentities, EveryGadgetOfTheListIsDistinct)
         sections << g.section;
         forms << g.hostFormName;
         names << g.displayName;
-        EXPECT_EQ(g.hostFormClass, 'T' + g.hostFormName) << g.program.toStdString();
         if (!g.startupCode.isEmpty()) {
             EXPECT_EQ(g.startupCode, g.code);
             startupCodes << g.program;

@@ -55,8 +55,7 @@ TEST(HostForm, CarriesItsProgramsNameCaptionStyleBooksAndAGadgetSizedWindow)
         ui::MessageCapture messages;
         int created = 0;
         BareGadget* gadget = nullptr;
-        auto form = std::make_unique<TGadgetHostForm>(c.program, c.styleBooks, c.formStyleBook,
-                                                      [&](ui::HostForm* owner) -> TGadget* {
+        auto form = std::make_unique<TGadgetHostForm>(c.program, [&](ui::HostForm* owner) -> TGadget* {
                                                           ++created;
                                                           return gadget = new BareGadget(owner);
                                                       });
@@ -99,8 +98,7 @@ TEST(HostForm, GivesTheProgramItsOwnIcon)
     ui::MessageCapture messages;
     for (const GadgetIdentity& g : gadgetIdentities()) {
         SCOPED_TRACE(g.program.toStdString());
-        EXPECT_THROW(TGadgetHostForm(g.program, {}, QString(),
-                                     [](ui::HostForm* owner) -> TGadget* { return new BareGadget(owner); }),
+        EXPECT_THROW(TGadgetHostForm(g.program, [](ui::HostForm* owner) -> TGadget* { return new BareGadget(owner); }),
                      ProgramEnd);
         delete Inic;
         Inic = nullptr;

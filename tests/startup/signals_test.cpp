@@ -194,19 +194,6 @@ void expectEveryGadgetEndsCleanlyWhile(const std::function<bool(qint64 pid)>& wa
     }
 }
 
-QStringList sectionLines(const QByteArray& ini, const QString& section)
-{
-    QStringList out;
-    bool inside = false;
-    for (const QString& line : QString::fromUtf8(ini).split(QRegularExpression("\r?\n"))) {
-        if (line.startsWith('['))
-            inside = line == "[" + section + "]";
-        else if (inside && !line.isEmpty())
-            out << line;
-    }
-    return out;
-}
-
 } // namespace
 
 TEST(Signals, EveryGadgetEndsCleanlyOnEachSignalAfterItHasConnectedAndRefreshed)
@@ -249,7 +236,7 @@ TEST(Signals, EveryGadgetEndsCleanlyOnEachSignalAfterItHasConnectedAndRefreshed)
 
     const QByteArray ini = xdg.readIni();
     for (const GadgetIdentity& g : gadgets) {
-        const QStringList lines = sectionLines(ini, g.section);
+        const QStringList lines = zbtest::sectionLines(ini, g.section);
         EXPECT_EQ(lines.value(0), "SempreVisivel=0") << g.program.toStdString();
         EXPECT_TRUE(lines.contains("IniWindows=1")) << g.program.toStdString();
         EXPECT_EQ(lines.value(lines.size() - 1), "GadGet=") << g.program.toStdString();

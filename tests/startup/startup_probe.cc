@@ -66,16 +66,6 @@ protected:
     }
 };
 
-class TfrmProbe : public TGadgetHostForm {
-public:
-    TfrmProbe()
-        : TGadgetHostForm(programa, {}, QString(), [](ui::HostForm* o) -> TGadget* { return new ProbeGadget(o); })
-    {
-    }
-};
-
-TfrmProbe* frmProbe = nullptr;
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -89,5 +79,5 @@ int main(int argc, char** argv)
                                                          : "information";
         say(QStringLiteral("message %1 %2").arg(QLatin1String(k), QString(text).replace('\n', "\\n")));
     });
-    return ExecutaGadget<TfrmProbe>(argc, argv, frmProbe);
+    return ExecutaGadget(argc, argv, programa, [](ui::HostForm* o) -> TGadget* { return new ProbeGadget(o); });
 }

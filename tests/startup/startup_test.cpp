@@ -70,19 +70,6 @@ bool appears(const QString& path)
     return QFile::exists(path);
 }
 
-QStringList sectionLines(const QByteArray& ini, const QString& section)
-{
-    QStringList out;
-    bool inside = false;
-    for (const QString& line : QString::fromUtf8(ini).split(QRegularExpression("\r?\n"))) {
-        if (line.startsWith('['))
-            inside = line == "[" + section + "]";
-        else if (inside && !line.isEmpty())
-            out << line;
-    }
-    return out;
-}
-
 QByteArray configuracoes(const QString& database, const QString& user, const QString& password)
 {
     return QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nServidor=\r\nProtocolo=\r\nCaminhoBanco=%1\r\n"
@@ -206,7 +193,7 @@ TEST(Startup, AGoodStartWritesTheDefaultsThenHandsOverOnce)
     EXPECT_EQ(r.exitCode, 0);
     EXPECT_EQ(r.lines, (QStringList{"created Listar=0 TipoDeLucro=1 IniWindows=1",
                                     "refresh inic=1 config=1 conexao=1 iniciando=0", "qt Cancelar", "gadgets 1"}));
-    EXPECT_EQ(sectionLines(xdg.readIni(), "GadGetABCVendedores"),
+    EXPECT_EQ(zbtest::sectionLines(xdg.readIni(), "GadGetABCVendedores"),
               (QStringList{"SempreVisivel=0", "Transparencia=100", "Empresa=", "AtualizaDados=5", "Periodo=0",
                            "PosX=", "PosY=", "IniWindows=1", "TipoDeLucro=1", "Listar=0", "Modo=", "GadGet="}));
     // The programs without a code of their own get the common defaults only.
@@ -229,7 +216,7 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), desktop::autostartEntryText(tessaly->displayName, realProgram("Tessaly"),
                                                        "brontel-gadgets-tessaly"));
-    EXPECT_TRUE(sectionLines(xdg.readIni(), tessaly->section).contains("Listar=0"));
+    EXPECT_TRUE(zbtest::sectionLines(xdg.readIni(), tessaly->section).contains("Listar=0"));
 
     // A second start ends at once and silently, before it even looks for the settings file.
     QFile::rename(xdg.iniPath(), xdg.iniPath() + ".away");
@@ -354,8 +341,9 @@ TEST(Startup, ASettingsFileThatCannotBeWrittenAtTheStartIsToldAndTheGadgetStarts
         zbtest::TempXdg xdg;
         const QByteArray ini = configuracoesLongas();
         xdg.writeIni(ini);
-        if (!discoCheio)
+        if (!discoCheio) {
             ASSERT_TRUE(QDir().mkpath(xdg.iniPath() + ".lock"));
+        }
         const Outcome r =
             finish(*startOnAFullDisk(QStringLiteral(STARTUP_PROBE), {"Tessaly"}, discoCheio ? ini.size() : qint64(RLIM_INFINITY)));
         EXPECT_EQ(r.exitCode, 0);

@@ -16,8 +16,7 @@ namespace {
 TEST(Programs, FennickShowsTheCriticalProductsAndFollowsItsSettingsDialog)
 {
     ZB_REQUIRE_DATABASE();
-    zbtest::GadgetProgram programa("Fennick", {"StyleBook1"}, "StyleBook1",
-                                   [](ui::HostForm* f) -> TGadget* { return new TPontoCritico(f); });
+    zbtest::GadgetProgram programa("Fennick");
     ASSERT_NE(Gadget, nullptr);
     EXPECT_TRUE(uitest::waitForRefresh(*Gadget));
     EXPECT_EQ(programa.text("lblQtdProdMin"), "9");

@@ -6,8 +6,7 @@
 // and the tray icon.
 //
 //   brfmt::FixedClock relogio(QDate(2023, 3, 14));
-//   zbtest::GadgetProgram programa("Quillet", {"StyleBook1"}, "StyleBook1",
-//                                  [](ui::HostForm* f) -> TGadget* { return new TQuillet(f); });
+//   zbtest::GadgetProgram programa("Quillet");
 //   ASSERT_NE(Gadget, nullptr);
 //   ASSERT_TRUE(uitest::waitForRefresh(*Gadget));
 //   EXPECT_TRUE(programa.saveSettings([](TFrmConfiguracao& d) { ... }));
@@ -36,11 +35,10 @@
 namespace zbtest {
 
 // The program's host form made and activated, as its main block does: the start-up, then the
-// gadget with its settings and connection.
-inline std::unique_ptr<TGadgetHostForm> iniciaHost(const QString& programa, const QStringList& estilos,
-                                                   const QString& estiloDoForm, TGadgetHostForm::CriadorGadget criador)
+// gadget with its settings and connection. `criador`: a test's gadget in place of the program's.
+inline std::unique_ptr<TGadgetHostForm> iniciaHost(const QString& programa, TGadgetHostForm::CriadorGadget criador = {})
 {
-    auto host = std::make_unique<TGadgetHostForm>(programa, estilos, estiloDoForm, std::move(criador));
+    auto host = std::make_unique<TGadgetHostForm>(programa, std::move(criador));
     host->FormActivate(host.get());
     return host;
 }
@@ -62,15 +60,14 @@ inline void encerraPrograma(std::unique_ptr<TGadgetHostForm>& host)
 
 class GadgetProgram {
 public:
-    // `programa`, `estilos`, `estiloDoForm`, `criador`: as the program passes them to its host
-    // form. The settings file holds the section Configuracoes for `banco`, then `iniExtra`.
-    GadgetProgram(const QString& programa, const QStringList& estilos, const QString& estiloDoForm,
-                  TGadgetHostForm::CriadorGadget criador, const QString& banco = databaseName(),
-                  const QByteArray& iniExtra = {})
+    // `programa`: the program, its host form and gadget as its descriptor gives them. The
+    // settings file holds the section Configuracoes for `banco`, then `iniExtra`.
+    explicit GadgetProgram(const QString& programa, const QString& banco = databaseName(),
+                           const QByteArray& iniExtra = {})
         : oldScreen_(ui::setPrimaryScreenSizeProvider([] { return QSize(1920, 1080); }))
     {
         xdg.writeIni(configuracoesFor(banco) + iniExtra);
-        host_ = iniciaHost(programa, estilos, estiloDoForm, std::move(criador));
+        host_ = iniciaHost(programa);
     }
 
     ~GadgetProgram()

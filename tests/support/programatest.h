@@ -38,14 +38,14 @@ protected:
 
     // `programa` started with a gadget of class G, its section `secao` holding `conteudo`
     // ("Key=Value\r\n" lines), connected to `banco`, as the program's main block and host
-    // form do; `livros` are the host form's style books.
+    // form do.
     template <class G>
     void iniciaPrograma(const QString& programa, const QByteArray& secao, const QByteArray& conteudo,
-                      const QStringList& livros = {}, const QString& banco = databaseName())
+                        const QString& banco = databaseName())
     {
         xdg = std::make_unique<TempXdg>();
         xdg->writeIni(configuracoesFor(banco) + "[" + secao + "]\r\n" + conteudo);
-        host = iniciaHost(programa, livros, QString(), [](ui::HostForm* f) -> TGadget* { return new G(f); });
+        host = iniciaHost(programa, [](ui::HostForm* f) -> TGadget* { return new G(f); });
     }
 
     // Undoes a start: what the program leaves when it ends (gadgetprogram.h), then the

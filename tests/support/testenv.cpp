@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 #include <QUuid>
 
@@ -130,6 +131,19 @@ QByteArray configuracoesFor(const QString& database)
                           "CaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
         .arg(database, user(), password())
         .toUtf8();
+}
+
+QStringList sectionLines(const QByteArray& ini, const QString& section)
+{
+    QStringList out;
+    bool inside = false;
+    for (const QString& line : QString::fromUtf8(ini).split(QRegularExpression(QStringLiteral("\r?\n")))) {
+        if (line.startsWith(QLatin1Char('[')))
+            inside = line == QLatin1Char('[') + section + QLatin1Char(']');
+        else if (inside && !line.isEmpty())
+            out << line;
+    }
+    return out;
 }
 
 } // namespace zbtest

@@ -60,6 +60,9 @@ private:
 
 // A settings file section Configuracoes pointing at the fixture database (clear password).
 QByteArray configuracoesFor(const QString& database);
+// The lines of one section of a settings file's text, from its header to the next, empty
+// lines left out.
+QStringList sectionLines(const QByteArray& ini, const QString& section);
 
 // How long a program the test started may take to end once it has ended its own work: in the
 // sanitizer build the leak check then scans the whole heap, which alone takes about half a

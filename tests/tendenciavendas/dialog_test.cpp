@@ -34,7 +34,7 @@ protected:
     {
         encerra();
         relogio.emplace(QDateTime(QDate(2031, 4, 9), QTime(10, 40)));
-        iniciaPrograma<GadgetTendencia>(q("Ortavi"), "GadGetVendas", secao, {q("StyleBook1")});
+        iniciaPrograma<GadgetTendencia>(q("Ortavi"), "GadGetVendas", secao);
         EXPECT_TRUE(uitest::waitUntil([&] { return !gadget().AtualizacaoEmAndamento(); }));
         return gadget();
     }

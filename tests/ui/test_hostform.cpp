@@ -4,6 +4,7 @@
 #include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/textcontrols.h"
+#include "tests/support/retangulo.h"
 #include "uitest.h"
 
 #include <QDialog>
@@ -42,18 +43,7 @@ struct HostedGadget {
         button = rect(menu, {0, 0, 23, 23}, Qt::red);
     }
 
-    Rectangle* rect(Rectangle* parent, QRect box, QColor fill)
-    {
-        auto* r = new Rectangle(parent ? static_cast<Component*>(parent) : &host);
-        if (parent)
-            r->setParentControl(parent);
-        else
-            r->setParentForm(&host);
-        r->setBounds(box.x(), box.y(), box.width(), box.height());
-        r->setFillColor(fill);
-        r->stroke().setKind(Stroke::Kind::None);
-        return r;
-    }
+    Rectangle* rect(Rectangle* parent, QRect box, QColor fill) { return zbtest::retangulo(host, parent, box, fill); }
 };
 
 } // namespace

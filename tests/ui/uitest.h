@@ -2,6 +2,7 @@
 // Small helpers for the ui tests: a shown form and synthetic pointer input through its view.
 
 #include "platform/ui/form.h"
+#include "tests/support/wait.h"
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -61,17 +62,7 @@ inline void leaveView(ui::FormView* v)
     QApplication::sendEvent(v->viewport(), &e);
 }
 
-// Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail unseen under gtest).
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using zbtest::waitUntil;
 
 // A gadget's refresh runs its statements on a worker: its figures are in once it has ended.
 // What is queued already runs first, so that a refresh a posted event asks for has started

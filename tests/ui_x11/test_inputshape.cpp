@@ -3,6 +3,7 @@
 
 #include "platform/ui/hostform.h"
 #include "platform/ui/shapes.h"
+#include "tests/support/retangulo.h"
 #include "tests/ui_x11/xserver.h"
 
 #include <QApplication>
@@ -34,18 +35,7 @@ struct Shown {
         host.show();
     }
 
-    Rectangle* make(Rectangle* parent, QRect box, QColor fill)
-    {
-        auto* r = new Rectangle(parent ? static_cast<Component*>(parent) : &host);
-        if (parent)
-            r->setParentControl(parent);
-        else
-            r->setParentForm(&host);
-        r->setBounds(box.x(), box.y(), box.width(), box.height());
-        r->setFillColor(fill);
-        r->stroke().setKind(Stroke::Kind::None);
-        return r;
-    }
+    Rectangle* make(Rectangle* parent, QRect box, QColor fill) { return zbtest::retangulo(host, parent, box, fill); }
 
     xcb_window_t wid() const { return xcb_window_t(host.window()->winId()); }
     // The input shape the server holds, placed on the screen.

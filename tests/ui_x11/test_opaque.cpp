@@ -7,6 +7,7 @@
 #include "platform/ui/hostform.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/widgethost.h"
+#include "tests/support/retangulo.h"
 #include "tests/ui_x11/xserver.h"
 
 #include <QApplication>
@@ -20,12 +21,7 @@ namespace {
 
 Rectangle* painel(HostForm& host, QRect box, QColor fill)
 {
-    auto* r = new Rectangle(&host);
-    r->setParentForm(&host);
-    r->setBounds(box.x(), box.y(), box.width(), box.height());
-    r->setFillColor(fill);
-    r->stroke().setKind(Stroke::Kind::None);
-    return r;
+    return zbtest::retangulo(host, nullptr, box, fill);
 }
 
 } // namespace

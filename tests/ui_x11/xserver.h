@@ -3,6 +3,8 @@
 // server: shapes, places, the screen's pixels, the pointer, and a plain "desktop" window of
 // one colour under everything.
 
+#include "tests/support/wait.h"
+
 #include <QByteArray>
 #include <QDeadlineTimer>
 #include <QGuiApplication>
@@ -20,18 +22,7 @@
 
 namespace xserver {
 
-// Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail
-// unseen under gtest).
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!done()) {
-        if (deadline.hasExpired())
-            return false;
-        QTest::qWait(5);
-    }
-    return true;
-}
+using zbtest::waitUntil;
 
 inline xcb_connection_t* connection()
 {

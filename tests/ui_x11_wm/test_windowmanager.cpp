@@ -4,6 +4,7 @@
 
 #include "platform/ui/hostform.h"
 #include "platform/ui/shapes.h"
+#include "tests/support/retangulo.h"
 #include "tests/ui_x11/windowmanager.h"
 #include "tests/ui_x11/xserver.h"
 
@@ -31,15 +32,7 @@ protected:
 
     Rectangle* make(HostForm& host, Rectangle* parent, QRect box, QColor fill)
     {
-        auto* r = new Rectangle(parent ? static_cast<Component*>(parent) : &host);
-        if (parent)
-            r->setParentControl(parent);
-        else
-            r->setParentForm(&host);
-        r->setBounds(box.x(), box.y(), box.width(), box.height());
-        r->setFillColor(fill);
-        r->stroke().setKind(Stroke::Kind::None);
-        return r;
+        return zbtest::retangulo(host, parent, box, fill);
     }
 
     WindowManager wm_;

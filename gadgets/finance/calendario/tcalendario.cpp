@@ -252,7 +252,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         [leitor, lido, empresa, conexao, exemplo] {
             if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
-                lido->filial = QStringLiteral("Todas as Filiais");
+                lido->filial = TODAS_AS_FILIAIS;
                 lido->filialLida = lido->cabeca;
                 lido->total = 7845.90;
                 lido->pago = 2310.00;
@@ -268,7 +268,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                 if (lido->dia && !conexao->conectarBanco())
                     throw db::DatabaseError(conexao->ultimoErro());
                 if (lido->cabeca) {
-                    lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
+                    lido->filial = FilialOuTodas(empresa);
                     lido->filialLida = true;
                 }
                 if (lido->dia) {

@@ -65,7 +65,7 @@ TContasCaixa::TContasCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
     lblNomeFilialMax = new ui::Label(rtgDetalhe);
     lblNomeFilialMax->setParentControl(rtgDetalhe);
-    ConfigLabel(lblNomeFilialMax, Tahoma, TodasAsFiliais, 12, {}, 0, 146, 569, TextAlign::Center, false, false);
+    ConfigLabel(lblNomeFilialMax, Tahoma, TODAS_AS_FILIAIS, 12, {}, 0, 146, 569, TextAlign::Center, false, false);
 
     rrtTotList->setBounds(0, 163, 265, 34);
     rrtTotList->fill().setGradient(gradTotal, PosGradIni, PosGradFim);
@@ -108,7 +108,7 @@ TContasCaixa::TContasCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
     lblNomeFilialMin = new ui::Label(rtgResumo);
     lblNomeFilialMin->setParentControl(rtgResumo);
-    ConfigLabel(lblNomeFilialMin, Tahoma, TodasAsFiliais, 12, {}, 0, 146, 265, TextAlign::Center, false, false);
+    ConfigLabel(lblNomeFilialMin, Tahoma, TODAS_AS_FILIAIS, 12, {}, 0, 146, 265, TextAlign::Center, false, false);
 
     rrtTotRes->setBounds(0, 163, 201, 34);
     rrtTotRes->fill().setGradient(gradTotal, PosGradIni, PosGradFim);
@@ -214,7 +214,7 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
 
     ConsultarLista(
         [lido, empresa, contas, inicio, fim, conexao, exemplo] {
-            lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            lido->Filial = FilialOuTodas(empresa);
             if (exemplo) {
                 // The sample run's movements of the chosen accounts (TGadget::Exemplo).
                 lido->Linhas = {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},

@@ -154,7 +154,7 @@ TFluxoCaixa::TFluxoCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
     lblPagar = valor(rrtTotRes, "lblPagar", 8);
     lblReceber = valor(rrtTotRes, "lblReceber", 85);
 
-    lblNomeFilialMin = CriarLabel(rtgResumo, QString(), Tahoma, QStringLiteral("Todas as Filiais"), 11, {}, 0, 182,
+    lblNomeFilialMin = CriarLabel(rtgResumo, QString(), Tahoma, TODAS_AS_FILIAIS, 11, {}, 0, 182,
                                   225, TextAlign::Center, false, false);
 
     FMarcador = std::make_unique<MarcadorCalendario>(Calendario, cor(0xFF000000));
@@ -273,7 +273,7 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
         [lido, empresa, conexao, exemplo] {
             if (exemplo) {
                 // The sample run's day and due days of the month (TGadget::Exemplo).
-                lido->filial = QStringLiteral("Todas as Filiais");
+                lido->filial = TODAS_AS_FILIAIS;
                 lido->filialLida = lido->cabeca;
                 MarcacaoLida& m = lido->marcacao;
                 for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
@@ -295,7 +295,7 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
             }
             try {
                 if (lido->cabeca) {
-                    lido->filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
+                    lido->filial = FilialOuTodas(empresa);
                     lido->filialLida = true;
                 }
                 if (lido->marca) {

@@ -64,7 +64,7 @@ TIndiceInadimplencia::TIndiceInadimplencia(ui::HostForm* AOwner) : TGadgetSimple
     lblReceber = novoLabel(rtgPrincipal, QStringLiteral("R$ 1.000.000.000,00"), 18, FontStyle::Bold, 0, 37, 180,
                            TextAlign::Center, false);
     lblReceber->setHeight(28);
-    lblNomeFilial = novoLabel(rtgPrincipal, TodasAsFiliais, 11, {}, 0, 67, 180, TextAlign::Center, false);
+    lblNomeFilial = novoLabel(rtgPrincipal, TODAS_AS_FILIAIS, 11, {}, 0, 67, 180, TextAlign::Center, false);
     lblPeriodo = novoLabel(rtgPrincipal, QStringLiteral("01/01/2012 a 31/01/2012"), 11, FontStyle::Bold, 0, 80, 180,
                            TextAlign::Center, false);
 
@@ -166,7 +166,7 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
 
     Consultar(
         [lido, conexao, exemplo, empresa, dataIni, dataFim] {
-            lido->filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            lido->filial = FilialOuTodas(empresa);
             // The sample run's receivables of the period: overdue and on time.
             lido->totais = exemplo ? inadimplencia::Totais{18420.75, 146380.20}
                                   : inadimplencia::TotaisReceber(*conexao, empresa, dataIni, dataFim);

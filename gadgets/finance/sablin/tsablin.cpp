@@ -70,7 +70,7 @@ TSablin::TSablin(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 
     ScrollListagem->setSize(510, 88);
 
-    lblNomeFilialMax = CriarLabel(rtgDetalhe, QString(), Tahoma, TodasAsFiliais, 12, {}, 0, 136, 522,
+    lblNomeFilialMax = CriarLabel(rtgDetalhe, QString(), Tahoma, TODAS_AS_FILIAIS, 12, {}, 0, 136, 522,
                                   TextAlign::Center, false, false);
     lblNomeFilialMax->setStyleLookup(EstiloTitulo);
 
@@ -124,7 +124,7 @@ TSablin::TSablin(ui::HostForm* AOwner) : TGadgetResList(AOwner)
                           TextAlign::Leading, false, true);
     lblBanco->setStyleLookup(EstiloCaixa);
 
-    lblNomeFilialMin = CriarLabel(rtgResumo, QString(), Tahoma, TodasAsFiliais, 12, {}, 0, 136, 217,
+    lblNomeFilialMin = CriarLabel(rtgResumo, QString(), Tahoma, TODAS_AS_FILIAIS, 12, {}, 0, 136, 217,
                                   TextAlign::Center, false, false);
     lblNomeFilialMin->setStyleLookup(EstiloTitulo);
 
@@ -198,7 +198,7 @@ void TSablin::AtualizarGadget(QObject* Sender)
 
     ConsultarLista(
         [lido, empresa, hoje, conexao, exemplo] {
-            lido->Filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            lido->Filial = FilialOuTodas(empresa);
             if (exemplo) {
                 // The sample run's accounts and cash (TGadget::Exemplo).
                 lido->Contas = {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"),

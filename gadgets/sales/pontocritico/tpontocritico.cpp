@@ -193,7 +193,7 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
 
     ConsultarLista(
         [lido, margem, empresa, conexao, exemplo] {
-            lido->Filial = empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(empresa);
+            lido->Filial = FilialOuTodas(empresa);
             if (exemplo) {
                 // The sample run's products at or near their minimum stock (TGadget::Exemplo).
                 lido->Produtos = {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},

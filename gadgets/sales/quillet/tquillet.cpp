@@ -56,7 +56,7 @@ TQuillet::TQuillet(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
     btnVoltMax = criaBotao(rtgDetalhe, QStringLiteral("btnVoltMax"), QStringLiteral("<"), 17, 211);
     btnAvanMax = criaBotao(rtgDetalhe, QStringLiteral("btnAvanMax"), QStringLiteral(">"), 117, 211);
     btnAvanMax->setEnabled(false);
-    lblNomeFilialMax = criaRotulo(rtgDetalhe, QStringLiteral("lblNomeFilialMax"), QStringLiteral("Todas as Filiais"), 12,
+    lblNomeFilialMax = criaRotulo(rtgDetalhe, QStringLiteral("lblNomeFilialMax"), TODAS_AS_FILIAIS, 12,
                                   FontStyle::Bold, 0, 194, 389);
     lblPeriodoMax = criaRotulo(rtgDetalhe, QStringLiteral("lblPeriodoMax"), QStringLiteral("22/04/2013"), 10, {}, 132,
                                214, 197);
@@ -69,7 +69,7 @@ TQuillet::TQuillet(ui::HostForm* AOwner) : TGadgetResDet(AOwner)
     btnVoltMin = criaBotao(rtgResumo, QStringLiteral("btnVoltMin"), QStringLiteral("<"), 14, 188);
     btnAvanMin = criaBotao(rtgResumo, QStringLiteral("btnAvanMin"), QStringLiteral(">"), 114, 188);
     btnAvanMin->setEnabled(false);
-    lblNomeFilialMin = criaRotulo(rtgResumo, QStringLiteral("lblNomeFilialMin"), QStringLiteral("Todas as Filiais"), 12,
+    lblNomeFilialMin = criaRotulo(rtgResumo, QStringLiteral("lblNomeFilialMin"), TODAS_AS_FILIAIS, 12,
                                   FontStyle::Bold, 0, 171, 287);
     lblPeriodoMin = criaRotulo(rtgResumo, QStringLiteral("lblPeriodoMin"), QStringLiteral("22/04/2013"), 10, {}, 129,
                                191, 97);
@@ -195,12 +195,12 @@ void TQuillet::AtualizarGadget(QObject* Sender)
     Consultar(
         [=] {
             if (exemplo) {
-                *Filial = QStringLiteral("Todas as Filiais");
+                *Filial = TODAS_AS_FILIAIS;
                 return;
             }
             // The connection is made again at each refresh; a failure shows in the statements.
             Conex->conectarBanco();
-            *Filial = Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(Empresa);
+            *Filial = FilialOuTodas(Empresa);
         },
         [=, this] {
             lblNomeFilialMin->setText(*Filial);

@@ -123,7 +123,7 @@ TRentabilidade::TRentabilidade(ui::HostForm* AOwner) : TGadgetSimples(AOwner)
                                    TextAlign::Trailing, false);
     lblValorVendaCusto = NovoLabel(rrtCustVal, "lblValorVendaCusto", SegoeUI, "Venda", 17, Negrito, 197, 20, 120,
                                    TextAlign::Trailing, false);
-    lblNomeFilial = NovoLabel(rtgPrincipal, "lblNomeFilial", Tahoma, "Todas as Filiais", 12, {}, 0, 147, 359,
+    lblNomeFilial = NovoLabel(rtgPrincipal, "lblNomeFilial", Tahoma, TODAS_AS_FILIAIS, 12, {}, 0, 147, 359,
                               TextAlign::Center, false, EstiloTitulo);
     lblPeriodo = NovoLabel(rtgPrincipal, "lblPeriodo", Tahoma, QString(), 12, {}, 0, 161, 359, TextAlign::Center, false,
                            EstiloTitulo);
@@ -255,7 +255,7 @@ void TRentabilidade::AtualizarGadget(QObject* Sender)
     // The branch line is written before the period is read, so a Periodo that is no number
     // stops the refresh with the new branch already shown.
     Consultar(
-        [c] { c->NomeFilial = c->Empresa.isEmpty() ? QStringLiteral("Todas as Filiais") : NomeFilial(c->Empresa); },
+        [c] { c->NomeFilial = FilialOuTodas(c->Empresa); },
         [this, c, exemplo] {
             lblNomeFilial->setText(c->NomeFilial);
             lblPeriodo->setText(AtualizaDatas(c->Hoje));

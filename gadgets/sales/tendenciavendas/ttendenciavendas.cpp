@@ -162,7 +162,7 @@ void TTendenciaVendas::MontaPainel(ui::Rectangle* Painel, ui::RoundRect*& Meta, 
                       false);
     ValorMeta = CriarLabel(Meta, QString(), Tahoma, QString(), 11, {}, 0, 16, 115, AlturaLabel, TextAlign::Trailing,
                            false, false);
-    Filial = CriarLabel(Painel, QString(), Tahoma, TodasAsFiliais, 11, FontStyle::Bold, 8, 190, 170, AlturaLabel,
+    Filial = CriarLabel(Painel, QString(), Tahoma, TODAS_AS_FILIAIS, 11, FontStyle::Bold, 8, 190, 170, AlturaLabel,
                         TextAlign::Leading, false, false);
 }
 
@@ -455,7 +455,7 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
 
     Consultar(
         [lido, conexao, exemplo, empresa, filtro, dataIni, dataFim] {
-            lido->filial = empresa.isEmpty() ? TodasAsFiliais : NomeFilial(empresa);
+            lido->filial = FilialOuTodas(empresa);
             if (exemplo) {
                 // The sample run's sales of the day so far.
                 lido->vendas = 8745.30;
