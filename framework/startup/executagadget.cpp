@@ -6,6 +6,7 @@
 #include "platform/db/database.h"
 #include "platform/desktop/localtime.h"
 #include "platform/desktop/terminationsignals.h"
+#include "platform/ui/fonts.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/translations.h"
@@ -77,6 +78,11 @@ int GeraPrevia(int argc, char** argv, const QString& programa, const TGadgetHost
     qputenv("XDG_CONFIG_HOME", QFile::encodeName(casa.filePath(QStringLiteral("config"))));
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(casa.path()));
     QApplication app(argc, argv);
+    // A picture drawn with a fallback font would not be what the installed program shows.
+    if (const QStringList faltam = ui::missingFamilies(); !faltam.isEmpty()) {
+        std::fprintf(stderr, "--preview: faltam as fontes %s\n", qPrintable(faltam.join(QStringLiteral(", "))));
+        return 1;
+    }
     ui::installQtTranslations();
     brfmt::FixedClock dia(QDate(2024, 5, 15), QTime(15, 30));
 

@@ -3,6 +3,7 @@
 #include "platform/db/fbapi.h"
 #include "platform/text/cp1252.h"
 
+#include <QByteArray>
 #include <QElapsedTimer>
 #include <QScopeGuard>
 
@@ -11,6 +12,9 @@
 #include <mutex>
 #include <utility>
 
+#include <langinfo.h>
+#include <locale.h>
+
 namespace db {
 
 using namespace Firebird;
@@ -18,6 +22,54 @@ using namespace Firebird;
 namespace {
 
 std::atomic<AfterAttachHook> gAfterAttach{nullptr};
+
+// The client, and the embedded engine after it, turn a file name given as UTF-8 into the
+// "system" character set before they open the file: the one of the calling thread's C locale
+// (nl_langinfo), taken once, at the first attach of the process. Under the POSIX locale (a
+// session without LANG) that is ASCII and an accented name fails ("Cannot transliterate
+// character between character sets"); under a Latin-1 locale the name is turned into bytes
+// that name no file, since Qt names files in UTF-8 whatever the locale. While it lives, this
+// gives the thread a locale whose character type is UTF-8 (the rest of its locale unchanged),
+// so that the client takes the name as it is.
+class Utf8CharacterType {
+public:
+    Utf8CharacterType()
+    {
+        if (isUtf8(nl_langinfo(CODESET)))
+            return;
+        const locale_t current = uselocale(locale_t(nullptr));
+        const locale_t copy = duplocale(current);
+        if (copy == locale_t(nullptr))
+            return;
+        locale_t utf8 = newlocale(LC_CTYPE_MASK, "C.UTF-8", copy);
+        if (utf8 == locale_t(nullptr))
+            utf8 = newlocale(LC_CTYPE_MASK, "C.utf8", copy);
+        if (utf8 == locale_t(nullptr)) {   // no such locale: the name goes as before
+            freelocale(copy);
+            return;
+        }
+        utf8_ = utf8;
+        previous_ = uselocale(utf8_);
+    }
+    ~Utf8CharacterType()
+    {
+        if (utf8_ == locale_t(nullptr))
+            return;
+        uselocale(previous_);
+        freelocale(utf8_);
+    }
+    Utf8CharacterType(const Utf8CharacterType&) = delete;
+    Utf8CharacterType& operator=(const Utf8CharacterType&) = delete;
+
+private:
+    static bool isUtf8(const char* codeset)
+    {
+        return codeset && (qstricmp(codeset, "UTF-8") == 0 || qstricmp(codeset, "utf8") == 0);
+    }
+
+    locale_t utf8_ = locale_t(nullptr);
+    locale_t previous_ = locale_t(nullptr);
+};
 
 } // namespace
 
@@ -113,6 +165,7 @@ void Database::open()
     QElapsedTimer clock;
     clock.start();
     try {
+        const Utf8CharacterType utf8Names;
         fb::Attachment att(fb::call([&](ThrowStatusWrapper* st) {
             IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
             const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });

@@ -1,6 +1,7 @@
 #include "platform/desktop/terminationsignals.h"
 
 #include <QSocketNotifier>
+#include <QtGlobal>
 
 #include <atomic>
 #include <cerrno>
@@ -72,6 +73,11 @@ void TerminationSignals::installEarly()
         return;
     // Without a pipe the signals keep their default action: the program still ends on them.
     openPipeAndInstall(&gEarlyReadFd);
+    // For the tests of a signal in the first moments of a start: the program stops itself
+    // here, its handlers in and nothing else made yet, until a SIGCONT lets it go on; a signal
+    // sent meanwhile waits, and comes to the handlers, when it does.
+    if (qEnvironmentVariableIsSet("ZB_TEST_STOP_AFTER_HANDLERS"))
+        ::raise(SIGSTOP);
 }
 
 TerminationSignals::TerminationSignals(Handler onSignal, QObject* parent)

@@ -18,7 +18,9 @@
 // application object and its settings: a signal in the first moments of a start then waits in
 // the pipe instead of killing the program by its default action. The object, made once the
 // application exists, takes the pipe over and tells at once, through received(), of a signal
-// that came before it.
+// that came before it. With ZB_TEST_STOP_AFTER_HANDLERS set in its environment (the tests do
+// it), installEarly() stops the process with SIGSTOP once the handlers are in, so that a test
+// can send a signal at that very moment and then let it go on with SIGCONT.
 //
 // One object at a time per process. Its handlers run while it lives; its destructor gives the
 // three signals their default action back.

@@ -1,5 +1,6 @@
 #include "platform/ui/fonts.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QStringList>
@@ -42,6 +43,31 @@ void loadFonts()
     QFont::insertSubstitutions(QStringLiteral("Segoe UI Semibold"), suite);
     QFont::insertSubstitutions(QStringLiteral("Century Gothic"),
                                {QStringLiteral("URW Gothic"), QStringLiteral("DejaVu Sans")});
+}
+
+QStringList missingFamilies()
+{
+    // What the suite draws with, and the Debian package that brings each.
+    static const struct {
+        const char* family;
+        const char* package;
+    } drawn[] = {
+        {"DejaVu Sans Condensed", "fonts-dejavu-extra"},
+        {"DejaVu Sans", "fonts-dejavu-core"},
+        {"URW Gothic", "fonts-urw-base35"},
+    };
+    QStringList missing;
+    for (const auto& d : drawn) {
+        const QString family = QString::fromLatin1(d.family);
+        // A family the system lacks comes back as whatever fontconfig offers instead; one that
+        // two foundries make comes with the foundry's name after it ("URW Gothic [UKWN]").
+        QString found = QFontInfo(QFont(family)).family();
+        if (const qsizetype foundry = found.indexOf(QLatin1String(" [")); foundry > 0)
+            found.truncate(foundry);
+        if (found.compare(family, Qt::CaseInsensitive) != 0)
+            missing << QStringLiteral("%1 (%2)").arg(family, QLatin1String(d.package));
+    }
+    return missing;
 }
 
 QFont makeFont(const QString& family, double pixelSize, FontStyles style)

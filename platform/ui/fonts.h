@@ -17,6 +17,7 @@
 #include <QFlags>
 #include <QFont>
 #include <QString>
+#include <QStringList>
 
 class QPaintDevice;
 
@@ -32,6 +33,10 @@ QString suiteFamily();
 // The family a named family is drawn with: suiteFamily() for Tahoma and Segoe UI, the name
 // itself otherwise.
 QString familyFor(const QString& family);
+
+// The families the panels are drawn with (suiteFamily(), DejaVu Sans, URW Gothic) that the
+// system lacks, each with the package that brings it: "URW Gothic (fonts-urw-base35)".
+QStringList missingFamilies();
 
 // A font of the family (through familyFor), size in pixels and style.
 QFont makeFont(const QString& family, double pixelSize, FontStyles style = {});

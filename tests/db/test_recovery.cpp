@@ -1,20 +1,28 @@
 // The connection against a network that goes away, comes back or never answers (a forwarder
-// of the test's own between the client and the test server), and database paths with accents.
+// of the test's own between the client and the test server), and database paths with accents
+// under every locale a session may have.
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
+#include "platform/db/engineroot.h"
 #include "platform/db/query.h"
 #include "platform/text/cp1252.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QTemporaryDir>
 
 #include <firebird/Interface.h>
 
 #include <gtest/gtest.h>
+
+#include <cstdio>
+
+#include <langinfo.h>
 
 namespace {
 
@@ -231,10 +239,25 @@ void opensFromEitherSettingsFile(const QString& database)
     }
 }
 
+// The environment of a session whose locale is `lcAll` (none: the POSIX locale of a login
+// without LANG), nothing of the caller's own locale left in it.
+QProcessEnvironment sessionEnvironment(const char* lcAll)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const QString& key : env.keys()) {
+        if (key == "LANG" || key == "LANGUAGE" || key.startsWith("LC_") || key == "LOCPATH")
+            env.remove(key);
+    }
+    if (lcAll)
+        env.insert("LC_ALL", QString::fromLatin1(lcAll));
+    return env;
+}
+
+// The ERP database `name` made by the suite's own tool, from a caller without a UTF-8 locale.
 bool makeDatabase(const QString& name, bool embedded)
 {
     QProcess make;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = sessionEnvironment(nullptr);
     if (embedded) {
         env.remove("ISC_PASSWORD");
         env.insert("ISC_USER", "SYSDBA");
@@ -251,6 +274,82 @@ bool makeDatabase(const QString& name, bool embedded)
     return ok;
 }
 
+// Brazilian locales in UTF-8 and in Latin-1, made once for this process with localedef (from
+// the locales package) in a folder of its own; empty when the system cannot make them.
+QString brazilianLocales()
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        if (!dir.isValid())
+            return false;
+        for (const char* charmap : {"UTF-8", "ISO-8859-1"}) {
+            QProcess def;
+            def.setProcessChannelMode(QProcess::MergedChannels);
+            def.start("localedef", {"-i", "pt_BR", "-f", charmap, dir.filePath(QStringLiteral("pt_BR.") + charmap)});
+            if (!def.waitForFinished(120000) || def.exitStatus() != QProcess::NormalExit || def.exitCode() != 0) {
+                std::printf("localedef pt_BR %s: %s\n", charmap, def.readAll().constData());
+                return false;
+            }
+        }
+        return true;
+    }();
+    return made ? dir.path() : QString();
+}
+
+// The database `name` opens, from either settings file, in a program started under each
+// locale a session may have: none (a login without LANG), C, C.UTF-8, pt_BR.UTF-8 and a
+// Latin-1 pt_BR.ISO-8859-1 (these two where the system can make them). The client's
+// conversion of the name follows the locale the process has at its first attach, so each
+// locale gets a process of its own: this test program again, running the test below.
+void opensUnderEverySessionLocale(const QString& name)
+{
+    struct SessionLocale {
+        const char* lcAll;
+        const char* codeset;
+        bool made;
+    };
+    static const SessionLocale locales[] = {
+        {nullptr, "ANSI_X3.4-1968", false},          {"C", "ANSI_X3.4-1968", false},
+        {"C.UTF-8", "UTF-8", false},                 {"pt_BR.UTF-8", "UTF-8", true},
+        {"pt_BR.ISO-8859-1", "ISO-8859-1", true},
+    };
+    for (const SessionLocale& l : locales) {
+        SCOPED_TRACE(l.lcAll ? l.lcAll : "no LANG");
+        QProcessEnvironment env = sessionEnvironment(l.lcAll);
+        if (l.made) {
+            const QString dir = brazilianLocales();
+            if (dir.isEmpty()) {
+                std::printf("skipped %s: the system cannot make it (package locales)\n", l.lcAll);
+                continue;
+            }
+            env.insert("LOCPATH", dir + ":/usr/lib/locale");
+        }
+        env.insert("ZB_CHILD_ACCENTED_DB", name);
+        env.insert("ZB_CHILD_CODESET", QString::fromLatin1(l.codeset));
+        QProcess child;
+        child.setProcessEnvironment(env);
+        child.setProcessChannelMode(QProcess::MergedChannels);
+        child.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=AccentedPath.ChildOpensIt"});
+        ASSERT_TRUE(child.waitForFinished(120000));
+        const QByteArray out = child.readAll();
+        EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
+        EXPECT_TRUE(out.contains("[       OK ] AccentedPath.ChildOpensIt")) << out.toStdString();
+    }
+}
+
+// Run by opensUnderEverySessionLocale, in the locale it chose.
+TEST(AccentedPath, ChildOpensIt)
+{
+    const QString name = qEnvironmentVariable("ZB_CHILD_ACCENTED_DB");
+    if (name.isEmpty())
+        GTEST_SKIP() << "run by the other AccentedPath tests";
+    ASSERT_STREQ(nl_langinfo(CODESET), qgetenv("ZB_CHILD_CODESET").constData());
+    // The engine's configuration and lock files where the parent made the database, as a
+    // program's start-up puts them, not in the settings folders the test makes and removes.
+    db::prepareEngineRoot();
+    opensFromEitherSettingsFile(name);
+}
+
 TEST(AccentedPath, OpensOnTheServer)
 {
     ZB_REQUIRE_DATABASE();
@@ -260,7 +359,7 @@ TEST(AccentedPath, OpensOnTheServer)
     if (!QFile::exists(folder + QString::fromUtf8("/gestão.fdb"))) {
         ASSERT_TRUE(makeDatabase(name, false));
     }
-    opensFromEitherSettingsFile(name);
+    opensUnderEverySessionLocale(name);
 }
 
 TEST(AccentedPath, OpensThroughTheEmbeddedEngine)
@@ -270,7 +369,7 @@ TEST(AccentedPath, OpensThroughTheEmbeddedEngine)
     ASSERT_TRUE(QDir().mkpath(folder));
     const QString file = folder + QString::fromUtf8("/demonstração.fdb");
     ASSERT_TRUE(makeDatabase(file, true));
-    opensFromEitherSettingsFile(file);
+    opensUnderEverySessionLocale(file);
 }
 
 } // namespace

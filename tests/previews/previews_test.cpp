@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
 #include <QSet>
@@ -81,6 +83,34 @@ TEST(Previews, EachEntryShowsThePictureItsGadgetDraws)
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 10000));
     window.screen()->grabWindow(0).save(QDir::current().filePath("zembra_preview.png"));
+}
+
+// The build draws no preview with a fallback font: on a system whose fonts lack URW Gothic (the
+// calendars' day number) the picture is refused, and the package that brings it is named.
+TEST(Previews, AreNotDrawnWithoutTheFontsTheGadgetsUse)
+{
+    const QString dejavu = QStringLiteral("/usr/share/fonts/truetype/dejavu");
+    if (!QFileInfo::exists(dejavu + "/DejaVuSansCondensed.ttf"))
+        GTEST_SKIP() << "no DejaVu fonts in " << dejavu.toStdString();
+    QTemporaryDir dir;
+    QFile conf(dir.filePath("fonts.conf"));
+    ASSERT_TRUE(conf.open(QIODevice::WriteOnly));
+    conf.write(QStringLiteral("<?xml version=\"1.0\"?>\n<fontconfig><dir>%1</dir><cachedir>%2</cachedir></fontconfig>\n")
+                   .arg(dejavu, dir.filePath("cache"))
+                   .toUtf8());
+    conf.close();
+    const QString file = dir.filePath("Lisquet.png");
+    QProcess p;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("FONTCONFIG_FILE", conf.fileName());
+    p.setProcessEnvironment(env);
+    p.start(QDir(zbtest::binDir()).filePath("Lisquet"), {"--preview", file});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    EXPECT_EQ(p.exitCode(), 1) << err.toStdString();
+    EXPECT_TRUE(err.contains("URW Gothic (fonts-urw-base35)")) << err.toStdString();
+    EXPECT_FALSE(err.contains("DejaVu")) << err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(file));
 }
 
 TEST(Previews, AMissingPictureLeavesItsPreviewEmpty)

@@ -13,7 +13,6 @@
 #include "tests/support/testenv.h"
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
@@ -52,6 +51,18 @@ bool handlesTermination(qint64 pid)
 {
     const quint64 wanted = (1ull << (SIGTERM - 1)) | (1ull << (SIGINT - 1)) | (1ull << (SIGHUP - 1));
     return (caughtSignals(pid) & wanted) == wanted;
+}
+
+// Whether the process is stopped (by a SIGSTOP), from /proc: the state after the command's
+// name, which is in parentheses and may hold blanks of its own.
+bool stopped(qint64 pid)
+{
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray line = stat.readAll();
+    const qsizetype close = line.lastIndexOf(')');
+    return close >= 0 && line.mid(close + 1).trimmed().startsWith('T');
 }
 
 // Whether the process has loaded a Qt platform plugin: its application object is being made
@@ -261,10 +272,9 @@ TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
 
 // A signal in the first moments of a start, while the application is still being made and
 // before the settings are read, ends every program as a later one does: a normal exit with 0,
-// never the signal's default action. The signal goes the moment the handlers are in; that
-// they came before the application is read from /proc in that order (handlers, then no
-// platform plugin yet). A test descheduled between its two reads cannot tell the order, so
-// such a start is tried again.
+// never the signal's default action. Each program is started so that it stops itself right
+// after its handlers are in (ZB_TEST_STOP_AFTER_HANDLERS); stopped there, it has its handlers
+// and no platform plugin yet, gets the signal, and is let go on.
 TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
 {
     ZB_REQUIRE_DATABASE();
@@ -276,22 +286,23 @@ TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
     programs << "Zembra";
     for (const QString& program : programs) {
         SCOPED_TRACE(program.toStdString());
-        bool antesDaAplicacao = false;
-        for (int tentativa = 0; tentativa < 5 && !antesDaAplicacao; ++tentativa) {
-            auto p = start(program);
-            const qint64 pid = p->processId();
-            QElapsedTimer esperou;
-            esperou.start();
-            // No pause: the moment matters.
-            while (!handlesTermination(pid) && esperou.elapsed() < 30000 && ::kill(pid_t(pid), 0) == 0) {
-            }
-            antesDaAplicacao = handlesTermination(pid) && !mapsPlatformPlugin(pid);
-            ::kill(pid_t(pid), SIGTERM);
-            ASSERT_TRUE(p->waitForFinished(30000)) << "still runs after the signal";
-            EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << "died of the signal";
-            EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
-        }
-        EXPECT_TRUE(antesDaAplicacao) << "the handlers came only with the application";
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("ZB_TEST_STOP_AFTER_HANDLERS", "1");
+        QProcess p;
+        p.setProcessEnvironment(env);
+        p.start(programPath(program), {});
+        ASSERT_TRUE(p.waitForStarted());
+        const qint64 pid = p.processId();
+        ASSERT_TRUE(waitFor([&] { return stopped(pid) || p.state() == QProcess::NotRunning; }))
+            << "never stopped after its handlers";
+        ASSERT_TRUE(stopped(pid)) << "ended before its handlers: " << p.readAllStandardError().toStdString();
+        EXPECT_TRUE(handlesTermination(pid)) << "stopped without its handlers";
+        EXPECT_FALSE(mapsPlatformPlugin(pid)) << "the handlers came only with the application";
+        ::kill(pid_t(pid), SIGTERM);   // waits while the process is stopped
+        ::kill(pid_t(pid), SIGCONT);
+        ASSERT_TRUE(p.waitForFinished(30000)) << "still runs after the signal";
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "died of the signal";
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
     }
 }
 
