@@ -12,6 +12,7 @@
 #include <QThread>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -291,6 +292,37 @@ void removeStaleTemporaries(const QString& folder, const QString& fileName)
     }
 }
 
+// Where a write goes. A symbolic link (settings kept in a dotfiles folder and linked into
+// place) is written through, as git writes its config: the lock, the temporary file and the
+// rename happen beside the file it leads to, and the link stays. Only a regular file of this
+// user is written that way; a link to anything else is refused, naming what it leads to.
+QString writeTarget(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved) {
+        const int err = errno;
+        throw IniError(writeError(path, err == ENOENT ? QStringLiteral("é um link simbólico para um arquivo que não existe")
+                                                      : systemReason(err)));
+    }
+    const QString target = QFile::decodeName(resolved);
+    const QByteArray targetName(resolved);
+    std::free(resolved);
+    struct stat to {};
+    if (::stat(targetName.constData(), &to) != 0)
+        throw IniError(writeError(path, systemReason(errno)));
+    if (!S_ISREG(to.st_mode))
+        throw IniError(writeError(
+            path, QStringLiteral("é um link simbólico para \"%1\", que não é um arquivo comum").arg(target)));
+    if (to.st_uid != ::getuid())
+        throw IniError(writeError(
+            path, QStringLiteral("é um link simbólico para \"%1\", um arquivo de outro usuário").arg(target)));
+    return target;
+}
+
 } // namespace
 
 const QString IniFile::kWindows1252Marker = QStringLiteral("; Codificação: Windows-1252");
@@ -339,12 +371,12 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
                                .arg(e.key.simplified(), section));
     }
 
-    const QFileInfo info(path_);
+    const QFileInfo info(writeTarget(path_));
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir())
         throw IniError(writeError(path_, QStringLiteral("a pasta \"%1\" não existe").arg(folder)));
 
-    const QByteArray file = QFile::encodeName(path_);
+    const QByteArray file = QFile::encodeName(info.filePath());
     const QByteArray lockName = file + ".lock";
     const int lock = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0)
