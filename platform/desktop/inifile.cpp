@@ -1,5 +1,6 @@
 #include "platform/desktop/inifile.h"
 
+#include "platform/secure/secrettext.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
@@ -10,6 +11,8 @@
 #include <QScopeGuard>
 #include <QStringDecoder>
 #include <QThread>
+
+#include <sodium.h>
 
 #include <cerrno>
 #include <cstdlib>
@@ -106,9 +109,17 @@ struct Document {
 
     QByteArray serialize() const
     {
-        QByteArray out;
+        // Reserved whole and appended piece by piece: no temporary or outgrown buffer is left
+        // holding a line (wipeRead wipes the result).
+        qsizetype size = 0;
         for (const Line& l : lines)
-            out += l.bytes + l.eol;
+            size += l.bytes.size() + l.eol.size();
+        QByteArray out;
+        out.reserve(size);
+        for (const Line& l : lines) {
+            out += l.bytes;
+            out += l.eol;
+        }
         return out;
     }
 
@@ -163,8 +174,13 @@ struct Document {
             const QString& line = decode(i);
             if (trimBlanks(line).isEmpty())
                 continue;
-            if (keyName(line, value).compare(wanted, Qt::CaseInsensitive) == 0)
+            // The value is taken from the matching line alone: the other lines' values (a
+            // password among them) are never copied.
+            if (keyName(line, nullptr).compare(wanted, Qt::CaseInsensitive) == 0) {
+                if (value)
+                    keyName(line, value);
                 return i;
+            }
         }
         return -1;
     }
@@ -225,6 +241,9 @@ QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)
 bool readAll(int fd, QByteArray* out)
 {
     char buf[65536];
+    // What the file held (a password stored in clear, say) does not stay on the stack.
+    const auto wipeBuf = qScopeGuard([&buf] { sodium_memzero(buf, sizeof buf); });
+    out->reserve(1 << 16);
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0)
@@ -323,6 +342,21 @@ QString writeTarget(const QString& path)
     return target;
 }
 
+// The file may hold a password stored in clear by an earlier save: what was read of it is wiped
+// before it is freed, so no copy is left behind in freed memory.
+void wipeRead(Document& doc, std::initializer_list<QByteArray*> buffers)
+{
+    for (Document::Line& l : doc.lines) {
+        if (l.bytes.isDetached())
+            sodium_memzero(l.bytes.data(), size_t(l.bytes.size()));
+        secure::wipe(l.text);
+    }
+    for (QByteArray* b : buffers) {
+        if (b->isDetached())
+            sodium_memzero(b->data(), size_t(b->size()));
+    }
+}
+
 } // namespace
 
 const QString IniFile::kWindows1252Marker = QStringLiteral("; Codificação: Windows-1252");
@@ -340,9 +374,13 @@ QString IniFile::readString(const QString& section, const QString& key) const
 {
     // Writers replace the file by rename, so a plain read sees one whole version of it.
     QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const Document doc = Document::parse(f.readAll());
+    QByteArray data = f.readAll();
+    Document doc = Document::parse(data);
+    // The file may hold a password stored in clear by an earlier save: what was read of it is
+    // wiped before it is freed, so no copy is left behind in freed memory.
+    const auto wipeAll = qScopeGuard([&] { wipeRead(doc, {&data}); });
     qsizetype end = 0;
     const qsizetype header = doc.findSection(section, &end);
     if (header < 0)
@@ -350,7 +388,9 @@ QString IniFile::readString(const QString& section, const QString& key) const
     QString raw;
     if (doc.findKey(header, end, key, &raw) < 0)
         return {};
-    return strippedValue(raw);
+    QString value = strippedValue(raw);
+    secure::wipe(raw);
+    return value;
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -422,6 +462,8 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     }
 
     Document doc = Document::parse(current);
+    QByteArray data;
+    const auto wipeAll = qScopeGuard([&] { wipeRead(doc, {&current, &data}); });
     // Windows-1252 has no byte for most of Unicode: written anyway, such a character would come
     // back as "?", and the setting as something else than what was saved.
     if (!doc.utf8) {
@@ -437,7 +479,7 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     }
     for (const Entry& e : entries)
         doc.set(section, e);
-    QByteArray data = doc.serialize();
+    data = doc.serialize();
     // Read back, these bytes would turn into other characters: the marker keeps them Windows-1252.
     if (!doc.utf8 && text::looksLikeUtf8(data))
         data = doc.encode(kWindows1252Marker) + doc.newline + data;
