@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -325,8 +326,8 @@ std::unique_ptr<QProcess> startOnAFullDisk(const QString& program, const QString
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
     p->setChildProcessModifier([bytes, ignoreSignal] {
-        if (ignoreSignal)
-            ::signal(SIGXFSZ, SIG_IGN);
+        // Its default action otherwise, whatever this process has made of it.
+        ::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
         const struct rlimit limite {rlim_t(bytes), rlim_t(bytes)};
         ::setrlimit(RLIMIT_FSIZE, &limite);
     });
@@ -411,6 +412,17 @@ TEST(Startup, EveryGadgetStartsUnderAFileSizeLimit)
     struct stat engine {}, shm {};
     const bool outroSistema = ::stat("/usr/lib", &engine) == 0 && ::stat("/dev/shm", &shm) == 0 &&
                               engine.st_dev != shm.st_dev && ::access("/dev/shm", W_OK) == 0;
+    // The engine configuration this test process may have set up is not the programs' to inherit:
+    // each makes its own at its first start, as in a user's session.
+    const QByteArray firebird = qgetenv("FIREBIRD"), firebirdLock = qgetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD");
+    qunsetenv("FIREBIRD_LOCK");
+    const auto restore = qScopeGuard([&] {
+        if (!firebird.isNull())
+            qputenv("FIREBIRD", firebird);
+        if (!firebirdLock.isNull())
+            qputenv("FIREBIRD_LOCK", firebirdLock);
+    });
     for (const bool copia : {false, true}) {
         SCOPED_TRACE(copia ? "the module copied" : "the home beside the engine");
         if (copia && !outroSistema)
