@@ -258,8 +258,9 @@ void TfrmConfig::FormCreate()
         UVariaveis::Comp = ler("Comp");
         edtPasta->setText(ler("DiretorioGadgets"));
         edtUsuario->setText(conexao.Usuario);
-        edtSenha->setText(conexao.Senha);
-        edtConfSenha->setText(conexao.Senha);
+        // The fields show the password (as dots) and let it be edited: they hold it in clear.
+        edtSenha->setText(conexao.Senha.toQString());
+        edtConfSenha->setText(conexao.Senha.toQString());
         const QString& locRem = conexao.LocRem;
         const bool porNome = locRem == QLatin1String("L") && UVariaveis::Comp == QLatin1String("1");
         if (locRem == QLatin1String("R") || porNome)

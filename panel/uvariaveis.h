@@ -32,8 +32,8 @@ inline QString DiretorioGadgets;
 // The connection settings, read as every gadget reads them; the names below are its fields.
 inline ConfigConexao Conexao;
 inline QString& Usuario = Conexao.Usuario;
-// In clear in memory; only the file holds the protected form.
-inline QString& Senha = Conexao.Senha;
+// In clear in guarded memory; only the file holds the protected form.
+inline secure::SecretText& Senha = Conexao.Senha;
 inline QString& CaminhoBanco = Conexao.CaminhoBanco;
 inline QString& LocRem = Conexao.LocRem;
 inline QString Comp;

@@ -18,11 +18,13 @@ ConfigConexao LeConfigConexao(const desktop::IniFile& Ini)
     c.Protocolo = conf("Protocolo");
     c.CaminhoBanco = conf("CaminhoBanco");
     c.Usuario = conf("Usuario");
-    const QString senhaGuardada = conf("Senha");
-    c.Senha = desktop::unprotectText(senhaGuardada);
+    QString senhaGuardada = conf("Senha");
+    c.Senha = desktop::unprotectSecret(senhaGuardada);
     // The panel stores an empty password in clear, so a protected one that opens to nothing
     // could not be opened.
     c.SenhaIlegivel = desktop::isProtectedText(senhaGuardada) && c.Senha.isEmpty();
+    // A password stored in clear by an earlier save is kept in guarded memory alone.
+    secure::wipe(senhaGuardada);
     return c;
 }
 

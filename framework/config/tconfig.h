@@ -13,6 +13,8 @@
 //
 // DataInicial, DataFinal, HoraIni, HoraFim and Dia live in memory only.
 
+#include "platform/secure/secrettext.h"
+
 #include <QString>
 
 namespace desktop {
@@ -28,7 +30,9 @@ inline const QString MSG_SENHA_ILEGIVEL = QStringLiteral(
 // The connection settings that every program shares, from the section Configuracoes, the
 // stored password turned to clear: read here alone, by each gadget's TConfig and by the panel.
 struct ConfigConexao {
-    QString LocRem, Servidor, Protocolo, CaminhoBanco, Usuario, Senha;
+    QString LocRem, Servidor, Protocolo, CaminhoBanco, Usuario;
+    // In guarded memory (see secure::SecretText).
+    secure::SecretText Senha;
     // The file holds a protected password that can no longer be opened: Senha is then empty.
     bool SenhaIlegivel = false;
 };
@@ -59,9 +63,9 @@ public:
     void setCaminhoBanco(const QString& v) { FConexao.CaminhoBanco = v; }
     QString Usuario() const { return FConexao.Usuario; }
     void setUsuario(const QString& v) { FConexao.Usuario = v; }
-    // In clear: the protected form exists only in the file.
-    QString Senha() const { return FConexao.Senha; }
-    void setSenha(const QString& v) { FConexao.Senha = v; }
+    // In clear, in guarded memory: the protected form exists only in the file.
+    const secure::SecretText& Senha() const { return FConexao.Senha; }
+    void setSenha(const secure::SecretText& v) { FConexao.Senha = v; }
     // The file holds a protected password that can no longer be opened (its key file lost,
     // replaced or damaged): Senha() is then empty and the password must be entered again.
     bool SenhaIlegivel() const { return FConexao.SenhaIlegivel; }

@@ -19,7 +19,7 @@ TConexao::~TConexao()
 }
 
 void TConexao::setConfiguracao(const QString& Tipo, const QString& Prot, const QString& Serv,
-                               const QString& CamBanco, const QString& Usu, const QString& Senha)
+                               const QString& CamBanco, const QString& Usu, const secure::SecretText& Senha)
 {
     FLocRem = Tipo;
     FProtocolo = Prot;

@@ -23,8 +23,10 @@ public:
     TConexao& operator=(const TConexao&) = delete;
 
     // In this order: LocRem, Protocolo, Servidor, CaminhoBanco, Usuario, Senha.
+    // The password stays in guarded memory (see secure::SecretText) while the connection lives:
+    // every reconnection needs it.
     void setConfiguracao(const QString& Tipo, const QString& Prot, const QString& Serv, const QString& CamBanco,
-                         const QString& Usu, const QString& Senha);
+                         const QString& Usu, const secure::SecretText& Senha);
     // (Re)connects with the stored settings and starts the transaction; never throws. A try
     // is repeated only where that can help: not after a refused login, a missing database or
     // a server that did not answer within the connect timeout.
@@ -76,7 +78,7 @@ private:
     QString FServidor;
     QString FCaminhoBanco;
     QString FUsuario;
-    QString FSenha;
+    secure::SecretText FSenha;
     std::unique_ptr<db::Database> FIBDataBrontel;
     std::unique_ptr<db::Transaction> FIBTransBrontel;
     QString FUltimoErro;

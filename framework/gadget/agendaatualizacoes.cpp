@@ -116,10 +116,10 @@ void TAgendaAtualizacoes::Para()
     FTimer.setEnabled(false);
 }
 
-void TAgendaAtualizacoes::Encerra()
+void TAgendaAtualizacoes::Encerra(int ms)
 {
     Para();
-    FAtualizador.Encerrar();
+    FAtualizador.Encerrar(ms);
     FAcoesPendentes.clear();
     FPendente = false;
     if (FAtualizando) {

@@ -69,9 +69,9 @@ public:
     // The program's end: off, and no drag's end switches it on again.
     void Para();
     // The program's end for the refreshes: the timer off (Para), the worker stopped
-    // (TAtualizador::Encerrar), a running refresh over as cancelled, and what waited for it
-    // dropped. Nothing starts after it.
-    void Encerra();
+    // (TAtualizador::Encerrar, waiting at most `ms` for a running body), a running refresh over
+    // as cancelled, and what waited for it dropped. Nothing starts after it.
+    void Encerra(int ms);
 
 signals:
     // A refresh's body is about to run.

@@ -3,9 +3,11 @@
 #include <QObject>
 #include <QTimer>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <cstdint>
 #include <cstdlib>
 #include <mutex>
 #include <thread>
@@ -116,11 +118,13 @@ bool TAtualizador::Esperar(int ms)
 {
     if (!FTrabalho)
         return true;
-    // In short steps, asking again for the cancel at each (see Cancelar).
-    for (int esperado = 0;; esperado += IntervaloCancelamento) {
-        if (FTrabalho->esperaTerminar(IntervaloCancelamento))
+    // In short steps, asking again for the cancel at each (see Cancelar), and never past `ms`.
+    const auto prazo = std::chrono::steady_clock::now() + std::chrono::milliseconds(ms);
+    for (;;) {
+        const auto resta = std::chrono::duration_cast<std::chrono::milliseconds>(prazo - std::chrono::steady_clock::now());
+        if (FTrabalho->esperaTerminar(int(std::clamp<std::int64_t>(resta.count(), 0, IntervaloCancelamento))))
             return true;
-        if (esperado >= ms)
+        if (std::chrono::steady_clock::now() >= prazo)
             return false;
         if (FTrabalho->cancelado && FPedeCancelamento)
             FPedeCancelamento();

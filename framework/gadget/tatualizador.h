@@ -59,7 +59,11 @@ public:
     // A worker that does not give up within `ms` (a network gone silent takes no cancel) ends
     // the process with code 0: freeing what it reads under it would crash the program on its
     // way out.
-    void Encerrar(int ms = 1000);
+    void Encerrar(int ms = EsperaNoFim);
+
+    // How long the program's end waits for a worker: with the exit that follows, the end of a
+    // program stays within a second of the signal or close that asked for it.
+    static constexpr int EsperaNoFim = 800;
 
     static constexpr int IntervaloCancelamento = 50; // ms between two cancels of one piece
 

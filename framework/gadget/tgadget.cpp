@@ -13,6 +13,7 @@
 #include "framework/gadget/menugadget.h"
 #include "framework/gadget/posicaodialogos.h"
 #include "framework/gadget/transparente.h"
+#include "platform/desktop/terminationsignals.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/shapes.h"
@@ -217,7 +218,9 @@ void TGadget::CancelarAtualizacao()
 void TGadget::EncerrarAtualizacoes()
 {
     paraTimers();
-    FAgenda->Encerra();
+    // Counted from the termination signal when one came: it may have waited in the pipe while
+    // the UI thread was busy.
+    FAgenda->Encerra(desktop::TerminationSignals::msLeftOf(TAtualizador::EsperaNoFim));
 }
 
 void TGadget::LiberarConexao()
@@ -227,6 +230,9 @@ void TGadget::LiberarConexao()
     // The cancelled refresh comes back once the caller is done with the connection.
     FAgenda->PedeDeNovo();
     CancelarAtualizacao();
+    // The UI thread waits here for the worker (and then for the connection) where no event loop
+    // runs: a termination signal meanwhile ends the program at once, as nothing is left to write.
+    const desktop::TerminationSignals::EndAtOnce semEsperar;
     if (!FAtualizador->Esperar(3000))
         throw ui::Error(QStringLiteral("A atualização em andamento não pôde ser interrompida. Tente novamente."));
     FAtualizador->MarcarConexaoRefeita();

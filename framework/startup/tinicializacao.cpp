@@ -36,6 +36,8 @@ TInicializacao::TInicializacao(ui::HostForm* Form, const QString& SecaoIni, cons
         FConexao = std::make_unique<TConexao>();
         FConexao->setConfiguracao(cfg.LocRem(), cfg.Protocolo(), cfg.Servidor(), cfg.CaminhoBanco(), cfg.Usuario(),
                                   cfg.Senha());
+        // The connection keeps the one copy it needs for its reconnections.
+        cfg.setSenha({});
         // A server that takes the connection and never answers holds the attach for its whole
         // timeout, and a session's end must not wait for it.
         const desktop::TerminationSignals::EndAtOnce semEsperar;

@@ -86,7 +86,7 @@ Database::~Database()
         defaultTransaction_->db_ = nullptr;
 }
 
-void Database::setLogin(const QString& user, const QString& password)
+void Database::setLogin(const QString& user, const secure::SecretText& password)
 {
     user_ = user;
     password_ = password;
@@ -157,7 +157,8 @@ void Database::open()
     // name goes as UTF-8 under the client's UTF-8 file-name item, which makes the client take
     // every text of the block (user and password too) as UTF-8.
     const QByteArray user = user_.toUtf8();
-    const QByteArray password = password_.toUtf8();
+    if (password_.utf8Size() > 255)
+        throw DatabaseError(QStringLiteral("A senha do banco de dados é longa demais: o limite é de 255 bytes."));
     const QByteArray charset = charset_.toLatin1();
     const QByteArray file = name_.toUtf8();
     const char* fileName = file.constData();
@@ -171,12 +172,20 @@ void Database::open()
             const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });
             dpb->insertTag(st, isc_dpb_utf8_filename);
             dpb->insertString(st, isc_dpb_user_name, user.constData());
-            dpb->insertString(st, isc_dpb_password, password.constData());
             dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
             if (timeout > 0)
                 dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
+            // The password item goes last, added to a copy of the block in guarded memory, so
+            // no buffer outside it (the builder's) ever holds the password; the copy is wiped
+            // when the attach returns.
+            const unsigned length = dpb->getBufferLength(st);
+            secure::GuardedBuffer block(length + 2 + password_.utf8Size());
+            const unsigned char item[2] = {isc_dpb_password, static_cast<unsigned char>(password_.utf8Size())};
+            block.append(dpb->getBuffer(st), length);
+            block.append(item, sizeof item);
+            block.append(password_.utf8(), password_.utf8Size());
             fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-            return provider->attachDatabase(st, fileName, dpb->getBufferLength(st), dpb->getBuffer(st));
+            return provider->attachDatabase(st, fileName, unsigned(block.size()), block.data());
         }));
         std::lock_guard<std::mutex> lock(attachmentMutex_);
         attachment_ = std::move(att);

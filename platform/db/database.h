@@ -12,6 +12,7 @@
 
 #include "platform/db/dberror.h"
 #include "platform/db/fbapi.h"
+#include "platform/secure/secrettext.h"
 
 #include <QString>
 
@@ -33,7 +34,8 @@ public:
 
     void setDatabaseName(const QString& name) { name_ = name; }
     QString databaseName() const { return name_; }
-    void setLogin(const QString& user, const QString& password);
+    // The password stays in guarded memory (see secure::SecretText) for the life of this object.
+    void setLogin(const QString& user, const secure::SecretText& password);
     QString user() const { return user_; }
     // The connection's character set: the ERP keeps its texts in WIN1252.
     void setCharacterSet(const QString& charset) { charset_ = charset.toUpper(); }
@@ -80,7 +82,7 @@ private:
 
     QString name_;
     QString user_;
-    QString password_;
+    secure::SecretText password_;
     QString charset_ = QStringLiteral("WIN1252");
     fb::Attachment attachment_;
     std::mutex attachmentMutex_; // attachment_ against cancelOperation from another thread

@@ -50,8 +50,10 @@ QString dataHome()
 }
 
 // What the configuration folder takes from the installed engine, by its name inside the
-// folder. The character-set module is loaded only from a real file: the engine resolves the
-// path of the library it loaded and refuses one that lies elsewhere, so it is copied, not linked.
+// folder. The character-set module is loaded only from a file of the folder's own: the engine
+// resolves the path of the library it loaded and refuses one that lies elsewhere, so a
+// symbolic link does not serve (nor does a configuration naming the installed module). It is
+// hard-linked where the system allows (no byte written), copied where it does not.
 struct Borrowed {
     const char* name;
     bool copied;
@@ -97,6 +99,18 @@ bool writeFile(const QString& path, const QByteArray& content)
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(content) == content.size() && f.flush();
 }
 
+// The engine's file under a name of the folder's own: a hard link to it, or, where the system
+// refuses one (another file system; fs.protected_hardlinks and a file of another user), a copy.
+bool borrowFile(const QString& source, const QString& target)
+{
+    const QString real = QFileInfo(source).canonicalFilePath();
+    if (real.isEmpty())
+        return false;
+    if (::link(QFile::encodeName(real).constData(), QFile::encodeName(target).constData()) == 0)
+        return true;
+    return QFile::copy(real, target);
+}
+
 // Fills a new, private folder with the whole configuration; the mark goes last.
 bool fill(const QString& dir, const QString& engine, const QString& stamp)
 {
@@ -105,7 +119,7 @@ bool fill(const QString& dir, const QString& engine, const QString& stamp)
         return false;
     for (const Borrowed& b : kBorrowed) {
         const QString source = engine + "/" + QLatin1String(b.name), target = dir + "/" + QLatin1String(b.name);
-        const bool ok = b.copied ? QFile::copy(QFileInfo(source).canonicalFilePath(), target) : QFile::link(source, target);
+        const bool ok = b.copied ? borrowFile(source, target) : QFile::link(source, target);
         if (!ok)
             return false;
     }
@@ -135,19 +149,60 @@ private:
     int fd_;
 };
 
+// A process running from a configuration folder holds a shared lock on its mark for its whole
+// life; a folder whose mark nobody holds is used by no engine and may go.
+bool holdInUse(const QString& root)
+{
+    static int held = -1;
+    const int fd = ::open(QFile::encodeName(root + "/" + kCompleteMark).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    if (::flock(fd, LOCK_SH) != 0) {
+        ::close(fd);
+        return false;
+    }
+    if (held >= 0)
+        ::close(held);
+    held = fd;
+    return true;
+}
+
+// The folders of engines that are no longer installed (an upgrade gave the engine a new stamp)
+// that no process runs from: left there, each would keep an old module in the user's folder.
+// Renamed away first, so a process that opens one meanwhile finds it gone and makes its own.
+void removeUnused(const QString& base, const QString& keep)
+{
+    const QStringList names = QDir(base).entryList({"engine-*"}, QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const QString root = base + "/" + name;
+        if (root == keep)
+            continue;
+        const int fd = ::open(QFile::encodeName(root + "/" + kCompleteMark).constData(), O_RDONLY | O_CLOEXEC);
+        if (fd >= 0 && ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            continue; // some program runs from it
+        }
+        QTemporaryDir aside(base + "/.old-XXXXXX");
+        if (aside.isValid())
+            std::rename(QFile::encodeName(root).constData(), QFile::encodeName(aside.path() + "/x").constData());
+        if (fd >= 0)
+            ::close(fd);
+    }
+}
+
 // The configuration folder for this engine under `base`, made when missing. Programs that
 // start together wait for the one that makes it, which builds it in a temporary folder and
 // renames it into place whole, so no engine ever reads a half-written one.
-QString engineRootIn(const QString& base, const QString& engine)
+QString useOrMake(const QString& base, const QString& engine)
 {
     const QString stamp = stampOf(engine);
     const QString root = base + "/engine-" + stamp;
-    if (isComplete(root, engine, stamp))
+    if (isComplete(root, engine, stamp) && holdInUse(root) && isComplete(root, engine, stamp))
         return root;
     FileLock lock(base + "/prepare.lock");
     if (!lock.held())
         return {};
-    if (isComplete(root, engine, stamp))
+    if (isComplete(root, engine, stamp) && holdInUse(root))
         return root;
     // What a program that died while making one left behind.
     const QStringList leftovers = QDir(base).entryList({".new-*", ".old-*"}, QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
@@ -164,20 +219,37 @@ QString engineRootIn(const QString& base, const QString& engine)
     }
     if (std::rename(QFile::encodeName(fresh.path()).constData(), QFile::encodeName(root).constData()) != 0)
         return {};
-    return isComplete(root, engine, stamp) ? root : QString();
+    return isComplete(root, engine, stamp) && holdInUse(root) ? root : QString();
 }
 
 } // namespace
 
+QString engineRootIn(const QString& base, const QString& engine)
+{
+    const QString root = useOrMake(base, engine);
+    if (!root.isEmpty() && QDir(base).entryList({"engine-*"}, QDir::Dirs | QDir::NoDotAndDotDot).size() > 1) {
+        FileLock lock(base + "/prepare.lock");
+        if (lock.held())
+            removeUnused(base, root);
+    }
+    return root;
+}
+
 QString prepareEngineRoot()
 {
     static const QString root = [] {
-        if (qEnvironmentVariableIsSet("FIREBIRD"))
+        const QString base = dataHome() + "/TempQZT/firebird";
+        if (qEnvironmentVariableIsSet("FIREBIRD")) {
+            // Inherited from the program that started this one (the panel): that folder is in
+            // use here as well, and no clean-up may take it away under this program.
+            const QString inherited = qEnvironmentVariable("FIREBIRD");
+            if (inherited.startsWith(base + "/engine-"))
+                holdInUse(inherited);
             return QString();
+        }
         const QString engine = installedEngineDir();
         if (engine.isEmpty())
             return QString();
-        const QString base = dataHome() + "/TempQZT/firebird";
         // Every engine that opens one database file must share its lock files, whatever
         // configuration folder it runs from.
         const QString locks = base + "/lock";

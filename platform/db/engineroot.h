@@ -15,7 +15,17 @@ namespace db {
 // needs it first while the others wait for it, and never changed afterwards; the lock files
 // of every engine stay in the one folder TempQZT/firebird/lock. Remote databases are reached
 // through the server as always.
-// Returns the folder in use, empty when the client's default configuration is kept.
+// The character-set module has to be a file of the folder's own: it is hard-linked where the
+// system allows and copied where it does not. Each program holds the folder it runs from (a
+// shared lock) while it lives, and the folders of engines no longer installed that nobody
+// holds are removed, so an upgrade leaves no older module behind.
+// Returns the folder in use, empty when the client's default configuration is kept (also
+// when the folder cannot be written: a full disk, a file-size limit).
 QString prepareEngineRoot();
+
+// The configuration folder under `base` for the engine installed in the folder `engine`
+// (prepareEngineRoot's work, given its folders), held in use by this process; empty when it
+// cannot be made.
+QString engineRootIn(const QString& base, const QString& engine);
 
 } // namespace db

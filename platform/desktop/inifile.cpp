@@ -1,5 +1,6 @@
 #include "platform/desktop/inifile.h"
 
+#include "platform/secure/secrettext.h"
 #include "platform/text/cp1252.h"
 
 #include <QDir>
@@ -11,7 +12,10 @@
 #include <QStringDecoder>
 #include <QThread>
 
+#include <sodium.h>
+
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 
 #include <fcntl.h>
@@ -105,9 +109,17 @@ struct Document {
 
     QByteArray serialize() const
     {
-        QByteArray out;
+        // Reserved whole and appended piece by piece: no temporary or outgrown buffer is left
+        // holding a line (wipeRead wipes the result).
+        qsizetype size = 0;
         for (const Line& l : lines)
-            out += l.bytes + l.eol;
+            size += l.bytes.size() + l.eol.size();
+        QByteArray out;
+        out.reserve(size);
+        for (const Line& l : lines) {
+            out += l.bytes;
+            out += l.eol;
+        }
         return out;
     }
 
@@ -162,8 +174,13 @@ struct Document {
             const QString& line = decode(i);
             if (trimBlanks(line).isEmpty())
                 continue;
-            if (keyName(line, value).compare(wanted, Qt::CaseInsensitive) == 0)
+            // The value is taken from the matching line alone: the other lines' values (a
+            // password among them) are never copied.
+            if (keyName(line, nullptr).compare(wanted, Qt::CaseInsensitive) == 0) {
+                if (value)
+                    keyName(line, value);
                 return i;
+            }
         }
         return -1;
     }
@@ -224,6 +241,9 @@ QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)
 bool readAll(int fd, QByteArray* out)
 {
     char buf[65536];
+    // What the file held (a password stored in clear, say) does not stay on the stack.
+    const auto wipeBuf = qScopeGuard([&buf] { sodium_memzero(buf, sizeof buf); });
+    out->reserve(1 << 16);
     for (;;) {
         const ssize_t n = ::read(fd, buf, sizeof buf);
         if (n == 0)
@@ -291,6 +311,52 @@ void removeStaleTemporaries(const QString& folder, const QString& fileName)
     }
 }
 
+// Where a write goes. A symbolic link (settings kept in a dotfiles folder and linked into
+// place) is written through, as git writes its config: the lock, the temporary file and the
+// rename happen beside the file it leads to, and the link stays. Only a regular file of this
+// user is written that way; a link to anything else is refused, naming what it leads to.
+QString writeTarget(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* resolved = ::realpath(name.constData(), nullptr);
+    if (!resolved) {
+        const int err = errno;
+        throw IniError(writeError(path, err == ENOENT ? QStringLiteral("é um link simbólico para um arquivo que não existe")
+                                                      : systemReason(err)));
+    }
+    const QString target = QFile::decodeName(resolved);
+    const QByteArray targetName(resolved);
+    std::free(resolved);
+    struct stat to {};
+    if (::stat(targetName.constData(), &to) != 0)
+        throw IniError(writeError(path, systemReason(errno)));
+    if (!S_ISREG(to.st_mode))
+        throw IniError(writeError(
+            path, QStringLiteral("é um link simbólico para \"%1\", que não é um arquivo comum").arg(target)));
+    if (to.st_uid != ::getuid())
+        throw IniError(writeError(
+            path, QStringLiteral("é um link simbólico para \"%1\", um arquivo de outro usuário").arg(target)));
+    return target;
+}
+
+// The file may hold a password stored in clear by an earlier save: what was read of it is wiped
+// before it is freed, so no copy is left behind in freed memory.
+void wipeRead(Document& doc, std::initializer_list<QByteArray*> buffers)
+{
+    for (Document::Line& l : doc.lines) {
+        if (l.bytes.isDetached())
+            sodium_memzero(l.bytes.data(), size_t(l.bytes.size()));
+        secure::wipe(l.text);
+    }
+    for (QByteArray* b : buffers) {
+        if (b->isDetached())
+            sodium_memzero(b->data(), size_t(b->size()));
+    }
+}
+
 } // namespace
 
 const QString IniFile::kWindows1252Marker = QStringLiteral("; Codificação: Windows-1252");
@@ -308,9 +374,13 @@ QString IniFile::readString(const QString& section, const QString& key) const
 {
     // Writers replace the file by rename, so a plain read sees one whole version of it.
     QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly))
+    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         return {};
-    const Document doc = Document::parse(f.readAll());
+    QByteArray data = f.readAll();
+    Document doc = Document::parse(data);
+    // The file may hold a password stored in clear by an earlier save: what was read of it is
+    // wiped before it is freed, so no copy is left behind in freed memory.
+    const auto wipeAll = qScopeGuard([&] { wipeRead(doc, {&data}); });
     qsizetype end = 0;
     const qsizetype header = doc.findSection(section, &end);
     if (header < 0)
@@ -318,7 +388,9 @@ QString IniFile::readString(const QString& section, const QString& key) const
     QString raw;
     if (doc.findKey(header, end, key, &raw) < 0)
         return {};
-    return strippedValue(raw);
+    QString value = strippedValue(raw);
+    secure::wipe(raw);
+    return value;
 }
 
 void IniFile::writeString(const QString& section, const QString& key, const QString& value)
@@ -339,12 +411,12 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
                                .arg(e.key.simplified(), section));
     }
 
-    const QFileInfo info(path_);
+    const QFileInfo info(writeTarget(path_));
     const QString folder = info.absolutePath();
     if (!QFileInfo(folder).isDir())
         throw IniError(writeError(path_, QStringLiteral("a pasta \"%1\" não existe").arg(folder)));
 
-    const QByteArray file = QFile::encodeName(path_);
+    const QByteArray file = QFile::encodeName(info.filePath());
     const QByteArray lockName = file + ".lock";
     const int lock = ::open(lockName.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     if (lock < 0)
@@ -390,6 +462,8 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     }
 
     Document doc = Document::parse(current);
+    QByteArray data;
+    const auto wipeAll = qScopeGuard([&] { wipeRead(doc, {&current, &data}); });
     // Windows-1252 has no byte for most of Unicode: written anyway, such a character would come
     // back as "?", and the setting as something else than what was saved.
     if (!doc.utf8) {
@@ -405,7 +479,7 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     }
     for (const Entry& e : entries)
         doc.set(section, e);
-    QByteArray data = doc.serialize();
+    data = doc.serialize();
     // Read back, these bytes would turn into other characters: the marker keeps them Windows-1252.
     if (!doc.utf8 && text::looksLikeUtf8(data))
         data = doc.encode(kWindows1252Marker) + doc.newline + data;

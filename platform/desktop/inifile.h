@@ -39,6 +39,10 @@
 //   write fails with a message saying so instead of keeping every program waiting;
 // - temporary files "<file>.XXXXXX" of this user that a writer killed before its rename left
 //   are removed by the next write (under the lock no writer has one open);
+// - a symbolic link is written through: the lock, the temporary file and the rename happen
+//   beside the file it leads to, which takes the write, and the link stays. Only a regular
+//   file of this user is written that way; a link to another user's file, to something that
+//   is not a regular file or to nothing is refused (IniError) and nothing is written;
 // - a write that cannot be done (no folder, read-only file, no space...) throws IniError with
 //   a message in Portuguese and leaves the file as it was. Messages never hold a value.
 

@@ -44,10 +44,30 @@ QString reasonOf(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
 bool ensureSodium() { return sodium_init() >= 0; }
 
+// What is wrong with a key file kept as a symbolic link: only a link to a regular file of this
+// user is followed (the key is that user's secret); empty when the path is no link or a good one.
+QString linkProblem(const QByteArray& file)
+{
+    struct stat st {};
+    if (::lstat(file.constData(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return {};
+    if (::stat(file.constData(), &st) != 0)
+        return QStringLiteral("um link simbólico para um arquivo que não existe");
+    if (!S_ISREG(st.st_mode))
+        return QStringLiteral("um link simbólico para algo que não é um arquivo comum");
+    if (st.st_uid != ::getuid())
+        return QStringLiteral("um link simbólico para um arquivo de outro usuário");
+    return {};
+}
+
 // Reads the key file: true with the key, false when it is missing, unreadable or not a key.
 // Only a regular file is read: opening a FIFO would wait for a writer that never comes.
 bool readKey(const QByteArray& file, Key* key, int* err)
 {
+    if (!linkProblem(file).isEmpty()) {
+        *err = EPERM;
+        return false;
+    }
     const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) {
         *err = errno;
@@ -91,6 +111,9 @@ void loadOrCreateKey(Key* key)
     int err = 0;
     if (readKey(file, key, &err))
         return;
+    // A link is never replaced by a key of its own nor written through.
+    if (const QString problem = linkProblem(file); !problem.isEmpty())
+        throw ProtectionError(protectError(QStringLiteral("a chave de proteção \"%1\" é %2").arg(path, problem)));
     if (err != ENOENT)
         throw ProtectionError(protectError(
             QStringLiteral("a chave de proteção \"%1\" não pode ser lida ou está danificada").arg(path)));
@@ -134,33 +157,28 @@ QString protectionKeyFilePath() { return dataFolder() + QStringLiteral("/ConfigG
 
 bool isProtectedText(const QString& stored) { return stored.startsWith(marker()); }
 
-QString protectText(const QString& clear)
+QString protectText(const secure::SecretText& clear)
 {
     if (!ensureSodium())
         throw ProtectionError(protectError(QStringLiteral("a biblioteca de criptografia não pôde ser iniciada")));
     Wiped<Key> key;
     loadOrCreateKey(&key.value);
 
-    Wiped<std::vector<unsigned char>> plain;
-    plain.value.reserve(size_t(clear.size()) * 2);
-    for (QChar c : clear) {
-        plain.value.push_back(static_cast<unsigned char>(c.unicode() & 0xFF));
-        plain.value.push_back(static_cast<unsigned char>(c.unicode() >> 8));
-    }
-    std::vector<unsigned char> blob(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.value.size());
+    const secure::GuardedBuffer plain = clear.toUtf16Le();
+    std::vector<unsigned char> blob(crypto_secretbox_NONCEBYTES + crypto_secretbox_MACBYTES + plain.size());
     randombytes_buf(blob.data(), crypto_secretbox_NONCEBYTES);
-    crypto_secretbox_easy(blob.data() + crypto_secretbox_NONCEBYTES, plain.value.data(), plain.value.size(),
-                          blob.data(), key.value.data());
+    crypto_secretbox_easy(blob.data() + crypto_secretbox_NONCEBYTES, plain.data(), plain.size(), blob.data(),
+                          key.value.data());
 
     std::vector<char> b64(sodium_base64_ENCODED_LEN(blob.size(), sodium_base64_VARIANT_ORIGINAL));
     sodium_bin2base64(b64.data(), b64.size(), blob.data(), blob.size(), sodium_base64_VARIANT_ORIGINAL);
     return marker() + QString::fromLatin1(b64.data());
 }
 
-QString unprotectText(const QString& stored)
+secure::SecretText unprotectSecret(const QString& stored)
 {
     if (!isProtectedText(stored))
-        return stored;
+        return secure::SecretText(stored);
     if (!ensureSodium())
         return {};
     const QByteArray b64 = stored.mid(marker().size()).toLatin1();
@@ -181,16 +199,16 @@ QString unprotectText(const QString& stored)
     const size_t clearLen = len - crypto_secretbox_NONCEBYTES - crypto_secretbox_MACBYTES;
     if (clearLen % 2 != 0)
         return {};
-    Wiped<std::vector<unsigned char>> plain;
-    plain.value.resize(clearLen);
-    if (crypto_secretbox_open_easy(plain.value.data(), blob.data() + crypto_secretbox_NONCEBYTES,
+    // Opened straight into guarded memory: the clear text never passes through ordinary memory.
+    secure::GuardedBuffer plain(clearLen);
+    if (crypto_secretbox_open_easy(plain.data(), blob.data() + crypto_secretbox_NONCEBYTES,
                                    len - crypto_secretbox_NONCEBYTES, blob.data(), key.value.data())
         != 0)
         return {};
-    QString out(qsizetype(clearLen / 2), Qt::Uninitialized);
-    for (size_t i = 0; i < clearLen / 2; ++i)
-        out[qsizetype(i)] = QChar(char16_t(plain.value[2 * i] | (plain.value[2 * i + 1] << 8)));
-    return out;
+    plain.setSize(clearLen);
+    return secure::SecretText::fromUtf16Le(plain.data(), plain.size());
 }
+
+QString unprotectText(const QString& stored) { return unprotectSecret(stored).toQString(); }
 
 } // namespace desktop

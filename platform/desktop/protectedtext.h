@@ -7,9 +7,12 @@
 // under a random 32-byte key kept in a key file of its own, outside the settings folder:
 // $XDG_DATA_HOME/TempQZT/ConfigGadGet.key (default ~/.local/share/TempQZT), mode 0600,
 // created by the first protectText on this account. A file copied from another machine or
-// account therefore cannot be opened there.
+// account therefore cannot be opened there. A key file kept as a symbolic link is used where it
+// leads to a regular file of this user, and never replaced or written through otherwise.
 //
 // The secret is never logged, shown or put into an error message.
+
+#include "platform/secure/secrettext.h"
 
 #include <QString>
 
@@ -35,11 +38,14 @@ bool isProtectedText(const QString& stored);
 
 // The protected form of `clear`; creates the key file on first use. Throws ProtectionError
 // when it cannot protect (key file not creatable or damaged): it never falls back to clear.
-QString protectText(const QString& clear);
+QString protectText(const secure::SecretText& clear);
 
-// The clear text of a stored value. A value with the marker that cannot be opened (no key,
-// another key, broken text) gives the empty text; a value without the marker is a clear
-// password from an earlier save and comes back unchanged. Never throws.
+// The clear text of a stored value, in guarded memory (see secure::SecretText). A value with the
+// marker that cannot be opened (no key, another key, broken text) gives the empty text; a value
+// without the marker is a clear password from an earlier save and comes back unchanged. Never
+// throws.
+secure::SecretText unprotectSecret(const QString& stored);
+// The same in ordinary memory, for a field in which the user edits it.
 QString unprotectText(const QString& stored);
 
 } // namespace desktop

@@ -3,12 +3,15 @@
 #include <QSocketNotifier>
 #include <QtGlobal>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdint>
 #include <stdexcept>
 
 #include <fcntl.h>
 #include <signal.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace desktop {
@@ -26,11 +29,22 @@ int gEarlyReadFd = -1;
 std::atomic<int> gEndAtOnce{0};
 // A signal has been received since the handlers went in.
 std::atomic<bool> gSignalled{false};
+// When the first of them came (CLOCK_MONOTONIC, ns; 0: none yet).
+std::atomic<std::int64_t> gSignalledAt{0};
+
+std::int64_t monotonicNs()
+{
+    struct timespec ts {};
+    ::clock_gettime(CLOCK_MONOTONIC, &ts); // async-signal-safe
+    return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
+}
 
 extern "C" void onTerminationSignal(int sig)
 {
     if (gEndAtOnce.load() > 0)
         ::_exit(0);
+    std::int64_t none = 0;
+    gSignalledAt.compare_exchange_strong(none, monotonicNs());
     gSignalled.store(true);
     const int saved = errno;
     const int fd = gWriteFd.load(std::memory_order_relaxed);
@@ -69,6 +83,9 @@ bool openPipeAndInstall(int* readFd)
 
 void TerminationSignals::installEarly()
 {
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, which every writer
+    // tells as it tells a full disk, instead of the signal killing the program.
+    ::signal(SIGXFSZ, SIG_IGN);
     if (gWriteFd.load() >= 0)
         return;
     // Without a pipe the signals keep their default action: the program still ends on them.
@@ -116,6 +133,7 @@ TerminationSignals::~TerminationSignals()
         ::signal(sig, SIG_DFL);
     const int writeFd = gWriteFd.exchange(-1);
     gSignalled.store(false);
+    gSignalledAt.store(0);
     delete notifier_;
     ::close(writeFd);
     ::close(readFd_);
@@ -130,6 +148,15 @@ void TerminationSignals::reinstall()
         if (::sigaction(sig, nullptr, &current) == 0 && current.sa_handler != onTerminationSignal)
             installOne(sig);
     }
+}
+
+int TerminationSignals::msLeftOf(int ms)
+{
+    const std::int64_t at = gSignalledAt.load();
+    if (at == 0)
+        return ms;
+    const std::int64_t left = std::int64_t(ms) - (monotonicNs() - at) / 1000000;
+    return int(std::clamp<std::int64_t>(left, 0, ms));
 }
 
 TerminationSignals::EndAtOnce::EndAtOnce()

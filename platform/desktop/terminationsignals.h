@@ -38,7 +38,8 @@ public:
     using Handler = std::function<void(int signal)>;
 
     // Installs the handlers now, before any application object: signals from here on wait in
-    // the pipe for the object. Does nothing once handlers are in.
+    // the pipe for the object. Does nothing once handlers are in. Also ignores SIGXFSZ, so a
+    // write past a file-size limit fails (EFBIG) and is told like a full disk, never a kill.
     static void installEarly();
 
     // Installs the handlers (or takes over those of installEarly). `onSignal` runs in the
@@ -51,6 +52,11 @@ public:
     // The first signal received: one that came before the object, or the first that reached
     // the event loop; 0 while none has.
     int received() const { return received_; }
+
+    // What is left of `ms` counted from the first signal received: `ms` itself while none has
+    // come. A program that ends on a signal bounds the waits of its end with it, so the whole
+    // end takes that long from the signal, however late in a wait the signal came.
+    static int msLeftOf(int ms);
 
     // Puts the handlers back when an object lives (anything else may have replaced them);
     // nothing otherwise. Safe from any thread.

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 #include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
@@ -15,6 +16,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -348,3 +354,63 @@ TEST(EmbeddedEngine, ProgramsStartedTogetherOnAFreshHomeAllOpenIt)
 }
 
 } // namespace
+
+namespace {
+
+void writeBytes(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+// The engine configuration borrows the character-set module as a file of its own (a hard link
+// where the system allows, else a copy). An engine whose module changes (an upgrade) gets a
+// folder with the new module, and the folder of the old one goes once no program runs from it;
+// one that a program still runs from stays.
+TEST(EmbeddedEngine, AnUpgradedModuleGetsAFolderOfItsOwnAndTheOldOneGoesOnceUnused)
+{
+    QTemporaryDir tmp;
+    const QString engine = tmp.path() + "/engine", base = tmp.path() + "/base";
+    ASSERT_TRUE(QDir().mkpath(engine + "/plugins") && QDir().mkpath(engine + "/intl") && QDir().mkpath(base));
+    writeBytes(engine + "/firebird.msg", "msg");
+    writeBytes(engine + "/plugins.conf", "conf");
+    writeBytes(engine + "/intl/fbintl.conf", "intl conf");
+    writeBytes(engine + "/intl/libfbintl.so", "module 1");
+
+    const QString first = db::engineRootIn(base, engine);
+    ASSERT_FALSE(first.isEmpty());
+    EXPECT_EQ(bytesOf(first + "/intl/libfbintl.so"), "module 1");
+    EXPECT_EQ(db::engineRootIn(base, engine), first) << "the same engine, the same folder";
+
+    // Another program runs from the first folder: it holds the folder's mark as every program does.
+    const int other = ::open(QFile::encodeName(first + "/.complete").constData(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(other, 0);
+    ASSERT_EQ(::flock(other, LOCK_SH), 0);
+
+    // The package manager puts a new file in the old one's place.
+    QThread::msleep(20);
+    writeBytes(engine + "/intl/libfbintl.so.new", "module 2, larger");
+    ASSERT_EQ(std::rename(QFile::encodeName(engine + "/intl/libfbintl.so.new").constData(),
+                          QFile::encodeName(engine + "/intl/libfbintl.so").constData()),
+              0);
+    const QString second = db::engineRootIn(base, engine);
+    ASSERT_FALSE(second.isEmpty());
+    EXPECT_NE(second, first);
+    EXPECT_EQ(bytesOf(second + "/intl/libfbintl.so"), "module 2, larger");
+    EXPECT_TRUE(QFileInfo::exists(first)) << "a folder in use was removed";
+    // That program ends: the next start clears the first folder away.
+    ::close(other);
+    EXPECT_EQ(db::engineRootIn(base, engine), second);
+    EXPECT_FALSE(QFileInfo::exists(first)) << "the old module stayed in the user's folder";
+    EXPECT_EQ(QDir(base).entryList({"engine-*"}, QDir::Dirs), QStringList{QFileInfo(second).fileName()});
+    EXPECT_EQ(bytesOf(engine + "/intl/libfbintl.so"), "module 2, larger") << "the engine's own file was touched";
+}

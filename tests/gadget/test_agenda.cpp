@@ -211,7 +211,7 @@ TEST(AgendaAtualizacoes, EachStartHasExactlyOneEndWhateverTheOrderOfTheCalls)
             }
             case 'C': atualizador.Cancelar(); break;
             case 'E':
-                agenda.Encerra();
+                agenda.Encerra(TAtualizador::EsperaNoFim);
                 encerrada = true;
                 break;
             case 'F': ASSERT_TRUE(soltaEEspera()); break;

@@ -28,9 +28,9 @@ protected:
     static void resetGlobals()
     {
         using namespace UVariaveis;
-        for (QString* s : {&DiretorioGadgets, &Usuario, &Senha, &CaminhoBanco, &LocRem, &Comp, &Servidor, &Protocolo,
-                           &ModoPainel})
+        for (QString* s : {&DiretorioGadgets, &Usuario, &CaminhoBanco, &LocRem, &Comp, &Servidor, &Protocolo, &ModoPainel})
             s->clear();
+        Senha = {};
         Capturar = false;
         SenhaIlegivel = false;
     }

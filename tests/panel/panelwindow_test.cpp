@@ -305,7 +305,7 @@ TEST_F(PanelWindowTest, TellsWhenTheStoredPasswordCanNoLongerBeOpened)
     {
         TFrmZembra opens;
         EXPECT_TRUE(texts().isEmpty()) << texts().join("|").toStdString();
-        EXPECT_EQ(UVariaveis::Senha, "secreta");
+        EXPECT_EQ(UVariaveis::Senha.toQString(), "secreta");
     }
     ASSERT_TRUE(QFile::remove(desktop::protectionKeyFilePath()));
     TFrmZembra lost;

@@ -82,7 +82,7 @@ TEST_F(StoreTest, ModoPainelTypedByHandSurvivesSaves)
                  "Usuario=SYSDBA\r\nSenha=clear\r\nModoPainel= abc \r\n");
     CarregaConfig();
     EXPECT_EQ(ModoPainel, "abc");
-    EXPECT_EQ(Senha, "clear");
+    EXPECT_EQ(Senha.toQString(), "clear");
     SalvaIni();
     CarregaConfig();
     SalvaIni();
@@ -92,7 +92,7 @@ TEST_F(StoreTest, ModoPainelTypedByHandSurvivesSaves)
     EXPECT_EQ(ini.readString("GadGetVendHora", "PosX"), "10");
     // The clear password of the earlier save is protected now.
     EXPECT_TRUE(desktop::isProtectedText(ini.readString("Configuracoes", "Senha")));
-    EXPECT_EQ(Senha, "clear");
+    EXPECT_EQ(Senha.toQString(), "clear");
 }
 
 TEST_F(StoreTest, CarregaConfigReadsBareNamesAndLeavesCompAndMissingFileAlone)
@@ -111,7 +111,7 @@ TEST_F(StoreTest, CarregaConfigReadsBareNamesAndLeavesCompAndMissingFileAlone)
     EXPECT_EQ(Protocolo, "0");
     EXPECT_EQ(CaminhoBanco, "/d/x.fdb");
     EXPECT_EQ(Usuario, "ana");
-    EXPECT_EQ(Senha, "");
+    EXPECT_EQ(Senha.toQString(), "");
     EXPECT_EQ(DiretorioGadgets, "/opt/g/");
     EXPECT_EQ(Comp, "keep");
 }

@@ -505,3 +505,116 @@ TEST(IniConcurrency, ProcessesWritingDifferentSectionsLoseNothing)
     EXPECT_EQ(found, kWriters * kSteps);
     EXPECT_EQ(xdg.readIni().count('\n'), 1 + 1 + kWriters * (1 + 1 + kSteps)) << "no line lost or doubled";
 }
+
+namespace {
+
+QByteArray fileBytes(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+bool isLink(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISLNK(st.st_mode);
+}
+
+} // namespace
+
+// Settings kept in a dotfiles folder and linked into place (GNU Stow, chezmoi's symlink mode):
+// a save writes the file the link leads to, beside it, and the link stays; a chain of links and
+// a relative one the same.
+TEST(IniWrite, ALinkToTheUsersOwnFileIsWrittenThroughAndStays)
+{
+    zbtest::TempXdg xdg;
+    const QString folder = xdg.configHome() + "/TempQZT";
+    const QString dotfiles = xdg.root() + "/dotfiles";
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(dotfiles + "/gadgets"));
+    const QString real = dotfiles + "/gadgets/ConfigGadGet.Ini";
+    struct Case {
+        const char* what;
+        QString linkTarget; // what the settings file's link holds
+    } cases[] = {
+        {"absolute link", real},
+        {"relative link", "../../dotfiles/gadgets/ConfigGadGet.Ini"},
+        {"link to a link", dotfiles + "/meio.Ini"},
+    };
+    ASSERT_TRUE(QFile::link(real, dotfiles + "/meio.Ini"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(xdg.iniPath());
+        {
+            QFile f(real);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write("; meu arquivo\r\n[A]\r\nx=1\r\n");
+        }
+        ASSERT_EQ(::symlink(QFile::encodeName(c.linkTarget).constData(), QFile::encodeName(xdg.iniPath()).constData()), 0);
+        IniFile ini(xdg.iniPath());
+        ini.writeStrings("A", {{"x", "2"}, {"y", "3"}});
+        ini.writeString("B", "z", "4");
+        EXPECT_TRUE(isLink(xdg.iniPath())) << "the link was replaced";
+        EXPECT_EQ(fileBytes(real), "; meu arquivo\r\n[A]\r\nx=2\r\ny=3\r\n[B]\r\nz=4\r\n");
+        EXPECT_EQ(ini.readString("B", "z"), "4");
+        EXPECT_EQ(QFile::permissions(real), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        // The lock and the temporary file were beside the real file; nothing but the link here.
+        EXPECT_EQ(folderEntries(folder), QStringList({"ConfigGadGet.Ini"}));
+        EXPECT_EQ(folderEntries(dotfiles + "/gadgets"), QStringList({"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
+    }
+}
+
+// A link that leads to nothing, to what is not a regular file or to another user's file is
+// never written through: the save fails with a message naming the link, the link and what it
+// leads to stay as they were, and nothing is created anywhere.
+TEST(IniWrite, ALinkToAnythingButTheUsersOwnRegularFileIsRefused)
+{
+    zbtest::TempXdg xdg;
+    const QString folder = xdg.configHome() + "/TempQZT";
+    const QString elsewhere = xdg.root() + "/outro";
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(elsewhere + "/fifo").constData(), 0600), 0);
+    // Another user's file: one of root's when the test is not root, else one given to nobody.
+    QString alheio = QStringLiteral("/etc/passwd");
+    if (::getuid() == 0) {
+        alheio = elsewhere + "/alheio.Ini";
+        QFile f(alheio);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("[A]\r\nx=1\r\n");
+        f.close();
+        ASSERT_EQ(::chown(QFile::encodeName(alheio).constData(), 65534, 65534), 0);
+        ::chmod(QFile::encodeName(alheio).constData(), 0666);
+    }
+    struct Case {
+        const char* what;
+        QString target;
+        QString reason;
+    } cases[] = {
+        {"dangling link", elsewhere + "/nada.Ini", "não existe"},
+        {"link to a folder", elsewhere, "não é um arquivo comum"},
+        {"link to a FIFO", elsewhere + "/fifo", "não é um arquivo comum"},
+        {"link to another user's file", alheio, "outro usuário"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(xdg.iniPath());
+        ASSERT_TRUE(QFile::link(c.target, xdg.iniPath()));
+        // Only regular files are read here: opening the FIFO would wait for a writer.
+        const auto contents = [&] { return QFileInfo(c.target).isFile() ? fileBytes(c.target) : QByteArray(); };
+        const QByteArray before = contents();
+        const QStringList beforeThere = folderEntries(elsewhere);
+        IniFile ini(xdg.iniPath());
+        try {
+            ini.writeString("A", "x", "2");
+            FAIL() << "written through";
+        } catch (const IniError& e) {
+            const QString msg = QString::fromUtf8(e.what());
+            EXPECT_TRUE(msg.contains(xdg.iniPath()) && msg.contains("link simbólico") && msg.contains(c.reason))
+                << e.what();
+        }
+        EXPECT_TRUE(isLink(xdg.iniPath()));
+        EXPECT_EQ(contents(), before);
+        EXPECT_EQ(folderEntries(elsewhere), beforeThere);
+        EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                  QStringList({"ConfigGadGet.Ini"}));
+    }
+}

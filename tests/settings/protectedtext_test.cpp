@@ -1,6 +1,7 @@
 #include "platform/desktop/protectedtext.h"
 #include "tests/support/testenv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -132,4 +133,62 @@ TEST(ProtectedText, AKeyThatIsNoRegularFileIsNeverWaitedOn)
     const auto [clear, refused] = attempt.get();
     EXPECT_EQ(clear, "");
     EXPECT_TRUE(refused);
+}
+
+// A key file kept as a link to a key of the user's own is used, and stays a link; a link to
+// nothing, to what is not a regular file or to another user's file is neither followed nor
+// replaced by a key of its own: protecting fails with a message, opening gives the empty text.
+TEST(ProtectedText, AKeyFileKeptAsALink)
+{
+    zbtest::TempXdg xdg;
+    const QString keyPath = desktop::protectionKeyFilePath();
+    const QString dotfiles = xdg.root() + "/dotfiles";
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(keyPath).absolutePath()) && QDir().mkpath(dotfiles));
+    const QByteArray key(32, '\x5a');
+    {
+        QFile f(dotfiles + "/ConfigGadGet.key");
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(key);
+    }
+    ASSERT_TRUE(QFile::link(dotfiles + "/ConfigGadGet.key", keyPath));
+    const QString stored = protectText("segredo");
+    EXPECT_EQ(unprotectText(stored), "segredo");
+    EXPECT_TRUE(QFileInfo(keyPath).isSymLink());
+    QFile real(dotfiles + "/ConfigGadGet.key");
+    ASSERT_TRUE(real.open(QIODevice::ReadOnly));
+    EXPECT_EQ(real.readAll(), key) << "the linked key was used as it is";
+    real.close();
+
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dotfiles + "/fifo").constData(), 0600), 0);
+    QString alheia = QStringLiteral("/etc/passwd");
+    if (::getuid() == 0) {
+        alheia = dotfiles + "/alheia.key";
+        ASSERT_TRUE(QFile::copy(dotfiles + "/ConfigGadGet.key", alheia));
+        ASSERT_EQ(::chown(QFile::encodeName(alheia).constData(), 65534, 65534), 0);
+    }
+    struct Case {
+        const char* what;
+        QString target;
+        QString reason;
+    } cases[] = {
+        {"dangling link", dotfiles + "/nada.key", "não existe"},
+        {"link to a FIFO", dotfiles + "/fifo", "não é um arquivo comum"},
+        {"link to another user's file", alheia, "outro usuário"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(keyPath);
+        ASSERT_TRUE(QFile::link(c.target, keyPath));
+        const QStringList before = QDir(dotfiles).entryList(QDir::Files | QDir::System | QDir::Hidden);
+        try {
+            protectText("segredo");
+            FAIL() << "protected with it";
+        } catch (const desktop::ProtectionError& e) {
+            const QString msg = QString::fromUtf8(e.what());
+            EXPECT_TRUE(msg.contains("link simbólico") && msg.contains(c.reason)) << e.what();
+        }
+        EXPECT_EQ(unprotectText(stored), "");
+        EXPECT_TRUE(QFileInfo(keyPath).isSymLink());
+        EXPECT_EQ(QDir(dotfiles).entryList(QDir::Files | QDir::System | QDir::Hidden), before);
+    }
 }

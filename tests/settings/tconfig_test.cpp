@@ -45,7 +45,7 @@ TEST(TConfig, ReadsThePanelsPaddedKeysBare)
     EXPECT_EQ(cfg.Protocolo(), "0");
     EXPECT_EQ(cfg.CaminhoBanco(), "/dados/erp.fdb");
     EXPECT_EQ(cfg.Usuario(), "SYSDBA");
-    EXPECT_EQ(cfg.Senha(), "masterkey");
+    EXPECT_EQ(cfg.Senha().toQString(), "masterkey");
     EXPECT_EQ(cfg.SempreVisivel(), "1");
     EXPECT_EQ(cfg.Transparencia(), "80");
 
@@ -63,7 +63,7 @@ TEST(TConfig, ClearPasswordIsProtectedAtThePanelsNextSave)
     xdg.writeIni(panelSection(pw));
     TConfig before;
     before.CarregarIni();
-    EXPECT_EQ(before.Senha(), pw);
+    EXPECT_EQ(before.Senha().toQString(), pw);
 
     // The panel's save goes through the same INI class and protection routine.
     desktop::IniFile(xdg.iniPath()).writeString(SECAO_CONFIG_ARQINI, "Senha           ", desktop::protectText(pw));
@@ -72,7 +72,7 @@ TEST(TConfig, ClearPasswordIsProtectedAtThePanelsNextSave)
     EXPECT_FALSE(file.contains("ss=w")) << "no clear password left in the file";
     TConfig after;
     after.CarregarIni();
-    EXPECT_EQ(after.Senha(), pw);
+    EXPECT_EQ(after.Senha().toQString(), pw);
 
     // Protected under another key (a file copied from elsewhere): the empty password.
     QFile key(desktop::protectionKeyFilePath());
@@ -81,7 +81,7 @@ TEST(TConfig, ClearPasswordIsProtectedAtThePanelsNextSave)
     key.close();
     TConfig copied;
     copied.CarregarIni();
-    EXPECT_EQ(copied.Senha(), "");
+    EXPECT_EQ(copied.Senha().toQString(), "");
     EXPECT_EQ(copied.Usuario(), "SYSDBA");
 }
 

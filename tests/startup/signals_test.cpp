@@ -21,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -336,4 +337,31 @@ TEST(Signals, EveryGadgetEndsCleanlyOnASignalWhileItsStartWaits)
         EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
                   (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
     }
+}
+
+// A refresh that waits on a server gone silent in the middle of the session takes no cancel
+// (the cancel itself goes unanswered): the end waits for it no longer than its limit, counted
+// from the signal, and the program ends as a signal ends it, a normal exit with 0. The time is
+// printed (the test allows more on a busy machine).
+TEST(Signals, AGadgetEndsCleanlyOnASignalWhileARefreshWaitsOnAFrozenServer)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    zbtest::TcpForwarder net;
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+    ASSERT_TRUE(quillet);
+    // Refreshed every minute: the second refresh meets the frozen server.
+    xdg.writeIni(zbtest::configuracoesFor(net.server() + ":" + zbtest::databasePath()) + "[" +
+                 quillet->section.toUtf8() + "]\r\nAtualizaDados=1\r\n");
+    auto p = start("Quillet");
+    const qint64 pid = p->processId();
+    Servidor servidor;
+    ASSERT_TRUE(waitFor([&] { return servidor.leuEParou(pid); }));
+    waitFor([&] { return handlesTermination(pid); }, 3000);
+    net.freezeAtNextRequest();
+    ASSERT_TRUE(waitFor([&] { return net.frozen(); }, 90000)) << "no refresh came";
+    QElapsedTimer clock;
+    clock.start();
+    expectCleanEnd(*p, SIGTERM, "Quillet", zbtest::programEndMs(3000));
+    std::printf("ended %lld ms after the signal\n", static_cast<long long>(clock.elapsed()));
 }

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,6 +23,7 @@
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -303,12 +305,16 @@ namespace {
 
 // Starts `program` so that no file it writes may grow past `bytes`, as on a full disk: a write
 // beyond fails (EFBIG; the signal the kernel would send with it is ignored).
-std::unique_ptr<QProcess> startOnAFullDisk(const QString& program, const QStringList& args, qint64 bytes)
+// With `ignoreSignal` false the program is left to deal with the signal itself, as under a
+// file-size limit (ulimit -f, prlimit --fsize) it must.
+std::unique_ptr<QProcess> startOnAFullDisk(const QString& program, const QStringList& args, qint64 bytes,
+                                           bool ignoreSignal = true)
 {
     auto p = std::make_unique<QProcess>();
     p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
-    p->setChildProcessModifier([bytes] {
-        ::signal(SIGXFSZ, SIG_IGN);
+    p->setChildProcessModifier([bytes, ignoreSignal] {
+        // Its default action otherwise, whatever this process has made of it.
+        ::signal(SIGXFSZ, ignoreSignal ? SIG_IGN : SIG_DFL);
         const struct rlimit limite {rlim_t(bytes), rlim_t(bytes)};
         ::setrlimit(RLIMIT_FSIZE, &limite);
     });
@@ -381,4 +387,59 @@ TEST(Startup, EveryGadgetStartsOnAFullDisk)
     EXPECT_EQ(xdg.readIni(), ini);
     EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
               (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
+}
+
+// Under a file-size limit far below the engine's character-set module (985 kB) every gadget
+// starts at its first start on a fresh home, shows its figures (its session entry written) and
+// ends as usual on SIGTERM: the module is borrowed without a byte written where the system
+// allows a hard link, and where it must be copied (here a home on another file system) the
+// failing copy is an error the start gets past, never SIGXFSZ's kill.
+TEST(Startup, EveryGadgetStartsUnderAFileSizeLimit)
+{
+    ZB_REQUIRE_DATABASE();
+    struct stat engine {}, shm {};
+    const bool outroSistema = ::stat("/usr/lib", &engine) == 0 && ::stat("/dev/shm", &shm) == 0 &&
+                              engine.st_dev != shm.st_dev && ::access("/dev/shm", W_OK) == 0;
+    // The engine configuration this test process may have set up is not the programs' to inherit:
+    // each makes its own at its first start, as in a user's session.
+    const QByteArray firebird = qgetenv("FIREBIRD"), firebirdLock = qgetenv("FIREBIRD_LOCK");
+    qunsetenv("FIREBIRD");
+    qunsetenv("FIREBIRD_LOCK");
+    const auto restore = qScopeGuard([&] {
+        if (!firebird.isNull())
+            qputenv("FIREBIRD", firebird);
+        if (!firebirdLock.isNull())
+            qputenv("FIREBIRD_LOCK", firebirdLock);
+    });
+    for (const bool copia : {false, true}) {
+        SCOPED_TRACE(copia ? "the module copied" : "the home beside the engine");
+        if (copia && !outroSistema)
+            continue;
+        zbtest::TempXdg xdg;
+        std::unique_ptr<QTemporaryDir> dados;
+        if (copia) {
+            dados = std::make_unique<QTemporaryDir>("/dev/shm/zbdados-XXXXXX");
+            ASSERT_TRUE(dados->isValid());
+            qputenv("XDG_DATA_HOME", QFile::encodeName(dados->path()));
+        }
+        const QByteArray ini = zbtest::configuracoesFor(zbtest::databaseName());
+        xdg.writeIni(ini);
+        const QList<GadgetIdentity>& gadgets = gadgetIdentities();
+        std::vector<std::unique_ptr<QProcess>> programas;
+        for (const GadgetIdentity& g : gadgets)
+            programas.push_back(startOnAFullDisk(realProgram(g.program), {}, 32768, false));
+        for (int i = 0; i < gadgets.size(); ++i) {
+            SCOPED_TRACE(gadgets[i].program.toStdString());
+            QProcess& p = *programas[size_t(i)];
+            EXPECT_TRUE(appears(desktop::autostartEntryPath(gadgets[i].displayName)));
+            ASSERT_EQ(p.state(), QProcess::Running) << "died of signal " << p.exitCode();
+            ::kill(pid_t(p.processId()), SIGTERM);
+            const Outcome r = finish(p);
+            EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        }
+        EXPECT_TRUE(sectionLines(xdg.readIni(), gadgets.first().section).contains("IniWindows=1"));
+        // No half-made engine folder is left behind.
+        const QString base = qEnvironmentVariable("XDG_DATA_HOME") + "/TempQZT/firebird";
+        EXPECT_TRUE(QDir(base).entryList({".new-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
+    }
 }

@@ -63,6 +63,8 @@ bool writeAll(int fd, const char* data, ssize_t size)
 struct TcpForwarder::State {
     int listenFd = -1;
     bool silent = false;
+    bool freezeArmed = false;
+    std::atomic<bool> frozen{false};
     int delayMs = 0;
     std::atomic<int> accepted{0};
     struct Pair {
@@ -162,6 +164,13 @@ void TcpForwarder::restore()
     });
 }
 
+void TcpForwarder::freezeAtNextRequest()
+{
+    command([this] { state_->freezeArmed = true; });
+}
+
+bool TcpForwarder::frozen() const { return state_->frozen.load(); }
+
 void TcpForwarder::run()
 {
     State& s = *state_;
@@ -217,6 +226,23 @@ void TcpForwarder::run()
                 }
             }
             continue;
+        }
+        if (s.freezeArmed) {
+            bool request = false;
+            for (size_t i = 0; i < s.pairs.size(); ++i)
+                request = request || fds[firstPair + 2 * i].revents;
+            if (request) {
+                // The client's side of each connection stays open and is read from and never
+                // answered; the server's side goes.
+                for (const State::Pair& p : s.pairs) {
+                    s.silentFds.push_back(p.client);
+                    ::close(p.upstream);
+                }
+                s.pairs.clear();
+                s.freezeArmed = false;
+                s.frozen = true;
+                continue;
+            }
         }
         std::vector<State::Pair> keep;
         for (size_t i = 0; i < s.pairs.size(); ++i) {

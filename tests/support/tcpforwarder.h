@@ -9,6 +9,7 @@
 //   net.restore();    // listening again on the same port, forwarding
 //   net.setSilent(true);   // new connections are accepted and never answered
 //   net.setDelay(100);     // every piece of traffic held 100 ms: a slow network
+//   net.freezeAtNextRequest(); // the open connections go silent at the client's next request
 //
 // Its own thread moves the bytes; the calls above return once the change is in effect.
 
@@ -43,6 +44,11 @@ public:
     // Cuts every connection and stops listening: a connect is refused until restore().
     void drop();
     void restore();
+    // The next piece of traffic a client sends on a connection open now is swallowed, and from
+    // then on every open connection is held open and never answered: a server that froze
+    // in the middle of a session. frozen() tells once it has happened.
+    void freezeAtNextRequest();
+    bool frozen() const;
     // How many connections were accepted so far.
     int accepted() const;
 

@@ -1,0 +1,186 @@
+// The database password in a crash's core. A gadget connects with a login of its own whose
+// password is found nowhere else (neither in its environment nor in clear in its settings), is
+// aborted once it has read from the server, and its core is searched for the password as
+// UTF-8 and as UTF-16. The core is the kernel's own when cores go to files; where they go to a
+// program (systemd-coredump, apport) it is taken from the live process by gdb's gcore, which
+// leaves out the same memory (pages marked MADV_DONTDUMP) as the kernel does. A password
+// that an earlier save left in clear in the file is tried too; what its reading leaves behind
+// in freed memory is printed, not failed on.
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/desktop/protectedtext.h"
+
+#include "tests/support/testenv.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUuid>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstring>
+
+#include <signal.h>
+#include <sys/resource.h>
+
+namespace {
+
+template <typename F> bool waitFor(F ready, int ms = 60000)
+{
+    for (int waited = 0; waited < ms; waited += 50) {
+        if (ready())
+            return true;
+        QTest::qWait(50);
+    }
+    return ready();
+}
+
+QByteArray utf16le(const QString& s)
+{
+    QByteArray out;
+    for (QChar c : s) {
+        out.append(char(c.unicode() & 0xFF));
+        out.append(char(c.unicode() >> 8));
+    }
+    return out;
+}
+
+// Where in the core `needle` lies: every offset of it.
+QList<qint64> offsetsIn(const QString& file, const QByteArray& needle)
+{
+    QList<qint64> out;
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    const uchar* data = f.map(0, f.size());
+    if (!data)
+        return out;
+    const char* begin = reinterpret_cast<const char*>(data);
+    const char* end = begin + f.size();
+    for (const char* at = begin; at < end;) {
+        const void* hit = ::memmem(at, size_t(end - at), needle.constData(), size_t(needle.size()));
+        if (!hit)
+            break;
+        out << qint64(static_cast<const char*>(hit) - begin);
+        at = static_cast<const char*>(hit) + 1;
+    }
+    return out;
+}
+
+QString corePattern()
+{
+    QFile f("/proc/sys/kernel/core_pattern");
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
+}
+
+} // namespace
+
+TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
+{
+    ZB_REQUIRE_DATABASE();
+    // A password of this test alone, so that any copy in the core is the gadget's.
+    const QString login = "ZC" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    const QString password = "Zq" + QUuid::createUuid().toString(QUuid::Id128).left(18);
+    const QString banco = zbtest::freshDatabase(
+        "core", QStringLiteral("CREATE USER %1 PASSWORD '%2';\n"
+                               "SET TERM ^ ;\n"
+                               "EXECUTE BLOCK AS DECLARE n VARCHAR(63); BEGIN\n"
+                               "  FOR SELECT TRIM(RDB$RELATION_NAME) FROM RDB$RELATIONS WHERE RDB$SYSTEM_FLAG = 0 INTO :n DO\n"
+                               "    EXECUTE STATEMENT 'GRANT SELECT ON ' || n || ' TO USER %1';\n"
+                               "  FOR SELECT TRIM(RDB$PROCEDURE_NAME) FROM RDB$PROCEDURES INTO :n DO\n"
+                               "    EXECUTE STATEMENT 'GRANT EXECUTE ON PROCEDURE ' || n || ' TO USER %1';\n"
+                               "END^\n"
+                               "SET TERM ; ^\n")
+                    .arg(login, password));
+
+    const QString pattern = corePattern();
+    const bool kernelCore = !pattern.isEmpty() && !pattern.startsWith('|') && !pattern.startsWith('/');
+    const QString gdb = QStandardPaths::findExecutable("gdb");
+    if (!kernelCore && gdb.isEmpty())
+        GTEST_SKIP() << "cores go to \"" << pattern.toStdString() << "\" and there is no gdb to take one";
+
+    // As the panel saves it (protected), and as an earlier save left it (in clear).
+    for (const bool protegida : {true, false}) {
+        SCOPED_TRACE(protegida ? "protected password" : "password stored in clear");
+        zbtest::TempXdg xdg;
+        xdg.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
+                                    "CaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
+                         .arg(banco, login, protegida ? desktop::protectText(password) : password)
+                         .toUtf8());
+        QTemporaryDir cwd;
+        QProcess gadget;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        for (const char* name : {"ISC_PASSWORD", "ZB_TEST_PASSWORD"})
+            env.remove(name);
+        gadget.setProcessEnvironment(env);
+        gadget.setWorkingDirectory(cwd.path());
+        gadget.setChildProcessModifier([] {
+            const struct rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
+            ::setrlimit(RLIMIT_CORE, &unlimited);
+        });
+        gadget.start(zbtest::binDir() + "/Quillet", {});
+        ASSERT_TRUE(gadget.waitForStarted());
+        const qint64 pid = gadget.processId();
+
+        // Connected, and its first refresh has read from the server.
+        db::Database base;
+        base.setDatabaseName(banco);
+        base.setLogin(zbtest::user(), zbtest::password());
+        base.open();
+        db::Transaction tr(&base);
+        db::Query leu(&base);
+        leu.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
+                  << "WHERE A.MON$REMOTE_PID = :PID AND R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS > 0";
+        const bool conectou = waitFor([&] {
+            tr.start();
+            leu.paramByName("PID").setAsInteger(int(pid));
+            leu.open();
+            const bool n = leu.fieldByName("N").asInteger() > 0;
+            leu.close();
+            tr.commit();
+            return n;
+        });
+        ASSERT_TRUE(conectou) << gadget.readAllStandardError().toStdString();
+
+        QString core;
+        if (kernelCore) {
+            ::kill(pid_t(pid), SIGABRT);
+            ASSERT_TRUE(gadget.waitForFinished(60000));
+            EXPECT_EQ(gadget.exitStatus(), QProcess::CrashExit);
+            const QStringList cores = QDir(cwd.path()).entryList({"core*"}, QDir::Files);
+            ASSERT_EQ(cores.size(), 1) << "no core written under \"" << pattern.toStdString() << "\"";
+            core = cwd.filePath(cores.first());
+        } else {
+            core = cwd.filePath("gcore");
+            QProcess g;
+            g.start(gdb, {"--batch", "-nx", "-p", QString::number(pid), "-ex", "gcore " + core});
+            ASSERT_TRUE(g.waitForFinished(120000));
+            gadget.kill();
+            gadget.waitForFinished(10000);
+            if (!QFile::exists(core))
+                GTEST_SKIP() << "gdb could not take the core: " << g.readAllStandardError().toStdString();
+        }
+        ASSERT_GT(QFile(core).size(), 1 << 20) << "hardly a core";
+        // The login itself is there, so the search reads the right core.
+        EXPECT_FALSE(offsetsIn(core, login.toUtf8()).isEmpty());
+        for (const auto& [what, bytes] : {std::pair{"UTF-8", password.toUtf8()}, std::pair{"UTF-16", utf16le(password)}}) {
+            const QList<qint64> at = offsetsIn(core, bytes);
+            QStringList where;
+            for (qint64 o : at)
+                where << QString::number(o, 16);
+            // What a reader of a clear password still leaves in freed memory is printed; the
+            // protected form, the one the panel saves, must leave nothing.
+            if (protegida)
+                EXPECT_TRUE(at.isEmpty()) << what << " password at core offsets " << where.join(' ').toStdString();
+            else
+                std::printf("stored in clear: %s password %lld times in the core (offsets %s)\n", what,
+                            static_cast<long long>(at.size()), qPrintable(where.join(' ')));
+        }
+    }
+}
