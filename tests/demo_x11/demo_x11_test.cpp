@@ -2,15 +2,19 @@
 // tool makes the demo database and the settings in an empty home, reading the screen's size,
 // and then all thirteen programs, started together as the panel starts them, stand side by
 // side: every gadget's panels (what takes the pointer) wholly on the screen and none over
-// another gadget's. The sales-target gadget starts with a target.
+// another gadget's. The sales-target gadget starts with a target. A gadget whose stored place
+// no screen shows (a monitor since unplugged) starts at the screen's top right instead.
 
 #include "framework/config/gadgetidentities.h"
+#include "platform/desktop/inifile.h"
+#include "platform/desktop/settingsfile.h"
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/xserver.h"
 
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QGuiApplication>
+#include <QImageReader>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -50,12 +54,9 @@ QString sectionValue(const QByteArray& ini, const QString& section, const QStrin
     return {};
 }
 
-TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
+// The demo tool's first run in the current (private) home.
+void runDemoTool()
 {
-    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
-    zbtest::TempXdg xdg;
     QProcess demo;
     demo.setProcessChannelMode(QProcess::MergedChannels);
     demo.start(zbtest::binDir() + "/zembra-demo", {"--sem-painel"});
@@ -63,6 +64,23 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
     ASSERT_TRUE(demo.waitForFinished(600000)) << demo.readAll().toStdString();
     const QByteArray said = demo.readAll();
     ASSERT_EQ(demo.exitCode(), 0) << said.toStdString();
+}
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("FIREBIRD");
+    env.remove("FIREBIRD_LOCK");
+    return env;
+}
+
+TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+    zbtest::TempXdg xdg;
+    ASSERT_NO_FATAL_FAILURE(runDemoTool());
     const QByteArray ini = xdg.readIni();
     // The target is a sum of money in proportion to the demo's sales, never "0,00".
     const auto ortavi = std::find_if(gadgetIdentities().begin(), gadgetIdentities().end(),
@@ -73,9 +91,7 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
         << "Meta=" << meta.toStdString() << "\n" << ini.toStdString();
 
     Desktop behind(qRgb(0x12, 0x9A, 0x3C));
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.remove("FIREBIRD");
-    env.remove("FIREBIRD_LOCK");
+    const QProcessEnvironment env = programEnvironment();
     std::vector<Started> started;
     for (const GadgetIdentity& id : gadgetIdentities()) {
         started.push_back({&id, std::make_unique<QProcess>()});
@@ -138,6 +154,57 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
             s.process->kill();
             s.process->waitForFinished(5000);
         }
+    }
+}
+
+TEST(DemoOnTheScreen, AGadgetStoredWhereNoScreenShowsItStartsAtTheTopRightAndTheFileKeepsItsPlace)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    zbtest::TempXdg xdg;
+    ASSERT_NO_FATAL_FAILURE(runDemoTool());
+    const GadgetIdentity& id = gadgetIdentities().at(0);
+    // Where its panels begin in the gadget, as its preview tells the demo tool.
+    const int left = QImageReader(zbtest::binDir() + "/previews/" + id.program + ".png").text("Lugar").section(u',', 0, 0).toInt();
+    const struct {
+        const char* what;
+        QPoint stored;
+        bool stays;
+    } cases[] = {
+        {"beyond the screen's right edge", QPoint(screen.right() + 600, 100), false},
+        {"below the screen", QPoint(300, screen.bottom() + 400), false},
+        {"partly beyond the right edge", QPoint(screen.right() - 100 - left, 100), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop::IniFile ini(desktop::settingsFilePath());
+        ini.writeString(id.section, "PosX", QString::number(c.stored.x()));
+        ini.writeString(id.section, "PosY", QString::number(c.stored.y()));
+        Started s{&id, std::make_unique<QProcess>()};
+        s.process->setProcessEnvironment(programEnvironment());
+        s.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        s.process->setStandardOutputFile(QProcess::nullDevice());
+        s.process->start(zbtest::binDir() + "/" + id.program, {});
+        ASSERT_TRUE(s.process->waitForStarted(10000));
+        QRegion panels;
+        EXPECT_TRUE(waitUntil([&] { return !(panels = panelsOf(s)).isEmpty(); }, 60000)) << "no panel shown";
+        const QRect box = panels.boundingRect();
+        SCOPED_TRACE(testing::Message() << id.program.toStdString() << " at " << box.x() << "," << box.y() << " "
+                                        << box.width() << "x" << box.height());
+        if (c.stays) {
+            EXPECT_TRUE(screen.intersects(box));
+            EXPECT_FALSE(screen.contains(box));
+        } else {
+            // The top right, 20 pixels down, as for a gadget without a stored place.
+            EXPECT_TRUE(screen.contains(box));
+            EXPECT_GT(box.right(), screen.right() - 60);
+            EXPECT_LT(box.top(), 40);
+        }
+        s.process->terminate();
+        EXPECT_TRUE(s.process->waitForFinished(zbtest::programEndMs(10000)));
+        const desktop::IniFile after(desktop::settingsFilePath());
+        EXPECT_EQ(after.readString(id.section, "PosX"), QString::number(c.stored.x()));
+        EXPECT_EQ(after.readString(id.section, "PosY"), QString::number(c.stored.y()));
     }
 }
 
