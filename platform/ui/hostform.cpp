@@ -251,6 +251,7 @@ void HostForm::adoptWindowPlace()
             std::free(r);
         }
     }
+    // Before the form's own record (origin_) follows.
     recordWindowPlace(at);
     if (at == origin_)
         return;
@@ -274,10 +275,12 @@ void HostForm::recordWindowPlace(const QPoint& at)
     // be, the window's place has not changed, so no further event comes and every press would
     // miss its control for the window's whole life. Setting it again from the server's answer
     // also asks the window manager to say where the window is. The widget's copy is only
-    // brought along, so that what reads it (the place looked at without X) agrees.
+    // brought along where the window stands elsewhere than the form showed it (a window
+    // manager that keeps windows on the screen), so that what reads it (the place looked at
+    // without X, dialogs) agrees.
     if (QWindow* handle = window_->windowHandle(); handle && handle->position() != at)
         handle->setPosition(at);
-    if (window_->pos() != at)
+    if (at != origin_ && window_->pos() != at)
         window_->move(at);
 }
 
