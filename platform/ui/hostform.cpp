@@ -251,19 +251,10 @@ void HostForm::adoptWindowPlace()
             std::free(r);
         }
     }
-    // Before the form's own record (origin_) follows.
-    recordWindowPlace(at);
-    if (at == origin_)
-        return;
-    // The window shows the form from where it is, so the controls stay at their screen
-    // places and are only cut where the window cannot go.
-    origin_ = at;
-    windowPlace_ = at;
-    window_->showFormFrom(origin_);
-    applyShapes(true);
+    takeWindowPlace(at);
 }
 
-void HostForm::recordWindowPlace(const QPoint& at)
+void HostForm::takeWindowPlace(const QPoint& at)
 {
     // Qt holds the window's place twice: in the native window's record (QWindow), from which
     // it maps a press's screen position into the window (the scene finds the control under a
@@ -280,8 +271,16 @@ void HostForm::recordWindowPlace(const QPoint& at)
     // without X, dialogs) agrees.
     if (QWindow* handle = window_->windowHandle(); handle && handle->position() != at)
         handle->setPosition(at);
-    if (at != origin_ && window_->pos() != at)
+    if (at == origin_)
+        return;
+    // The window shows the form from where it is, so the controls stay at their screen
+    // places and are only cut where the window cannot go.
+    origin_ = at;
+    windowPlace_ = at;
+    window_->showFormFrom(origin_);
+    if (window_->pos() != at)
         window_->move(at);
+    applyShapes(true);
 }
 
 // ---- window
