@@ -8,6 +8,7 @@
 #include "platform/ui/timer.h"
 
 #include <QPoint>
+#include <QRectF>
 
 class TConfig;
 
@@ -16,8 +17,14 @@ public:
     explicit TArrasteGadget(ui::Rectangle* Base);
 
     // The stored place (PosX, PosY), or the top right of the primary screen 20 pixels down
-    // when either is empty or not a whole number; not checked against the screen.
-    void Posiciona(const TConfig* Conf);
+    // when either is empty or not a whole number, or when no screen would show any part of the
+    // panels there (`Paineis`: their box in the base's coordinates), as on a monitor since
+    // unplugged. A place partly on a screen stays. The settings keep the stored place until
+    // the user moves the gadget.
+    void Posiciona(const TConfig* Conf, const QRectF& Paineis);
+    // The panels back at the top right of the primary screen when no screen shows any part of
+    // them any more (their screen went away or became smaller); the settings are not written.
+    void MantemNaTela(const QRectF& Paineis);
 
     // The drag follows the pointer from where it is now.
     void Inicia();
@@ -32,6 +39,9 @@ public:
     ui::Timer& Timer() { return FTimer; }
 
 private:
+    void PosicionaNoCanto();
+    bool AlgumaTelaMostra(const QRectF& Paineis, const QPointF& Lugar) const;
+
     ui::Rectangle* FBase;
     ui::Timer FTimer;
     QPoint FInicioPonteiro;   // the pointer at the press

@@ -16,6 +16,7 @@
 #include "platform/desktop/terminationsignals.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/messages.h"
+#include "platform/ui/screen.h"
 #include "platform/ui/shapes.h"
 #include "platform/ui/timer.h"
 #include "platform/ui/uierror.h"
@@ -72,6 +73,10 @@ TGadget::TGadget(ui::HostForm* AOwner) : frmPrincipal(AOwner)
     FAgenda = std::make_unique<TAgendaAtualizacoes>(*FAtualizador, *tmrPrincipal,
                                                     [this](QObject* s) { return executaCorpo(s); });
     FDialogos = std::make_unique<TPosicaoDialogos>(AOwner, rtgGadget);
+    ui::onScreensChanged(rtgGadget, [this] {
+        if (!FArraste->Capturando())
+            FArraste->MantemNaTela(PaineisNaBase());
+    });
 }
 
 TGadget::~TGadget()
@@ -120,7 +125,22 @@ QString TGadget::getVersao() const
 
 void TGadget::PosicionaGadGet()
 {
-    FArraste->Posiciona(FConfig);
+    FArraste->Posiciona(FConfig, PaineisNaBase());
+}
+
+QRectF TGadget::AreaComMenu() const
+{
+    const QRectF menu = rtgMenu ? QRectF(rtgMenu->pos(), QSizeF(rtgMenu->width(), rtgMenu->height())) : QRectF();
+    return PaineisNaBase() | menu;
+}
+
+QRectF TGadget::PaineisNaBase() const
+{
+    const QRectF area = AreaDosPaineis();
+    // Before its panels show, the gadget is its base.
+    if (area.isEmpty())
+        return QRectF(0, 0, rtgGadget->width(), rtgGadget->height());
+    return area.translated(-rtgGadget->scenePos());
 }
 
 // ---- Refreshes: the agenda decides when, the worker runs the statements, the box tells.

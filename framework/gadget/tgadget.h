@@ -129,9 +129,10 @@ public:
     QString Descricao() const { return getDescricao(); }
 
     // The stored place (PosX, PosY), or the top right of the primary screen 20 pixels down
-    // when either is empty or not a whole number. Not checked against the screen. Positions
-    // are screen coordinates (the host form's are), so a place off the screen comes back as
-    // it was stored.
+    // when either is empty or not a whole number, or when no screen would show any part of the
+    // panels there. Positions are screen coordinates (the host form's are), so a place partly
+    // off the screen comes back as it was stored. A gadget whose screen goes away while it
+    // runs goes to that top right too; the stored place stays in the file until a drag.
     void PosicionaGadGet();
 
     // The handler of the refresh timer: one refresh, never two at once (see the top).
@@ -218,6 +219,9 @@ public:
     void setExemplo(bool v) { FExemplo = v; }
     // The box that the shown panels paint, in form coordinates; the menu column is left out.
     QRectF AreaDosPaineis() const;
+    // The box the gadget draws at most, in the base's coordinates: the shown panels and the
+    // menu column beside them, which shows while the pointer is over the gadget.
+    QRectF AreaComMenu() const;
 
 protected:
     // The body of a refresh: a layout's refresh head, then the gadget's own part. Call it only
@@ -285,6 +289,8 @@ private:
     ResultadoAtualizacao executaCorpo(QObject* Sender);
     void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica);
     void paraTimers();
+    // The panels' box in the base's coordinates (the base's own box before any shows).
+    QRectF PaineisNaBase() const;
 
     QPointer<ui::Rectangle> FBase; // rtgGadget while it lives
 

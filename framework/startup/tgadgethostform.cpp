@@ -146,5 +146,10 @@ QImage TGadgetHostForm::PreviaDoGadget(int Largura, int Altura)
     QPainter p(&img);
     p.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
     scene()->render(&p, alvo, area, Qt::KeepAspectRatio);
+    p.end();
+    // The room the gadget takes on the screen, for whoever lays several out side by side.
+    const QRect lugar = Gadget->AreaComMenu().toAlignedRect();
+    img.setText(QStringLiteral("Lugar"),
+                QStringLiteral("%1,%2,%3,%4").arg(lugar.x()).arg(lugar.y()).arg(lugar.width()).arg(lugar.height()));
     return img;
 }

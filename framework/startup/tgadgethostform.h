@@ -54,7 +54,9 @@ public:
     // In the sample run: makes the gadget on its section's default settings (all branches,
     // the target and accounts a sample gives), runs one refresh on the gadget's sample figures
     // and returns the panels it shows, scaled down to fit `Largura` x `Altura` and centred on
-    // a transparent ground. Raises ui::Error when the refresh fails or does not end.
+    // a transparent ground; its text "Lugar" holds the room the gadget takes on the screen
+    // (TGadget::AreaComMenu, "x,y,width,height"). Raises ui::Error when the refresh fails or
+    // does not end.
     QImage PreviaDoGadget(int Largura, int Altura);
 
 private:

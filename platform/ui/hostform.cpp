@@ -251,14 +251,24 @@ void HostForm::adoptWindowPlace()
             std::free(r);
         }
     }
-    // Qt keeps its own record of the window's place, which maps a press's screen position to
-    // the window (the scene finds the control under a press that way) and places popups. It
-    // takes that record from the server when it reads a configure event, and a window manager
-    // that reparents the window into a frame of its own (openbox) may hold the frame at the
-    // screen's origin at that moment; once the frame stands where the window asked to be the
-    // window's place has not changed, so no further event comes and every press misses its
-    // control for the window's whole life. The place the server gives is set again, which also
-    // asks the window manager to say where the window is.
+    takeWindowPlace(at);
+}
+
+void HostForm::takeWindowPlace(const QPoint& at)
+{
+    // Qt holds the window's place twice: in the native window's record (QWindow), from which
+    // it maps a press's screen position into the window (the scene finds the control under a
+    // press that way) and places popups, and in the widget's copy of it (QWidget::pos), which
+    // follows that record only when a configure event tells of a change. The first is the one
+    // that matters. Qt takes it from the server when it reads a configure event, and a window
+    // manager that reparents the window into a frame of its own (openbox) may hold the frame
+    // at the screen's origin at that moment; once the frame stands where the window asked to
+    // be, the window's place has not changed, so no further event comes and every press would
+    // miss its control for the window's whole life. Setting it again from the server's answer
+    // also asks the window manager to say where the window is. The widget's copy is only
+    // brought along where the window stands elsewhere than the form showed it (a window
+    // manager that keeps windows on the screen), so that what reads it (the place looked at
+    // without X, dialogs) agrees.
     if (QWindow* handle = window_->windowHandle(); handle && handle->position() != at)
         handle->setPosition(at);
     if (at == origin_)
@@ -269,7 +279,7 @@ void HostForm::adoptWindowPlace()
     windowPlace_ = at;
     window_->showFormFrom(origin_);
     if (window_->pos() != at)
-        window_->move(at);   // Qt's idea of the place, for mapToScreen and dialogs
+        window_->move(at);
     applyShapes(true);
 }
 

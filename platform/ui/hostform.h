@@ -85,6 +85,7 @@ private:
     void applyShapes(bool redraw);
     void windowMoved();
     void adoptWindowPlace();
+    void takeWindowPlace(const QPoint& at);
     void followCompositor();
 
     std::unique_ptr<HostWindow> window_;

@@ -55,3 +55,50 @@ TEST(DemoSettings, AStoredGadgetFolderWithoutProgramsIsPointedAtTheProgramsAndOn
         EXPECT_EQ(valueIn(ini, "Servidor"), "srv") << c.what;
     }
 }
+
+// The demo tool on a first run, with the panel and without: nothing of the set-up stays in the
+// user's data folder, neither while the panel runs (it replaces the tool's shell) nor after.
+// The tool runs from a copy of the programs' folder whose database script and panel stand in
+// for the real ones: the script makes an empty file, the panel notes what the folder holds.
+TEST(DemoSettings, AFirstRunLeavesNothingOfItsSetUpBehindWithThePanelOrWithout)
+{
+    const QString programs = zbtest::binDir();
+    for (const bool painel : {true, false}) {
+        SCOPED_TRACE(painel ? "with the panel" : "--sem-painel");
+        zbtest::TempXdg xdg;
+        QTemporaryDir copy;
+        const QString bin = copy.filePath("bin");
+        ASSERT_TRUE(QDir().mkpath(bin));
+        ASSERT_TRUE(QFile::link(QDir(programs).filePath("../share"), copy.filePath("share")));
+        ASSERT_TRUE(QFile::copy(programs + "/zembra-demo", bin + "/zembra-demo"));
+        ASSERT_TRUE(QFile::link(programs + "/demo-settings", bin + "/demo-settings"));
+        const QString seen = copy.filePath("seen");
+        const auto script = [](const QString& path, const QByteArray& body) {
+            QFile f(path);
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write("#!/bin/sh\n" + body);
+            f.close();
+            f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        };
+        script(bin + "/make-erp-db", ": > \"$1\"\n");
+        script(bin + "/Zembra", "ls -A \"$XDG_DATA_HOME/TempQZT/demo\" > '" + seen.toUtf8() + "'\n");
+
+        QProcess demo;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        // No display answers there: the settings tool lays the gadgets out for its default screen.
+        env.insert("DISPLAY", ":65000");
+        demo.setProcessEnvironment(env);
+        demo.setProcessChannelMode(QProcess::MergedChannels);
+        demo.start(bin + "/zembra-demo", painel ? QStringList{} : QStringList{"--sem-painel"});
+        ASSERT_TRUE(demo.waitForFinished(60000));
+        const std::string said = demo.readAll().toStdString();
+        ASSERT_EQ(demo.exitCode(), 0) << said;
+        const QDir data(xdg.dataHome() + "/TempQZT/demo");
+        EXPECT_EQ(data.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).join(' ').toStdString(),
+                  "erp-demo.fdb")
+            << said;
+        QFile noted(seen);
+        EXPECT_EQ((noted.open(QIODevice::ReadOnly) ? noted.readAll() : QByteArray("(the panel did not run)")).toStdString(),
+                  painel ? "erp-demo.fdb\n" : "(the panel did not run)");
+    }
+}

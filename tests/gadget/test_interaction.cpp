@@ -62,9 +62,9 @@ TEST_F(InteractionTest, LeftDragMovesWithTheCursorOffsetAndStoresThePlaceAtRelea
     cursor = QPoint(1000, 300);
     g.tmrMoverTimer(nullptr);
     EXPECT_EQ(g.rtgGadget->pos(), QPointF(957, 270));
-    // The 1 ms timer follows the cursor by itself, off the screen too.
-    cursor = QPoint(-200, 1200);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgGadget->pos() == QPointF(-243, 1170); }, 5000));
+    // The 1 ms timer follows the cursor by itself, partly off the screen too.
+    cursor = QPoint(-100, 1000);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return g.rtgGadget->pos() == QPointF(-143, 970); }, 5000));
     EXPECT_FALSE(g.tmrPrincipal->isEnabled());
 
     // The release goes to the label that got the press, wherever the pointer is.
@@ -72,8 +72,8 @@ TEST_F(InteractionTest, LeftDragMovesWithTheCursorOffsetAndStoresThePlaceAtRelea
     EXPECT_FALSE(TGadgetPeer::capturar(g));
     EXPECT_FALSE(TGadgetPeer::mover(g).isEnabled());
     EXPECT_TRUE(g.tmrPrincipal->isEnabled());
-    EXPECT_EQ(lidoDoArquivo("PosX"), "-243");
-    EXPECT_EQ(lidoDoArquivo("PosY"), "1170");
+    EXPECT_EQ(lidoDoArquivo("PosX"), "-143");
+    EXPECT_EQ(lidoDoArquivo("PosY"), "970");
 
     // The next start comes back to the same place.
     TConfig lido{QString::fromLatin1(Secao)};
@@ -82,7 +82,7 @@ TEST_F(InteractionTest, LeftDragMovesWithTheCursorOffsetAndStoresThePlaceAtRelea
     TGadgetTeste outro(host.get(), true);
     outro.setConfig(&lido);
     outro.PosicionaGadGet();
-    EXPECT_EQ(outro.rtgGadget->pos(), QPointF(-243, 1170));
+    EXPECT_EQ(outro.rtgGadget->pos(), QPointF(-143, 970));
 }
 
 TEST_F(InteractionTest, TheDragButtonAndEveryWiredControlDrag)

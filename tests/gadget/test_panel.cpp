@@ -137,7 +137,10 @@ TEST_F(GadgetTest, PosicionaGadGetUsesTheStoredPlaceOrTheTopRightCorner)
         {"", "300", {1707, 20}},
         {"300", "", {1707, 20}},
         {"918", "270", {918, 270}},
-        {"-182", "1500", {-182, 1500}},  // partly off the screen: kept
+        {"-170", "1000", {-170, 1000}},  // partly off the screen (its panel is 180 wide): kept
+        {"-100", "1500", {1707, 20}},    // below it: no part shows, as if none were stored
+        {"2500", "100", {1707, 20}},     // beyond its right edge (a monitor since unplugged)
+        {"-185", "100", {1707, 20}},     // its panel ends left of the screen
         {" 15", "7", {15, 7}},
         {"abc", "270", {1707, 20}},      // not a whole number: as if none were stored
         {"918", "12,5", {1707, 20}},
@@ -208,15 +211,21 @@ TEST_F(GadgetTest, APrimaryScreenAwayFromTheOriginTakesTheGadgetAndItsDialogs)
     // A second monitor of 1280 pixels on the left, the primary one beside it and lower.
     const ui::ScreenGeometryProvider antiga =
         ui::setPrimaryScreenGeometryProvider([] { return QRect(1280, 200, 1920, 1080); });
-    const auto tela = qScopeGuard([antiga] { ui::setPrimaryScreenGeometryProvider(antiga); });
+    const ui::ScreensProvider telasAntigas =
+        ui::setScreensProvider([] { return QList<QRect>{{1280, 200, 1920, 1080}, {0, 0, 1280, 1024}}; });
+    const auto tela = qScopeGuard([antiga, telasAntigas] {
+        ui::setPrimaryScreenGeometryProvider(antiga);
+        ui::setScreensProvider(telasAntigas);
+    });
     TGadgetTeste& g = criaGadget(true);
     config->setPosX("");
     g.PosicionaGadGet();
     EXPECT_EQ(g.rtgGadget->pos(), QPointF(1280 + 1920 - 213, 220));
-    config->setPosX("-182");
-    config->setPosY("1500");
+    // Partly on the other monitor: kept.
+    config->setPosX("-100");
+    config->setPosY("900");
     g.PosicionaGadGet();
-    EXPECT_EQ(g.rtgGadget->pos(), QPointF(-182, 1500));
+    EXPECT_EQ(g.rtgGadget->pos(), QPointF(-100, 900));
 
     QDialog dialogo;
     dialogo.resize(380, 204);
@@ -294,5 +303,59 @@ TEST_F(GadgetTest, AboutBoxOpensOnceModalTransientForTheHostAndBesideThePanel)
     EXPECT_EQ(frmAbout.data(), mesmo);
     EXPECT_EQ(frmAbout->lblTitulo->text(), "Outro");
     EXPECT_EQ(segundo.pos, QPoint(100 + (180 - frmAbout->width()) / 2, 50));
+    EXPECT_TRUE(mensagens.texts().isEmpty());
+}
+
+TEST_F(GadgetTest, AGadgetThatNoScreenShowsGoesToTheCornerAndTheFileKeepsItsPlace)
+{
+    // The primary screen and a second one on its right; the gadget's panel is 180 x 129.
+    QList<QRect> telas{{0, 0, 1920, 1080}, {1920, 0, 1600, 900}};
+    const ui::ScreensProvider antigas = ui::setScreensProvider([&telas] { return telas; });
+    const auto volta = qScopeGuard([antigas] { ui::setScreensProvider(antigas); });
+    TGadgetTeste& g = criaGadget(true);
+    const QPointF canto(1707, 20);
+
+    struct Caso {
+        const char* o_que;
+        int x, y;
+        bool fica;
+    };
+    const Caso casos[] = {
+        {"on the second screen", 2500, 100, true},
+        {"partly on the second screen, partly below it", 2500, 850, true},
+        {"below the second screen, beside the primary one's lower part", 2500, 950, false},
+        {"beyond the second screen", 3600, 100, false},
+        {"a few pixels of its panel on the second screen", 3515, 100, true},
+        {"left of the primary screen", -185, 100, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.o_que);
+        config->setPosX(QString::number(c.x));
+        config->setPosY(QString::number(c.y));
+        g.PosicionaGadGet();
+        EXPECT_EQ(g.rtgGadget->pos(), c.fica ? QPointF(c.x, c.y) : canto);
+        EXPECT_EQ(config->PosX(), QString::number(c.x));
+    }
+
+    // On the second screen while it runs; the screen goes: onto the primary one, and the
+    // stored place stays in the file.
+    config->setPosX(QStringLiteral("2500"));
+    config->setPosY(QStringLiteral("100"));
+    g.PosicionaGadGet();
+    ASSERT_EQ(g.rtgGadget->pos(), QPointF(2500, 100));
+    telas.removeLast();
+    ui::announceScreensChanged();
+    EXPECT_EQ(g.rtgGadget->pos(), canto);
+    EXPECT_EQ(config->PosX(), "2500");
+    EXPECT_EQ(lidoDoArquivo("PosX"), "");
+    // A screen that changes without leaving the gadget unseen moves nothing.
+    g.rtgGadget->setPos(900, 500);
+    telas[0] = QRect(0, 0, 1600, 900);
+    ui::announceScreensChanged();
+    EXPECT_EQ(g.rtgGadget->pos(), QPointF(900, 500));
+    // Made smaller under it.
+    g.rtgGadget->setPos(1650, 500);
+    ui::announceScreensChanged();
+    EXPECT_EQ(g.rtgGadget->pos(), QPointF(1600 - 213, 20));
     EXPECT_TRUE(mensagens.texts().isEmpty());
 }

@@ -1,0 +1,211 @@
+// The demo's first picture as a new user gets it on the screen that the test runs on: the demo
+// tool makes the demo database and the settings in an empty home, reading the screen's size,
+// and then all thirteen programs, started together as the panel starts them, stand side by
+// side: every gadget's panels (what takes the pointer) wholly on the screen and none over
+// another gadget's. The sales-target gadget starts with a target. A gadget whose stored place
+// no screen shows (a monitor since unplugged) starts at the screen's top right instead.
+
+#include "framework/config/gadgetidentities.h"
+#include "platform/desktop/inifile.h"
+#include "platform/desktop/settingsfile.h"
+#include "tests/support/testenv.h"
+#include "tests/ui_x11/xserver.h"
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QScreen>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <vector>
+
+using namespace xserver;
+
+namespace {
+
+struct Started {
+    const GadgetIdentity* id;
+    std::unique_ptr<QProcess> process;
+};
+
+// What takes the pointer in the program's host window, in screen coordinates: its panels.
+QRegion panelsOf(const Started& s)
+{
+    const xcb_window_t w = mappedWindowOf(s.process->processId(), "Form1");
+    if (w == XCB_NONE)
+        return {};
+    return shape(w, XCB_SHAPE_SK_INPUT).translated(screenPos(w));
+}
+
+QString sectionValue(const QByteArray& ini, const QString& section, const QString& key)
+{
+    bool inside = false;
+    for (const QString& line : QString::fromLatin1(ini).split(QStringLiteral("\r\n"))) {
+        if (line.startsWith(u'['))
+            inside = line == "[" + section + "]";
+        else if (inside && line.section(u'=', 0, 0).trimmed() == key)
+            return line.section(u'=', 1).trimmed();
+    }
+    return {};
+}
+
+// The demo tool's first run in the current (private) home.
+void runDemoTool()
+{
+    QProcess demo;
+    demo.setProcessChannelMode(QProcess::MergedChannels);
+    demo.start(zbtest::binDir() + "/zembra-demo", {"--sem-painel"});
+    ASSERT_TRUE(demo.waitForStarted(10000));
+    ASSERT_TRUE(demo.waitForFinished(600000)) << demo.readAll().toStdString();
+    const QByteArray said = demo.readAll();
+    ASSERT_EQ(demo.exitCode(), 0) << said.toStdString();
+}
+
+QProcessEnvironment programEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove("FIREBIRD");
+    env.remove("FIREBIRD_LOCK");
+    return env;
+}
+
+TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+    zbtest::TempXdg xdg;
+    ASSERT_NO_FATAL_FAILURE(runDemoTool());
+    const QByteArray ini = xdg.readIni();
+    // The target is a sum of money in proportion to the demo's sales, never "0,00".
+    const auto ortavi = std::find_if(gadgetIdentities().begin(), gadgetIdentities().end(),
+                                     [](const GadgetIdentity& id) { return id.program == QLatin1String("Ortavi"); });
+    ASSERT_NE(ortavi, gadgetIdentities().end());
+    const QString meta = sectionValue(ini, ortavi->section, "Meta");
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^[1-9][0-9]*00,00$")).match(meta).hasMatch())
+        << "Meta=" << meta.toStdString() << "\n" << ini.toStdString();
+
+    Desktop behind(qRgb(0x12, 0x9A, 0x3C));
+    const QProcessEnvironment env = programEnvironment();
+    std::vector<Started> started;
+    for (const GadgetIdentity& id : gadgetIdentities()) {
+        started.push_back({&id, std::make_unique<QProcess>()});
+        QProcess& p = *started.back().process;
+        p.setProcessEnvironment(env);
+        p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        p.setStandardOutputFile(QProcess::nullDevice());
+        p.start(zbtest::binDir() + "/" + id.program, {});
+    }
+    for (Started& s : started)
+        ASSERT_TRUE(s.process->waitForStarted(10000)) << s.id->program.toStdString();
+
+    // Every panel shown and the whole set still for a second: a gadget's first refresh may
+    // still grow its panels.
+    std::vector<QRegion> panels(started.size());
+    const auto look = [&] {
+        std::vector<QRegion> now;
+        for (const Started& s : started)
+            now.push_back(panelsOf(s));
+        const bool same = now == panels;
+        panels = now;
+        return same && std::none_of(now.begin(), now.end(), [](const QRegion& r) { return r.isEmpty(); });
+    };
+    QDeadlineTimer deadline(120000);
+    QDeadlineTimer steady(QDeadlineTimer::Forever);
+    bool stood = false;
+    while (!deadline.hasExpired() && !stood) {
+        if (!look())
+            steady = QDeadlineTimer(QDeadlineTimer::Forever);
+        else if (steady.isForever())
+            steady.setRemainingTime(1000);
+        else
+            stood = steady.hasExpired();
+        QTest::qWait(100);
+    }
+    EXPECT_TRUE(stood) << "the panels did not all show and stay";
+    screenImage(screen).save(QDir::current().filePath(QStringLiteral("demo_%1x%2.png").arg(screen.width()).arg(screen.height())));
+
+    int overlapping = 0;
+    for (size_t i = 0; i < started.size(); ++i) {
+        const std::string name = started[i].id->program.toStdString();
+        EXPECT_FALSE(panels[i].isEmpty()) << name << " shows no panel";
+        EXPECT_TRUE(screen.contains(panels[i].boundingRect()))
+            << name << " at " << panels[i].boundingRect().x() << "," << panels[i].boundingRect().y() << " "
+            << panels[i].boundingRect().width() << "x" << panels[i].boundingRect().height();
+        for (size_t j = i + 1; j < started.size(); ++j) {
+            if (panels[i].intersects(panels[j])) {
+                ++overlapping;
+                ADD_FAILURE() << name << " covers " << started[j].id->program.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(overlapping, 0);
+
+    for (Started& s : started)
+        s.process->terminate();
+    for (Started& s : started) {
+        if (!s.process->waitForFinished(zbtest::programEndMs(10000))) {
+            ADD_FAILURE() << s.id->program.toStdString() << " did not end on SIGTERM";
+            s.process->kill();
+            s.process->waitForFinished(5000);
+        }
+    }
+}
+
+TEST(DemoOnTheScreen, AGadgetStoredWhereNoScreenShowsItStartsAtTheTopRightAndTheFileKeepsItsPlace)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    zbtest::TempXdg xdg;
+    ASSERT_NO_FATAL_FAILURE(runDemoTool());
+    const GadgetIdentity& id = gadgetIdentities().at(0);
+    // Where its panels begin in the gadget, as its preview tells the demo tool.
+    const int left = QImageReader(zbtest::binDir() + "/previews/" + id.program + ".png").text("Lugar").section(u',', 0, 0).toInt();
+    const struct {
+        const char* what;
+        QPoint stored;
+        bool stays;
+    } cases[] = {
+        {"beyond the screen's right edge", QPoint(screen.right() + 600, 100), false},
+        {"below the screen", QPoint(300, screen.bottom() + 400), false},
+        {"partly beyond the right edge", QPoint(screen.right() - 100 - left, 100), true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        desktop::IniFile ini(desktop::settingsFilePath());
+        ini.writeString(id.section, "PosX", QString::number(c.stored.x()));
+        ini.writeString(id.section, "PosY", QString::number(c.stored.y()));
+        Started s{&id, std::make_unique<QProcess>()};
+        s.process->setProcessEnvironment(programEnvironment());
+        s.process->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        s.process->setStandardOutputFile(QProcess::nullDevice());
+        s.process->start(zbtest::binDir() + "/" + id.program, {});
+        ASSERT_TRUE(s.process->waitForStarted(10000));
+        QRegion panels;
+        EXPECT_TRUE(waitUntil([&] { return !(panels = panelsOf(s)).isEmpty(); }, 60000)) << "no panel shown";
+        const QRect box = panels.boundingRect();
+        SCOPED_TRACE(testing::Message() << id.program.toStdString() << " at " << box.x() << "," << box.y() << " "
+                                        << box.width() << "x" << box.height());
+        if (c.stays) {
+            EXPECT_TRUE(screen.intersects(box));
+            EXPECT_FALSE(screen.contains(box));
+        } else {
+            // The top right, 20 pixels down, as for a gadget without a stored place.
+            EXPECT_TRUE(screen.contains(box));
+            EXPECT_GT(box.right(), screen.right() - 60);
+            EXPECT_LT(box.top(), 40);
+        }
+        s.process->terminate();
+        EXPECT_TRUE(s.process->waitForFinished(zbtest::programEndMs(10000)));
+        const desktop::IniFile after(desktop::settingsFilePath());
+        EXPECT_EQ(after.readString(id.section, "PosX"), QString::number(c.stored.x()));
+        EXPECT_EQ(after.readString(id.section, "PosY"), QString::number(c.stored.y()));
+    }
+}
+
+} // namespace
