@@ -175,7 +175,7 @@ QRect telaDoUsuario()
 // A sales target for a day a fifth above the demo's average day of the last four weeks, in
 // whole hundreds, read as the sales-target gadget reads its sales at its defaults; empty when
 // the database cannot be read or shows no sales.
-QString metaDaDemo(const QString& banco, const QString& senha)
+QString metaDaDemo(const QString& banco, const secure::SecretText& senha)
 {
     TConexao conexao;
     conexao.setConfiguracao(QStringLiteral("L"), QString(), QString(), banco, QStringLiteral("SYSDBA"), senha);
@@ -200,7 +200,7 @@ QString metaDaDemo(const QString& banco, const QString& senha)
 
 // Each gadget's place on the user's screen, and the sales target, into the gadget sections
 // that do not hold them yet.
-void gravaGadgets(const QString& banco, const QString& senha, QTextStream& out)
+void gravaGadgets(const QString& banco, const secure::SecretText& senha, QTextStream& out)
 {
     const QList<const Programa*>& programas = listaDeProgramas();
     QList<QRect> lugares;

@@ -437,7 +437,7 @@ TEST(Startup, EveryGadgetStartsUnderAFileSizeLimit)
             const Outcome r = finish(p);
             EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
         }
-        EXPECT_TRUE(sectionLines(xdg.readIni(), gadgets.first().section).contains("IniWindows=1"));
+        EXPECT_TRUE(zbtest::sectionLines(xdg.readIni(), gadgets.first().section).contains("IniWindows=1"));
         // No half-made engine folder is left behind.
         const QString base = qEnvironmentVariable("XDG_DATA_HOME") + "/TempQZT/firebird";
         EXPECT_TRUE(QDir(base).entryList({".new-*"}, QDir::Dirs | QDir::Hidden).isEmpty());
