@@ -8,6 +8,7 @@
 #include "framework/config/gadgetidentities.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/settingsfile.h"
+#include "tests/support/endbysigterm.h"
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/xserver.h"
 
@@ -146,15 +147,7 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
     }
     EXPECT_EQ(overlapping, 0);
 
-    for (Started& s : started)
-        s.process->terminate();
-    for (Started& s : started) {
-        if (!s.process->waitForFinished(zbtest::programEndMs(10000))) {
-            ADD_FAILURE() << s.id->program.toStdString() << " did not end on SIGTERM";
-            s.process->kill();
-            s.process->waitForFinished(5000);
-        }
-    }
+    zbtest::endBySigterm(started);
 }
 
 TEST(DemoOnTheScreen, AGadgetStoredWhereNoScreenShowsItStartsAtTheTopRightAndTheFileKeepsItsPlace)

@@ -5,6 +5,7 @@
 // compositor picom, on a local database file and on the test server.
 
 #include "framework/config/gadgetidentities.h"
+#include "tests/support/endbysigterm.h"
 #include "tests/support/testenv.h"
 #include "tests/ui_x11/windowmanager.h"
 #include "tests/ui_x11/xserver.h"
@@ -259,15 +260,7 @@ protected:
         }
         EXPECT_TRUE(stood) << failed << " of " << started.size() << " panels not at their places";
 
-        for (Started& s : started)
-            s.process->terminate();
-        for (Started& s : started) {
-            if (!s.process->waitForFinished(zbtest::programEndMs(10000))) {
-                ADD_FAILURE() << s.id->program.toStdString() << " did not end on SIGTERM";
-                s.process->kill();
-                s.process->waitForFinished(5000);
-            }
-        }
+        zbtest::endBySigterm(started);
     }
 
     static QTemporaryDir* localDir_;
