@@ -15,7 +15,8 @@
 #     offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program; installed, from the package's data folder.
 #   zb_programa(<name> SOURCES <files...> DEPS <targets...>)
-#     A program's facts: its descriptor (programa.cpp) and what it names, its icon's resource and
+#     A program's facts: its descriptor (programa.cpp) and what it names, its icon (icone.svg
+#     beside them, the resource :/programas/<name>.svg, whose resource file the build writes) and
 #     its own settings dialog where it has one, as the static library programa_<name>, which the
 #     program list (programs/lista, the object library zb_programas) links. zb_program in the
 #     same folder leaves these files out of the executable.
@@ -102,6 +103,17 @@ endfunction()
 function(zb_programa name)
   cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
   list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  # The program's icon, icone.svg beside its facts, as the resource :/programas/<name>.svg.
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/icone.svg)
+    file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc @ONLY CONTENT
+"<RCC>
+  <qresource prefix=\"/programas\">
+    <file alias=\"${name}.svg\">${CMAKE_CURRENT_SOURCE_DIR}/icone.svg</file>
+  </qresource>
+</RCC>
+")
+    list(APPEND A_SOURCES ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc)
+  endif()
   add_library(programa_${name} STATIC ${A_SOURCES})
   target_include_directories(programa_${name} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(programa_${name} PUBLIC fw_programa ${A_DEPS})
