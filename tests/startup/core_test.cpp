@@ -83,6 +83,9 @@ QString corePattern()
 
 TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's runtime turns core dumps off";
+#endif
     ZB_REQUIRE_DATABASE();
     // A password of this test alone, so that any copy in the core is the gadget's.
     const QString login = "ZC" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
