@@ -253,6 +253,23 @@ protected:
                   [lido, Aplica = std::move(Aplica)] { Aplica(std::move(**lido)); });
     }
 
+    // The read of a refresh as one call, for Consultar: `Le`, the gadget's statements module's
+    // read (the connection and the settings it reads in, the figures out), on the gadget's
+    // connection, or in the sample run (Exemplo) the module's sample figures `DeExemplo` for the
+    // same settings. Which of the two is chosen here, on the UI thread; `filtro` is copied, so
+    // the worker reads nothing of the gadget.
+    //
+    //   Consultar<modulo::Figuras>(LerFiguras(&modulo::Le, &modulo::FigurasDeExemplo, filtro),
+    //                              [this](modulo::Figuras lido) { Mostra(lido); });
+    template <class Figuras, class Filtro>
+    std::function<Figuras()> LerFiguras(Figuras (*Le)(TConexao&, const Filtro&),
+                                     Figuras (*DeExemplo)(const Filtro&), Filtro filtro) const
+    {
+        if (Exemplo())
+            return [DeExemplo, filtro = std::move(filtro)] { return DeExemplo(filtro); };
+        return [Le, conexao = Conexao(), filtro = std::move(filtro)] { return Le(*conexao, filtro); };
+    }
+
     // For the refresh heads: the refresh timer's period becomes `AtualizaDados` minutes (read
     // as a whole number; a text that is none raises brfmt::ConversionError before anything
     // changes) and the timer is switched on. 0, a negative count or one beyond the timer's

@@ -44,6 +44,8 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
+#include <optional>
 #include <vector>
 
 class TGadgetResList : public TGadgetResDet {
@@ -93,6 +95,14 @@ protected:
     // outage). `Aplica` runs only when `Consulta` ended well; rows that a failing `Aplica` left
     // off-screen are freed. Other errors reach the handler as usual.
     void ConsultarLista(std::function<void()> Consulta, std::function<void()> Aplica);
+    // The same with the figures handed back by value (see TGadget::Consultar and LerFiguras).
+    template <class T>
+    void ConsultarLista(std::function<T()> Consulta, std::function<void(T)> Aplica)
+    {
+        auto lido = std::make_shared<std::optional<T>>();
+        ConsultarLista([lido, Consulta = std::move(Consulta)] { lido->emplace(Consulta()); },
+                       [lido, Aplica = std::move(Aplica)] { Aplica(std::move(**lido)); });
+    }
 
     ui::Label* lblTitRes = nullptr;
     ui::Label* lblTitList = nullptr;

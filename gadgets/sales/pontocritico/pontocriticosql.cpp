@@ -1,5 +1,6 @@
 #include "gadgets/sales/pontocritico/pontocriticosql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
@@ -51,6 +52,26 @@ std::vector<Produto> ConsultaProdsCriticos(const TConexao& Conexao, int Margem, 
     const std::unique_ptr<db::Query> QryProdsCritico = Conexao.NovaConsulta();
     AbreProdsCriticos(*QryProdsCritico, Margem, Empresa);
     return LeProdutos(*QryProdsCritico);
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Filial = FilialOuTodas(F.Empresa);
+    lido.Produtos = ConsultaProdsCriticos(Conexao, F.Margem, F.Empresa);
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // Products at or near their minimum stock.
+    return {FilialOuTodas(F.Empresa),
+            {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
+             {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
+             {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), 9, 25},
+             {QStringLiteral("11203"), QStringLiteral("LEITE INTEGRAL 1L"), 46, 50},
+             {QStringLiteral("40561"), QStringLiteral("PAPEL TOALHA 2 ROLOS"), 7, 20},
+             {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), 22, 24}}};
 }
 
 } // namespace pontocritico

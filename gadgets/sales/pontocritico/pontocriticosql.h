@@ -28,8 +28,21 @@ struct Produto {
 // branch `Empresa` (empty: all) into `Qry`, binds and opens it; LeProdutos reads its rows.
 void AbreProdsCriticos(db::Query& Qry, int Margem, const QString& Empresa);
 std::vector<Produto> LeProdutos(db::Query& Qry);
-// The same on a statement of its own on `Conexao`, freed before it returns: the rows the
-// refresh's worker reads.
+// The same on a statement of its own on `Conexao`, freed before it returns.
 std::vector<Produto> ConsultaProdsCriticos(const TConexao& Conexao, int Margem, const QString& Empresa);
+
+// What a refresh reads with, from the settings, and what it reads: the branch caption and the
+// products.
+struct Filtro {
+    int Margem = 0;
+    QString Empresa;
+};
+struct Figuras {
+    QString Filial;
+    std::vector<Produto> Produtos;
+};
+// The refresh's read (TGadget::LerFiguras), and the sample run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace pontocritico

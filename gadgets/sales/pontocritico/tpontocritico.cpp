@@ -1,6 +1,5 @@
 #include "gadgets/sales/pontocritico/tpontocritico.h"
 
-#include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
@@ -26,11 +25,6 @@ constexpr double LinhasResumo[] = {42, 60, 78, 96, 114};
 constexpr double MargemTitulo = 6;
 
 using pontocritico::Produto;
-
-struct Leitura {
-    QString Filial;
-    std::vector<Produto> Produtos;
-};
 
 } // namespace
 
@@ -184,34 +178,16 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
         return;
 
     // A Margem that is no whole number stops the refresh here, before anything is read.
-    const int margem = brfmt::strToInt(Config()->Margem());
-    const QString empresa = Config()->Empresa();
-    auto lido = std::make_shared<Leitura>();
-    // The worker reads through these values only, never through the gadget.
-    TConexao* const conexao = Conexao();
-    const bool exemplo = Exemplo();
+    const pontocritico::Filtro filtro{brfmt::strToInt(Config()->Margem()), Config()->Empresa()};
 
-    ConsultarLista(
-        [lido, margem, empresa, conexao, exemplo] {
-            lido->Filial = FilialOuTodas(empresa);
-            if (exemplo) {
-                // The sample run's products at or near their minimum stock (TGadget::Exemplo).
-                lido->Produtos = {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
-                                  {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
-                                  {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), 9, 25},
-                                  {QStringLiteral("11203"), QStringLiteral("LEITE INTEGRAL 1L"), 46, 50},
-                                  {QStringLiteral("40561"), QStringLiteral("PAPEL TOALHA 2 ROLOS"), 7, 20},
-                                  {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), 22, 24}};
-                return;
-            }
-            lido->Produtos = pontocritico::ConsultaProdsCriticos(*conexao, margem, empresa);
-        },
-        [this, lido] {
-            lblNomeFilialMin->setText(lido->Filial);
-            lblNomeFilialMax->setText(lido->Filial);
+    ConsultarLista<pontocritico::Figuras>(
+        LerFiguras(&pontocritico::Le, &pontocritico::FigurasDeExemplo, filtro),
+        [this](const pontocritico::Figuras& lido) {
+            lblNomeFilialMin->setText(lido.Filial);
+            lblNomeFilialMax->setText(lido.Filial);
             LimpaProdsMin();
             int i = 0;
-            for (const Produto& p : lido->Produtos) {
+            for (const Produto& p : lido.Produtos) {
                 const QString estoque = brfmt::formatFloat(FormatoQtde, p.Estoque);
                 if (i < 5) {
                     const QString n = QString::number(i + 1);
@@ -225,7 +201,7 @@ void TPontoCritico::AtualizarGadget(QObject* Sender)
             }
             LimpaScroll(NumLabs);
             MostraLinhas();
-            NumLabs = int(lido->Produtos.size());
+            NumLabs = int(lido.Produtos.size());
 
             if (ScrollListagem->isVerticalBarVisible())
                 ScrollListagem->setViewportPosition(ScrollListagem->viewportPosition() - QPointF(0, 20));

@@ -47,7 +47,7 @@ protected:
     ui::Label* lblQtdProdMax = nullptr;
     ui::Label* lblQtdProdMin = nullptr;
     // Stays empty: the refresh's worker reads through a statement of its own
-    // (pontocritico::ConsultaProdsCriticos), so no statement outlives a refresh.
+    // (pontocritico::Le), so no statement outlives a refresh.
     std::unique_ptr<db::Query> QryProdsCritico;
 
 private:
