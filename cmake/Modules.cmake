@@ -14,12 +14,19 @@
 #     is linked: <build>/bin/previews/<name>.png, 219 x 140, made
 #     offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program; installed, from the package's data folder.
-#   zb_programa(<name> SOURCES <files...> DEPS <targets...>)
+#   zb_programa(<name> [DIR <folder>] [SOURCES <files...>] DEPS <targets...>)
 #     A program's facts: its descriptor (programa.cpp) and what it names, its icon (icone.svg
 #     beside them, the resource :/programas/<name>.svg, whose resource file the build writes) and
 #     its own settings dialog where it has one, as the static library programa_<name>, which the
-#     program list (programs/lista, the object library zb_programas) links. zb_program in the
-#     same folder leaves these files out of the executable.
+#     program list (programs/lista, the object library zb_programas) links. The files are those
+#     of the calling folder, or of DIR, that SOURCES names, or else every .cpp/.h there.
+#     zb_program in the same folder leaves these files out of the executable.
+#   zb_add_programs()
+#     The program folders programs/*. One with a CMakeLists.txt of its own (the panel, the
+#     program list) is read as any module folder. A gadget program's folder holds no build file:
+#     its facts (programa.cpp, icone.svg and its own dialog where it has one) make its
+#     programa_<name> on the framework's settings and dialogs and on every gadget library, and
+#     the program is the gadget start-up on them (cmake/programa/CMakeLists.txt).
 #   Every executable made by zb_program or zb_test whose libraries reach the framework's
 #   program lookups (fw_programa) links the program list's objects: the framework declares the
 #   list and the list defines it, and objects, unlike a library, are linked whatever the order.
@@ -60,6 +67,25 @@ function(zb_library target)
   add_library(${target} STATIC ${srcs})
   target_include_directories(${target} PUBLIC ${CMAKE_SOURCE_DIR})
   target_link_libraries(${target} PUBLIC ${A_DEPS})
+  # The gadget libraries, which every gadget program's facts may name.
+  string(FIND "${CMAKE_CURRENT_SOURCE_DIR}/" "${CMAKE_SOURCE_DIR}/gadgets/" at)
+  if(at EQUAL 0)
+    set_property(GLOBAL APPEND PROPERTY ZB_GADGETS ${target})
+  endif()
+endfunction()
+
+function(zb_add_programs)
+  file(GLOB dirs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/programs/*)
+  list(SORT dirs)
+  foreach(d IN LISTS dirs)
+    if(EXISTS ${d}/CMakeLists.txt)
+      add_subdirectory(${d})
+    elseif(EXISTS ${d}/programa.cpp)
+      get_filename_component(nome ${d} NAME)
+      set(ZB_PASTA_PROGRAMA ${d})
+      add_subdirectory(${CMAKE_SOURCE_DIR}/cmake/programa ${CMAKE_BINARY_DIR}/programs/${nome})
+    endif()
+  endforeach()
 endfunction()
 
 # Whether the libraries in ARGN, followed through what they link, reach the target `wanted`.
@@ -101,14 +127,21 @@ function(zb_link_programas_if_needed target)
 endfunction()
 
 function(zb_programa name)
-  cmake_parse_arguments(A "" "" "SOURCES;DEPS" ${ARGN})
-  list(TRANSFORM A_SOURCES PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/)
+  cmake_parse_arguments(A "" "DIR" "SOURCES;DEPS" ${ARGN})
+  if(NOT A_DIR)
+    set(A_DIR ${CMAKE_CURRENT_SOURCE_DIR})
+  endif()
+  if(A_SOURCES)
+    list(TRANSFORM A_SOURCES PREPEND ${A_DIR}/)
+  else()
+    file(GLOB A_SOURCES CONFIGURE_DEPENDS ${A_DIR}/*.cpp ${A_DIR}/*.h)
+  endif()
   # The program's icon, icone.svg beside its facts, as the resource :/programas/<name>.svg.
-  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/icone.svg)
+  if(EXISTS ${A_DIR}/icone.svg)
     file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${name}.qrc @ONLY CONTENT
 "<RCC>
   <qresource prefix=\"/programas\">
-    <file alias=\"${name}.svg\">${CMAKE_CURRENT_SOURCE_DIR}/icone.svg</file>
+    <file alias=\"${name}.svg\">${A_DIR}/icone.svg</file>
   </qresource>
 </RCC>
 ")
