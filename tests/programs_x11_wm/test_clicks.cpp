@@ -110,6 +110,12 @@ TEST_P(ClicksOnFreshStarts, TheLargeViewButtonTakesTheClickAtEveryStart)
         const QRect coluna = menu.boundingRect();
         const QPoint grande(coluna.center().x(), coluna.top() + 21 + 11);
         ponteiro.move(grande);
+        // The menu column's shapes are the program's own and set at once; the room it takes
+        // beside the summary the window grows into when the window manager grants it, which on
+        // a busy machine may come a while after. A user clicks the button once it shows there,
+        // and so does the test: once the server has it drawn and has the pointer over it.
+        ASSERT_TRUE(waitUntil([&] { return windowTakingClickAtPointer() == w && screenPixel(grande) != kDesktop; }))
+            << "the large-view button did not come under the pointer at " << grande.x() << "," << grande.y();
         ponteiro.click();
         // The detail panel, wider than the summary, unfolds to its left.
         EXPECT_TRUE(waitUntil([&] {

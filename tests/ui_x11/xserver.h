@@ -199,6 +199,22 @@ inline xcb_window_t windowUnderPointer()
     return child;
 }
 
+// The window a click at the pointer's place goes to: the deepest one the pointer is in, as the
+// server finds it (windows' sizes as the window manager has granted them, and their shapes).
+inline xcb_window_t windowTakingClickAtPointer()
+{
+    xcb_connection_t* c = connection();
+    xcb_window_t w = root();
+    for (;;) {
+        xcb_query_pointer_reply_t* r = xcb_query_pointer_reply(c, xcb_query_pointer(c, w), nullptr);
+        const xcb_window_t child = r && r->same_screen ? r->child : XCB_NONE;
+        std::free(r);
+        if (child == XCB_NONE)
+            return w;
+        w = child;
+    }
+}
+
 // A full-screen window of one colour below every other window: what a desktop shows.
 class Desktop {
 public:
