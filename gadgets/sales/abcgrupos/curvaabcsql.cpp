@@ -1,5 +1,6 @@
 #include "gadgets/sales/abcgrupos/curvaabcsql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
 #include "gadgets/sales/abcgrupos/gruposql.h"
@@ -29,9 +30,22 @@ std::unique_ptr<data::MemTable> CriarClientDataSet()
     return t;
 }
 
-Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLucro, int Listar)
+QString LeFilial(TConexao&, const Filtro& F)
 {
-    Ranking r;
+    return FilialOuTodas(F.Conf.Empresa());
+}
+
+QString FilialDeExemplo(const Filtro& F)
+{
+    return FilialOuTodas(F.Conf.Empresa());
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    const TConfig& Conf = F.Conf;
+    const int TipoDeLucro = F.TipoDeLucro;
+    const int Listar = F.Listar;
+    Figuras r;
     r.Tabela = CriarClientDataSet();
     data::MemTable& CdsTemp = *r.Tabela;
     const bool Faturados = Conf.Faturados() == QLatin1String("1");
@@ -84,6 +98,38 @@ Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLuc
                                                   - QryABCGrupo->fieldByName(campo).asFloat());
         CdsTemp.post();
     }
+    return r;
+}
+
+Figuras FigurasDeExemplo(const Filtro&)
+{
+    // Invented product groups, the period's company totals above their sums.
+    struct Grupo {
+        const char* codigo;
+        const char* descricao;
+        double quantidade, custo, venda;
+    };
+    static const Grupo grupos[] = {
+        {"012", "MERCEARIA", 3840, 52310.00, 71980.00},  {"004", "BEBIDAS", 2915, 30240.00, 44520.00},
+        {"019", "LIMPEZA", 1870, 17850.00, 25630.00},     {"007", "HIGIENE PESSOAL", 1420, 13400.00, 19890.00},
+        {"022", "HORTIFRUTI", 2260, 9870.00, 15340.00},   {"015", "PADARIA", 1630, 6120.00, 10450.00},
+        {"031", "UTILIDADES", 410, 4980.00, 7260.00},
+    };
+    Figuras r;
+    r.Tabela = CriarClientDataSet();
+    for (const Grupo& g : grupos) {
+        r.Tabela->append();
+        r.Tabela->fieldByName(QStringLiteral("CODGRUPO")).setAsString(QString::fromUtf8(g.codigo));
+        r.Tabela->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString::fromUtf8(g.descricao));
+        r.Tabela->fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(g.quantidade);
+        r.Tabela->fieldByName(QStringLiteral("TOTCUSTO")).setAsFloat(g.custo);
+        r.Tabela->fieldByName(QStringLiteral("TOTVENDA")).setAsFloat(g.venda);
+        r.Tabela->fieldByName(QStringLiteral("TOTLUCRO")).setAsFloat(g.venda - g.custo);
+        r.Tabela->post();
+    }
+    r.TotQuantidade = 16480;
+    r.TotVendas = 231540.00;
+    r.TotLucro = 68950.00;
     return r;
 }
 

@@ -1,17 +1,19 @@
 #pragma once
 // Wendura's statements (gruposql.h) bound, run and read into the table of the ranked groups.
 
+#include "framework/config/tconfig.h"
 #include "platform/data/memtable.h"
+
+#include <QString>
 
 #include <memory>
 
 class TConexao;
-class TConfig;
 
 namespace abcgrupos {
 
 // What the statements of a refresh found: the first seven ranked rows and the company totals.
-struct Ranking {
+struct Figuras {
     std::unique_ptr<data::MemTable> Tabela;
     double TotQuantidade = 0;
     double TotVendas = 0;
@@ -22,10 +24,24 @@ struct Ranking {
 // and TOTLUCRO, all text fields.
 std::unique_ptr<data::MemTable> CriarClientDataSet();
 
-// The ranking of the settings in `Conf` (its dates set), on `Conexao`: the statements of
-// TipoDeLucro 0 to 3, none for any other number (an empty table, zero totals). The company
-// totals add every row; the first seven go into the table; for today's prices the returns
-// statement is then subtracted from those seven alone.
-Ranking MaisVendidos(const TConexao& Conexao, const TConfig& Conf, int TipoDeLucro, int Listar);
+// What a refresh reads with: a copy of the settings (its dates set; the settings dialog may
+// change the gadget's own meanwhile) and its TipoDeLucro and Listar, read as whole numbers
+// before any statement.
+struct Filtro {
+    TConfig Conf;
+    int TipoDeLucro = 0;
+    int Listar = 0;
+};
+
+// A refresh's two steps, each with the sample run's figures beside it (TGadget::LerFiguras).
+// First the branch caption, shown before the ranking is read.
+QString LeFilial(TConexao& Conexao, const Filtro& F);
+QString FilialDeExemplo(const Filtro& F);
+// Then the ranking on `Conexao`: the statements of TipoDeLucro 0 to 3, none for any other
+// number (an empty table, zero totals). The company totals add every row; the first seven go
+// into the table; for today's prices the returns statement is then subtracted from those
+// seven alone.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace abcgrupos

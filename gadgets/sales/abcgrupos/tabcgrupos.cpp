@@ -34,39 +34,6 @@ double Numero(data::MemTable& t, const QString& campo)
     return t.fieldByName(campo).asFloat();
 }
 
-// The sample run's ranking (TGadget::Exemplo): invented product groups, the period's
-// company totals above their sums.
-abcgrupos::Ranking GruposDeExemplo(std::unique_ptr<data::MemTable> Tabela)
-{
-    struct Grupo {
-        const char* codigo;
-        const char* descricao;
-        double quantidade, custo, venda;
-    };
-    static const Grupo grupos[] = {
-        {"012", "MERCEARIA", 3840, 52310.00, 71980.00},  {"004", "BEBIDAS", 2915, 30240.00, 44520.00},
-        {"019", "LIMPEZA", 1870, 17850.00, 25630.00},     {"007", "HIGIENE PESSOAL", 1420, 13400.00, 19890.00},
-        {"022", "HORTIFRUTI", 2260, 9870.00, 15340.00},   {"015", "PADARIA", 1630, 6120.00, 10450.00},
-        {"031", "UTILIDADES", 410, 4980.00, 7260.00},
-    };
-    abcgrupos::Ranking r;
-    r.Tabela = std::move(Tabela);
-    for (const Grupo& g : grupos) {
-        r.Tabela->append();
-        r.Tabela->fieldByName(QStringLiteral("CODGRUPO")).setAsString(QString::fromUtf8(g.codigo));
-        r.Tabela->fieldByName(QStringLiteral("DESCRICAO")).setAsString(QString::fromUtf8(g.descricao));
-        r.Tabela->fieldByName(QStringLiteral("QUANTIDADE")).setAsFloat(g.quantidade);
-        r.Tabela->fieldByName(QStringLiteral("TOTCUSTO")).setAsFloat(g.custo);
-        r.Tabela->fieldByName(QStringLiteral("TOTVENDA")).setAsFloat(g.venda);
-        r.Tabela->fieldByName(QStringLiteral("TOTLUCRO")).setAsFloat(g.venda - g.custo);
-        r.Tabela->post();
-    }
-    r.TotQuantidade = 16480;
-    r.TotVendas = 231540.00;
-    r.TotLucro = 68950.00;
-    return r;
-}
-
 } // namespace
 
 TABCGrupos::TABCGrupos(ui::HostForm* AOwner) : TGadgetABC(AOwner)
@@ -215,27 +182,21 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     const int TipoDeLucro = brfmt::strToInt(Config()->TipoDeLucro());
     const int Listar = brfmt::strToInt(Config()->Listar());
 
-    // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
-    const TConfig Conf = *Config();
-    TConexao* Conex = Conexao();
-    const bool exemplo = Exemplo();
-    auto Filial = std::make_shared<QString>();
-    Consultar(
-        [Conf, Filial] { *Filial = FilialDe(Conf.Empresa()); },
-        [=, this] {
-            MostraFilial(*Filial);
-            auto Resultado = std::make_shared<abcgrupos::Ranking>();
-            Consultar([=] {
-                          *Resultado = exemplo ? GruposDeExemplo(abcgrupos::CriarClientDataSet())
-                                               : abcgrupos::MaisVendidos(*Conex, Conf, TipoDeLucro, Listar);
-                      },
-                      [=, this] {
-                          CdsTemp = std::move(Resultado->Tabela);
-                          TotQuantidade = Resultado->TotQuantidade;
-                          TotVendas = Resultado->TotVendas;
-                          TotLucro = Resultado->TotLucro;
-                          LimpaValores(Listar);
-                          MostraRanking(Listar);
-                      });
-        });
+    // The read takes a copy of the settings: the settings dialog may change the gadget's own
+    // meanwhile.
+    const abcgrupos::Filtro filtro{*Config(), TipoDeLucro, Listar};
+    Consultar<QString>(LerFiguras(&abcgrupos::LeFilial, &abcgrupos::FilialDeExemplo, filtro),
+                       [this, filtro](const QString& Filial) {
+                           MostraFilial(Filial);
+                           Consultar<abcgrupos::Figuras>(
+                               LerFiguras(&abcgrupos::Le, &abcgrupos::FigurasDeExemplo, filtro),
+                               [this, Listar = filtro.Listar](abcgrupos::Figuras lido) {
+                                   CdsTemp = std::move(lido.Tabela);
+                                   TotQuantidade = lido.TotQuantidade;
+                                   TotVendas = lido.TotVendas;
+                                   TotLucro = lido.TotLucro;
+                                   LimpaValores(Listar);
+                                   MostraRanking(Listar);
+                               });
+                       });
 }

@@ -5,7 +5,6 @@
 #include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/branch/nomefilial.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcprodutos/produtossql.h"
 #include "platform/ui/timer.h"
@@ -40,20 +39,6 @@ QString ValorTerceira(int Listar, const ranking::Somas& s)
         return brfmt::money(s.Vendas);
     }
 }
-
-// The sample run's ranking (TGadget::Exemplo): invented products with their cost and stock,
-// the period's company totals above their sums.
-std::vector<LinhaProduto> ProdutosDeExemplo()
-{
-    return {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), QString(), 5120.00, {640, 8960.00, 3840.00}},
-            {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), QString(), 9350.00, {425, 11900.00, 2550.00}},
-            {QStringLiteral("10877"), QStringLiteral("AZEITE EXTRA VIRGEM 500ML"), QString(), 6210.00, {230, 8510.00, 2300.00}},
-            {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), QString(), 3040.00, {380, 4560.00, 1520.00}},
-            {QStringLiteral("20944"), QStringLiteral("FEIJÃO CARIOCA 1KG"), QString(), 2860.00, {355, 3905.00, 1045.00}},
-            {QStringLiteral("11203"), QStringLiteral("LEITE INTEGRAL 1L"), QString(), 2310.00, {540, 3240.00, 930.00}},
-            {QStringLiteral("40561"), QStringLiteral("PAPEL TOALHA 2 ROLOS"), QString(), 1250.00, {260, 1950.00, 700.00}}};
-}
-const double EstoquesDeExemplo[] = {184, 96, 41, 230, 118, 305, 77};
 
 } // namespace
 
@@ -102,33 +87,13 @@ void TABCProdutos::AtualizarGadget(QObject* Sender)
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
 
-    // What the worker reads, the stock of the rows shown included; the controls are written
-    // from it once all of it is in.
-    struct Leitura {
-        QString Filial;
-        ranking::Ranking<LinhaProduto> Ranking;
-        std::vector<double> Estoques;
-    };
-    // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
-    const TConfig Conf = *Config();
-    TConexao* Conex = Conexao();
-    const bool exemplo = Exemplo();
-    Consultar<Leitura>(
-        [Conf, Conex, exemplo] {
-            Leitura lido;
-            lido.Filial = FilialDe(Conf.Empresa());
-            if (exemplo) {
-                lido.Ranking = {ProdutosDeExemplo(), {6480, 96340.00, 27410.00}};
-                lido.Estoques.assign(std::begin(EstoquesDeExemplo), std::end(EstoquesDeExemplo));
-                return lido;
-            }
-            lido.Ranking = abcprodutos::MaisVendidos(*Conex, Conf);
-            const std::vector<LinhaProduto>& linhas = lido.Ranking.Linhas;
-            for (size_t k = 0; k < linhas.size() && k < 7; ++k)
-                lido.Estoques.push_back(abcprodutos::EstoqueDe(*Conex, Conf.Empresa(), linhas[k].Codigo, linhas[k].Grade));
-            return lido;
-        },
-        [this, Listar](Leitura lido) {
+    // The read takes a copy of the settings: the settings dialog may change the gadget's own
+    // meanwhile. The controls are written once all of it, the stock of the rows shown
+    // included, is in.
+    const abcprodutos::Filtro filtro{*Config()};
+    Consultar<abcprodutos::Figuras>(
+        LerFiguras(&abcprodutos::Le, &abcprodutos::FigurasDeExemplo, filtro),
+        [this, Listar](const abcprodutos::Figuras& lido) {
             MostraFilial(lido.Filial);
             LimpaValores();
             const std::vector<LinhaProduto>& linhas = lido.Ranking.Linhas;

@@ -5,7 +5,6 @@
 #include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
-#include "framework/branch/nomefilial.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/abcvendedores/vendedoressql.h"
 #include "platform/ui/timer.h"
@@ -16,19 +15,6 @@ namespace {
 
 using abcvendedores::LinhaVendedor;
 using ui::TextAlign;
-
-// The sample run's ranking (TGadget::Exemplo): invented salespeople, the period's company
-// totals above their sums.
-std::vector<LinhaVendedor> VendedoresDeExemplo()
-{
-    return {{QStringLiteral("0012"), QStringLiteral("ANA PAULA RIBEIRO"), {412, 48230.50, 12890.40}},
-            {QStringLiteral("0007"), QStringLiteral("CARLOS EDUARDO LIMA"), {365, 41785.00, 10977.25}},
-            {QStringLiteral("0021"), QStringLiteral("MARIANA COSTA"), {298, 35410.90, 9215.10}},
-            {QStringLiteral("0003"), QStringLiteral("JOÃO PEDRO ALVES"), {251, 29870.00, 7601.85}},
-            {QStringLiteral("0015"), QStringLiteral("FERNANDA SOUZA"), {204, 23145.60, 6010.00}},
-            {QStringLiteral("0009"), QStringLiteral("RICARDO MENDES"), {167, 18320.75, 4655.30}},
-            {QStringLiteral("0018"), QStringLiteral("LUCIANA FARIAS"), {121, 13990.00, 3420.90}}};
-}
 
 } // namespace
 
@@ -85,27 +71,12 @@ void TABCVendedores::AtualizarGadget(QObject* Sender)
     MostraPeriodo();
     const int Listar = brfmt::strToInt(Config()->Listar());
 
-    // What the worker reads; the controls are written from it once all of it is in.
-    struct Leitura {
-        QString Filial;
-        ranking::Ranking<LinhaVendedor> Ranking;
-    };
-    // The statements read a copy: the settings dialog may change the gadget's own meanwhile.
-    const TConfig Conf = *Config();
-    TConexao* Conex = Conexao();
-    const bool exemplo = Exemplo();
-    Consultar<Leitura>(
-        [Conf, Conex, exemplo] {
-            Leitura lido;
-            lido.Filial = FilialDe(Conf.Empresa());
-            if (exemplo) {
-                lido.Ranking = {VendedoresDeExemplo(), {2105, 241860.35, 62310.80}};
-                return lido;
-            }
-            lido.Ranking = abcvendedores::MaisVendidos(*Conex, Conf);
-            return lido;
-        },
-        [this, Listar](Leitura lido) {
+    // The read takes a copy of the settings: the settings dialog may change the gadget's own
+    // meanwhile.
+    const abcvendedores::Filtro filtro{*Config()};
+    Consultar<abcvendedores::Figuras>(
+        LerFiguras(&abcvendedores::Le, &abcvendedores::FigurasDeExemplo, filtro),
+        [this, Listar](const abcvendedores::Figuras& lido) {
             MostraFilial(lido.Filial);
             LimpaValores();
             const std::vector<LinhaVendedor>& linhas = lido.Ranking.Linhas;

@@ -428,14 +428,16 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
     const QString periodo = conf.Periodo();
     const int nPeriodo = brfmt::strToInt(periodo);
 
-    tendvendas::FiltroVendas filtro;
-    filtro.Trocas = conf.Trocas() == QLatin1String("1");
-    filtro.Devolucoes = conf.Devolucoes() == QLatin1String("1");
+    tendvendas::Filtro filtro;
+    filtro.Vendas.Trocas = conf.Trocas() == QLatin1String("1");
+    filtro.Vendas.Devolucoes = conf.Devolucoes() == QLatin1String("1");
     // Empty until the settings dialog first saves: all orders, as the dialog shows it.
-    filtro.Pedidos = conf.Pedidos().isEmpty() ? 2 : brfmt::strToInt(conf.Pedidos());
-    filtro.TiposPedido = conf.TiposPedido();
-    const QString empresa = conf.Empresa();
-    filtro.PorEmpresa = !empresa.isEmpty();
+    filtro.Vendas.Pedidos = conf.Pedidos().isEmpty() ? 2 : brfmt::strToInt(conf.Pedidos());
+    filtro.Vendas.TiposPedido = conf.TiposPedido();
+    filtro.Empresa = conf.Empresa();
+    filtro.Vendas.PorEmpresa = !filtro.Empresa.isEmpty();
+    filtro.DataIni = dataIni;
+    filtro.DataFim = dataFim;
 
     QTime horaIni, horaFim;
     if (periodo == QLatin1String("0")) {
@@ -445,30 +447,14 @@ void TTendenciaVendas::AtualizarGadget(QObject* Sender)
     // The dialog's clear button leaves the target empty: no target.
     const double meta = conf.Meta().isEmpty() ? 0 : brfmt::strToFloat(conf.Meta());
 
-    struct Leitura {
-        QString filial;
-        double vendas = 0;
-    };
-    auto lido = std::make_shared<Leitura>();
-    TConexao* conexao = Conexao();
-    const bool exemplo = Exemplo();
+    Consultar<tendvendas::Figuras>(
+        LerFiguras(&tendvendas::Le, &tendvendas::FigurasDeExemplo, filtro),
+        [this, agora, periodo, nPeriodo, textoPeriodo, dataIni, dataFim, horaIni, horaFim,
+         meta](const tendvendas::Figuras& lido) {
+            lblNomeFilialTer->setText(lido.Filial);
+            lblNomeFilialGau->setText(lido.Filial);
 
-    Consultar(
-        [lido, conexao, exemplo, empresa, filtro, dataIni, dataFim] {
-            lido->filial = FilialOuTodas(empresa);
-            if (exemplo) {
-                // The sample run's sales of the day so far.
-                lido->vendas = 8745.30;
-                return;
-            }
-            conexao->conectarBanco();
-            lido->vendas = tendvendas::ValorDasVendas(*conexao, filtro, empresa, dataIni, dataFim);
-        },
-        [this, lido, agora, periodo, nPeriodo, textoPeriodo, dataIni, dataFim, horaIni, horaFim, meta] {
-            lblNomeFilialTer->setText(lido->filial);
-            lblNomeFilialGau->setText(lido->filial);
-
-            ValorQry = lido->vendas;
+            ValorQry = lido.Vendas;
             Tendencia = CalculaTendencia(periodo, ValorQry, agora.date(), agora.time(), dataIni, dataFim, horaIni,
                                          horaFim);
 

@@ -13,7 +13,7 @@
 //
 // A refresh reads its settings on the UI thread (a setting that is no number stops it with one
 // message, the figures keeping their values), then the branch name and the sales on the
-// refresh worker, then writes the figures. Each refresh shows the large view again.
+// refresh worker (tendvendas::Le), then writes the figures. Each refresh shows the large view again.
 
 #include "framework/layouts/tgadgetsimples.h"
 #include "gadgets/sales/tendenciavendas/vendassql.h"

@@ -1,5 +1,6 @@
 #include "gadgets/sales/tendenciavendas/vendassql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
@@ -78,6 +79,21 @@ double ValorDasVendas(const TConexao& Conexao, const FiltroVendas& Filtro, const
             valor += QryVendas.fieldByName(QStringLiteral("FRETE")).asFloat();
     }
     return valor;
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Filial = FilialOuTodas(F.Empresa);
+    Conexao.conectarBanco();
+    lido.Vendas = ValorDasVendas(Conexao, F.Vendas, F.Empresa, F.DataIni, F.DataFim);
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // The sales of the day so far.
+    return {FilialOuTodas(F.Empresa), 8745.30};
 }
 
 } // namespace tendvendas

@@ -36,4 +36,21 @@ QString LinhaTiposPedido(const QString& TiposPedido);
 double ValorDasVendas(const TConexao& Conexao, const FiltroVendas& Filtro, const QString& Empresa, const QDate& DataIni,
                       const QDate& DataFim);
 
+// What a refresh reads with, from the settings read on the UI thread (the branch, the period,
+// the statement's choices), and what it reads: the branch caption and the sales.
+struct Filtro {
+    FiltroVendas Vendas;
+    QString Empresa;
+    QDate DataIni;
+    QDate DataFim;
+};
+struct Figuras {
+    QString Filial;
+    double Vendas = 0;
+};
+// The refresh's read (TGadget::LerFiguras): the branch caption, then the connection made and
+// the sales of the period read; and the sample run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
+
 } // namespace tendvendas
