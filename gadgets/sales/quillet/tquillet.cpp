@@ -3,7 +3,6 @@
 #include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/format/clock.h"
 #include "framework/format/dateformat.h"
@@ -23,22 +22,6 @@ namespace {
 using ui::FontStyle;
 using ui::TextAlign;
 using namespace estilos;
-
-// The sample run's day (TGadget::Exemplo): the hour table with invented net sales, from
-// the first hour on.
-std::unique_ptr<data::MemTable> VendasDeExemplo(int HoraIni, int HoraFim)
-{
-    static const double valores[] = {1250.40, 2380.00, 3920.50, 4710.30, 5230.00, 3410.80,
-                                     2980.00, 4120.60, 4890.20, 3650.00, 1980.40, 920.00};
-    auto t = quillet::CriarClientDataSet(HoraIni, HoraFim);
-    size_t n = 0;
-    for (t->first(); !t->eof(); t->next(), ++n) {
-        t->edit();
-        t->fieldByName(QStringLiteral("VALOR")).setAsFloat(valores[n % std::size(valores)]);
-        t->post();
-    }
-    return t;
-}
 
 } // namespace
 
@@ -184,36 +167,18 @@ void TQuillet::AtualizarGadget(QObject* Sender)
 {
     TGadgetResDet::AtualizarGadget(Sender);
     // Read before any statement: a setting that is no whole number stops the refresh here.
-    const int HoraIni = brfmt::strToInt(Config()->HoraIni());
-    const int HoraFim = brfmt::strToInt(Config()->HoraFim());
-    const QDate Dia = brfmt::strToDate(DataAtual);
-    const QString Empresa = Config()->Empresa();
-    TConexao* Conex = Conexao();
+    const quillet::Filtro filtro{brfmt::strToInt(Config()->HoraIni()), brfmt::strToInt(Config()->HoraFim()),
+                                 brfmt::strToDate(DataAtual), Config()->Empresa()};
 
-    const bool exemplo = Exemplo();
-    auto Filial = std::make_shared<QString>();
-    Consultar(
-        [=] {
-            if (exemplo) {
-                *Filial = TODAS_AS_FILIAIS;
-                return;
-            }
-            // The connection is made again at each refresh; a failure shows in the statements.
-            Conex->conectarBanco();
-            *Filial = FilialOuTodas(Empresa);
-        },
-        [=, this] {
-            lblNomeFilialMin->setText(*Filial);
-            lblNomeFilialMax->setText(*Filial);
-            auto Horas = std::make_shared<std::unique_ptr<data::MemTable>>();
-            Consultar([=] {
-                          *Horas = exemplo ? VendasDeExemplo(HoraIni, HoraFim)
-                                           : quillet::VendasDoDia(*Conex, Dia, Empresa, HoraIni, HoraFim);
-                      },
-                      [=, this] {
-                          CdsTemp = std::move(*Horas);
-                          DesenhaGraficos(Dia);
-                      });
+    Consultar<QString>(
+        LerFiguras(&quillet::LeFilial, &quillet::FilialDeExemplo, filtro), [this, filtro](const QString& Filial) {
+            lblNomeFilialMin->setText(Filial);
+            lblNomeFilialMax->setText(Filial);
+            Consultar<quillet::Figuras>(LerFiguras(&quillet::Le, &quillet::FigurasDeExemplo, filtro),
+                                        [this, Dia = filtro.Dia](quillet::Figuras lido) {
+                                            CdsTemp = std::move(lido.Horas);
+                                            DesenhaGraficos(Dia);
+                                        });
         });
 }
 

@@ -11,8 +11,9 @@
 // on the detail, made anew at each refresh from the hour table CdsTemp.
 //
 // A refresh: the layout's head; then, off the controls, the connection made again and the
-// branch name; then the day's statement into a new hour table; last the charts drawn from
-// it. A date picked in a calendar refreshes once: dates the program sets emit no change.
+// branch name (quillet::LeFilial); then the day's statement into a new hour table
+// (quillet::Le); last the charts drawn from it. A date picked in a calendar refreshes once:
+// dates the program sets emit no change.
 
 #include "framework/layouts/tgadgetresdet.h"
 #include "platform/data/memtable.h"

@@ -1,9 +1,11 @@
 #include "gadgets/sales/quillet/vendasporhora.h"
 
+#include "framework/branch/nomefilial.h"
+#include "framework/connection/tconexao.h"
 #include "framework/format/numberformat.h"
 #include "gadgets/sales/quillet/vendassql.h"
 
-#include <QDate>
+#include <iterator>
 
 namespace quillet {
 
@@ -53,6 +55,38 @@ std::unique_ptr<data::MemTable> VendasDoDia(const TConexao& Conexao, const QDate
         CdsTemp->post();
     }
     return CdsTemp;
+}
+
+QString LeFilial(TConexao& Conexao, const Filtro& F)
+{
+    // The connection is made again at each refresh; a failure shows in the statements.
+    Conexao.conectarBanco();
+    return FilialOuTodas(F.Empresa);
+}
+
+QString FilialDeExemplo(const Filtro&)
+{
+    return TODAS_AS_FILIAIS;
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    return {VendasDoDia(Conexao, F.Dia, F.Empresa, F.HoraIni, F.HoraFim)};
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // Invented net sales, from the first hour on.
+    static const double valores[] = {1250.40, 2380.00, 3920.50, 4710.30, 5230.00, 3410.80,
+                                     2980.00, 4120.60, 4890.20, 3650.00, 1980.40, 920.00};
+    auto t = CriarClientDataSet(F.HoraIni, F.HoraFim);
+    size_t n = 0;
+    for (t->first(); !t->eof(); t->next(), ++n) {
+        t->edit();
+        t->fieldByName(QStringLiteral("VALOR")).setAsFloat(valores[n % std::size(valores)]);
+        t->post();
+    }
+    return {std::move(t)};
 }
 
 } // namespace quillet

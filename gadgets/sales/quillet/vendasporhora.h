@@ -1,15 +1,16 @@
 #pragma once
-// The hour table the rows of the sales per hour (vendassql.h) go into.
+// The hour table the rows of the sales per hour (vendassql.h) go into, and the two reads of
+// Quillet's refresh: the branch caption, then the day's hour table.
 
 #include "platform/data/memtable.h"
 
+#include <QDate>
 #include <QString>
 
 #include <memory>
 #include <optional>
 
 class TConexao;
-class QDate;
 
 namespace quillet {
 
@@ -27,5 +28,25 @@ std::unique_ptr<data::MemTable> CriarClientDataSet(int HoraIni, int HoraFim);
 // TotalDevolvido, rounded to cents. Rows of hours outside the table change nothing.
 std::unique_ptr<data::MemTable> VendasDoDia(const TConexao& Conexao, const QDate& Dia, const QString& Empresa,
                                             int HoraIni, int HoraFim);
+
+// What a refresh reads with, from the settings and the day shown.
+struct Filtro {
+    int HoraIni = 0;
+    int HoraFim = 0;
+    QDate Dia;
+    QString Empresa;
+};
+// The refresh's first step (TGadget::LerFiguras): the connection made again, then the branch
+// caption; the sample run's caption beside it.
+QString LeFilial(TConexao& Conexao, const Filtro& F);
+QString FilialDeExemplo(const Filtro& F);
+
+// What the second step reads: the day's hour table (VendasDoDia).
+struct Figuras {
+    std::unique_ptr<data::MemTable> Horas;
+};
+// The refresh's second step, and the sample run's hour table beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace quillet

@@ -1,6 +1,12 @@
 #include "gadgets/sales/rentabilidade/rentabilidadesql.h"
 
+#include "framework/branch/nomefilial.h"
+#include "framework/connection/tconexao.h"
+#include "gadgets/sales/dmrent/tdmrentabilidade.h"
+#include "gadgets/sales/rentabilidade/apuracao.h"
 #include "platform/db/query.h"
+
+#include <memory>
 
 namespace rentabilidade {
 
@@ -64,6 +70,50 @@ std::vector<LinhaPedido> LeLinhasPedido(db::Query& Qry)
         linhas.push_back(std::move(l));
     }
     return linhas;
+}
+
+QString LeFilial(TConexao&, const Filtro& F)
+{
+    // The branch's name comes through a connection of its own (NomeFilial).
+    return FilialOuTodas(F.Empresa);
+}
+
+QString FilialDeExemplo(const Filtro& F)
+{
+    // The sample run names the chosen branch as the read does.
+    return FilialOuTodas(F.Empresa);
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    db::Database* banco = Conexao.getBancoDados();
+    // The module and the item query belong to this step of the refresh: freed at its end,
+    // however it ends.
+    auto dmRentabilidade = std::make_unique<TdmRentabilidade>();
+    dmRentabilidade->AdicionaGadget({banco, F.Empresa, F.Hoje});
+    dmRentabilidade->AssociaConexoes();
+    auto QryItensPedidos = std::make_unique<db::Query>(banco);
+    ConsultaItensPedidos(*QryItensPedidos, F.DataInicial, F.DataFinal, F.Empresa);
+    const std::vector<LinhaPedido> linhas = LeLinhasPedido(*QryItensPedidos);
+    QryItensPedidos.reset();
+    if (!linhas.empty())
+        dmRentabilidade->AntecipaPeriodo(F.DataInicial, F.DataFinal, F.Empresa);
+    const Apuracao a = ApuraPeriodo(*dmRentabilidade, linhas);
+    return {a.Ultimo, a.Tot};
+}
+
+Figuras FigurasDeExemplo(const Filtro&)
+{
+    // The period's sales, costs, margins and profitabilities.
+    Figuras f;
+    f.Tot.MTotValorDaVenda = 184320.50;
+    f.Tot.MTotCustoTotVd = 131870.20;
+    f.Tot.MTotCustoParcVd = 112450.00;
+    f.Tot.MTotMargemBrtLcr = 71870.50;
+    f.Tot.MTotMargemOpLcr = 52450.30;
+    f.Tot.MTotPercLucroBrt = 38.99;
+    f.Tot.MTotPercLucroOpe = 28.46;
+    return f;
 }
 
 } // namespace rentabilidade

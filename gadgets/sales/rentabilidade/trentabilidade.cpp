@@ -3,7 +3,6 @@
 #include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
 #include "framework/format/clock.h"
@@ -12,14 +11,10 @@
 #include "framework/format/numberformat.h"
 #include "framework/icons/timagensicones.h"
 #include "framework/layouts/estilos.h"
-#include "gadgets/sales/dmrent/tdmrentabilidade.h"
 #include "gadgets/sales/rentabilidade/apuracao.h"
 #include "gadgets/sales/rentabilidade/rentabilidadesql.h"
-#include "platform/db/query.h"
 #include "platform/ui/hostform.h"
 #include "platform/ui/stylebook.h"
-
-#include <memory>
 
 namespace {
 
@@ -39,16 +34,6 @@ S* NovaForma(ui::Control* Parent, const QString& Nome, double X, double Y, doubl
     s->stroke().setKind(ui::Stroke::Kind::None);
     return s;
 }
-
-// What the database half of a refresh hands to its UI half.
-struct Consulta {
-    QString Empresa;
-    QDate Hoje;
-    QDate DataInicial;
-    QDate DataFinal;
-    QString NomeFilial;
-    rentabilidade::Apuracao Apuracao;
-};
 
 } // namespace
 
@@ -247,51 +232,25 @@ void TRentabilidade::AtualizarGadget(QObject* Sender)
     if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
-    auto c = std::make_shared<Consulta>();
-    c->Hoje = brfmt::Clock::today();
-    c->Empresa = Config()->Empresa();
-    const bool exemplo = Exemplo();
+    rentabilidade::Filtro filtro;
+    filtro.Hoje = brfmt::Clock::today();
+    filtro.Empresa = Config()->Empresa();
 
     // The branch line is written before the period is read, so a Periodo that is no number
     // stops the refresh with the new branch already shown.
-    Consultar(
-        [c] { c->NomeFilial = FilialOuTodas(c->Empresa); },
-        [this, c, exemplo] {
-            lblNomeFilial->setText(c->NomeFilial);
-            lblPeriodo->setText(AtualizaDatas(c->Hoje));
-            c->DataInicial = brfmt::strToDate(Config()->DataInicial());
-            c->DataFinal = brfmt::strToDate(Config()->DataFinal());
-            db::Database* banco = Conexao() ? Conexao()->getBancoDados() : nullptr;
-            Consultar(
-                [c, banco, exemplo] {
-                    if (exemplo) {
-                        // The sample run's period: sales, costs, margins and profitabilities.
-                        rentabilidade::Totais& t = c->Apuracao.Tot;
-                        t.MTotValorDaVenda = 184320.50;
-                        t.MTotCustoTotVd = 131870.20;
-                        t.MTotCustoParcVd = 112450.00;
-                        t.MTotMargemBrtLcr = 71870.50;
-                        t.MTotMargemOpLcr = 52450.30;
-                        t.MTotPercLucroBrt = 38.99;
-                        t.MTotPercLucroOpe = 28.46;
-                        return;
-                    }
-                    // The module and the item query belong to this step of the refresh: freed
-                    // at its end, however it ends.
-                    auto dmRentabilidade = std::make_unique<TdmRentabilidade>();
-                    dmRentabilidade->AdicionaGadget({banco, c->Empresa, c->Hoje});
-                    dmRentabilidade->AssociaConexoes();
-                    auto QryItensPedidos = std::make_unique<db::Query>(banco);
-                    rentabilidade::ConsultaItensPedidos(*QryItensPedidos, c->DataInicial, c->DataFinal, c->Empresa);
-                    const std::vector<rentabilidade::LinhaPedido> linhas = rentabilidade::LeLinhasPedido(*QryItensPedidos);
-                    QryItensPedidos.reset();
-                    if (!linhas.empty())
-                        dmRentabilidade->AntecipaPeriodo(c->DataInicial, c->DataFinal, c->Empresa);
-                    c->Apuracao = rentabilidade::ApuraPeriodo(*dmRentabilidade, linhas);
-                },
-                [this, c] {
-                    Resultado = c->Apuracao.Ultimo;
-                    Totais = c->Apuracao.Tot;
+    Consultar<QString>(
+        LerFiguras(&rentabilidade::LeFilial, &rentabilidade::FilialDeExemplo, filtro),
+        [this, filtro](const QString& NomeFilial) {
+            lblNomeFilial->setText(NomeFilial);
+            lblPeriodo->setText(AtualizaDatas(filtro.Hoje));
+            rentabilidade::Filtro periodo = filtro;
+            periodo.DataInicial = brfmt::strToDate(Config()->DataInicial());
+            periodo.DataFinal = brfmt::strToDate(Config()->DataFinal());
+            Consultar<rentabilidade::Figuras>(
+                LerFiguras(&rentabilidade::Le, &rentabilidade::FigurasDeExemplo, periodo),
+                [this](const rentabilidade::Figuras& lido) {
+                    Resultado = lido.Ultimo;
+                    Totais = lido.Tot;
                     LimpaCampos();
                     const rentabilidade::Indicadores i = rentabilidade::IndicadoresDe(Totais);
                     lblValorVendaFat->setText(i.Venda);

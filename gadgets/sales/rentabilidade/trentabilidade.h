@@ -4,11 +4,12 @@
 // cost and the other costs in percent of the sales, the gross and operating margins and the
 // gross and operating profitability of the period, on one panel.
 //
-// A refresh runs the layout's head, sets the period, and then, as its database half, reads the
-// branch name and the period's order lines and runs the calculation module over them
-// (apuracao.h); its UI half writes the branch and value labels. The module and the item query
-// live only inside that half and are freed on every path. A database error or a setting that
-// is no number stops the refresh with its message, the value labels keeping what they showed.
+// A refresh runs the layout's head, reads the branch name (rentabilidade::LeFilial) and writes
+// the branch line, sets the period and writes its line, and then, as its second read
+// (rentabilidade::Le), reads the period's order lines and runs the calculation module over
+// them (apuracao.h); last it writes the value labels. The module and the item query live only
+// inside that read and are freed on every path. A database error or a setting that is no
+// number stops the refresh with its message, the value labels keeping what they showed.
 //
 // Controls by component name: on rtgPrincipal lblTitGadget, rrtFatTit (lblTitFat), rrtFatVal
 // (lblTitVendaFat, lblTitCustoFat, lblValorVendaFat, lblValorCustoFat), rrtCustTit
