@@ -1,6 +1,8 @@
 #include "gadgets/finance/calendario/calendariosql.h"
 
-#include "gadgets/finance/marcacalendario/marcacalendario.h"
+#include "framework/branch/nomefilial.h"
+#include "framework/connection/tconexao.h"
+#include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
 namespace calendario {
@@ -26,6 +28,52 @@ void AbreVencimentos(db::Query& Qry, Documentos Tabela, const QString& Empresa, 
     if (!Empresa.isEmpty())
         Qry.paramByName(QStringLiteral("CodEmpresa")).setAsString(Empresa);
     Qry.open();
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Marcacao.Ano = F.Ano;
+    lido.Marcacao.Mes = F.Mes;
+    try {
+        // Every refresh and date change connects again before its day query.
+        if (F.Dia && !Conexao.conectarBanco())
+            throw db::DatabaseError(Conexao.ultimoErro());
+        if (F.Cabeca) {
+            lido.Filial = FilialOuTodas(F.Empresa);
+            lido.FilialLida = true;
+        }
+        if (F.Dia) {
+            lido.Valores = F.LeDia(Conexao, F.Empresa, F.Data);
+            lido.ValoresLidos = true;
+        }
+        if (F.Marca) {
+            lido.Marcando = true;
+            MarcacaoLida& m = lido.Marcacao;
+            m.Datas = F.LeDatas(Conexao, F.Empresa, QDate(m.Ano, m.Mes, 1));
+            m.Lida = true;
+        }
+    } catch (...) {
+        lido.Erro = std::current_exception();
+    }
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // The day and the due days of the month.
+    Figuras lido;
+    lido.Filial = TODAS_AS_FILIAIS;
+    lido.FilialLida = F.Cabeca;
+    lido.Valores = {7845.90, 2310.00};
+    lido.ValoresLidos = F.Dia;
+    MarcacaoLida& m = lido.Marcacao;
+    m.Ano = F.Ano;
+    m.Mes = F.Mes;
+    for (int dia : {3, 8, 10, 15, 20, 22, 28})
+        m.Datas << QDate(m.Ano, m.Mes, dia);
+    m.Lida = F.Marca;
+    return lido;
 }
 
 } // namespace calendario

@@ -1,6 +1,5 @@
 #include "gadgets/finance/calendario/tcalendario.h"
 
-#include "framework/branch/nomefilial.h"
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
 #include "framework/connection/tconexao.h"
@@ -13,7 +12,6 @@
 #include "framework/layouts/tgadgetresdet.h"
 #include "framework/startup/tinicializacao.h"
 #include "gadgets/finance/calendario/calendariosql.h"
-#include "platform/db/dberror.h"
 #include "platform/ui/hostform.h"
 
 #include <exception>
@@ -32,20 +30,6 @@ ui::Label* rotulo(ui::Control* pai, const QString& fonte, int tamanho, ui::FontS
     l->setHeight(h);
     return l;
 }
-
-// What a refresh reads before it writes anything.
-struct Leitura {
-    bool cabeca = false;
-    bool dia = false;
-    bool marca = false;
-    QDate data;
-    QString filial;
-    double total = 0, pago = 0;
-    MarcacaoLida marcacao;
-    bool filialLida = false, diaLido = false;
-    bool marcando = false;   // the marking's dates query was reached
-    std::exception_ptr erro;
-};
 
 } // namespace
 
@@ -201,21 +185,21 @@ void TCalendario::MudaData()
 
 void TCalendario::AtualizarGadget(QObject* Sender)
 {
-    auto lido = std::make_shared<Leitura>();
+    calendario::Filtro filtro;
     if (Sender && Sender == FPedido.get()) {
-        lido->dia = FPassos & PassoDia;
-        lido->marca = FPassos & PassoMarca;
+        filtro.Dia = FPassos & PassoDia;
+        filtro.Marca = FPassos & PassoMarca;
     } else {
-        lido->cabeca = lido->dia = true;
+        filtro.Cabeca = filtro.Dia = true;
     }
     FPassos = 0;
     if (!Config() || (!Conexao() && !Exemplo())) {
-        if (lido->marca)
+        if (filtro.Marca)
             FMarcador->Libera();
         return;
     }
 
-    if (lido->cabeca) {
+    if (filtro.Cabeca) {
         try {
             CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());
         } catch (...) {
@@ -231,76 +215,43 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         FMarcador->Libera();
         throw;
     }
-    if (lido->cabeca) {
+    if (filtro.Cabeca) {
         FMarcador->Decodifica();
         MostraDia(Calendario->selectedDate());
         // The forced marking of every refresh. Its markers go only once the connection and
         // the day query have succeeded: a refresh that fails before keeps them.
-        lido->marca = FMarcador->Inicia(true);
+        filtro.Marca = FMarcador->Inicia(true);
     }
-    lido->data = Calendario->selectedDate();
-    lido->marcacao.Ano = FMarcador->AnoAtu;
-    lido->marcacao.Mes = FMarcador->MesAtu;
-    const QString empresa = Config()->Empresa();
-    TConexao* const conexao = Conexao();
-    const bool exemplo = Exemplo();
-    // The worker reaches the gadget only for the two routines' dispatch; both are const and
+    filtro.Data = Calendario->selectedDate();
+    filtro.Ano = FMarcador->AnoAtu;
+    filtro.Mes = FMarcador->MesAtu;
+    filtro.Empresa = Config()->Empresa();
+    // The read reaches the gadget only for the two routines' dispatch; both are const and
     // read nothing of it.
     const TCalendario* const leitor = this;
+    filtro.LeDia = [leitor](const TConexao& Conexao, const QString& Empresa, const QDate& Data) {
+        return leitor->LeDia(Conexao, Empresa, Data);
+    };
+    filtro.LeDatas = [leitor](const TConexao& Conexao, const QString& Empresa, const QDate& Data) {
+        return leitor->LeDatas(Conexao, Empresa, Data);
+    };
 
-    Consultar(
-        [leitor, lido, empresa, conexao, exemplo] {
-            if (exemplo) {
-                // The sample run's day and due days of the month (TGadget::Exemplo).
-                lido->filial = TODAS_AS_FILIAIS;
-                lido->filialLida = lido->cabeca;
-                lido->total = 7845.90;
-                lido->pago = 2310.00;
-                lido->diaLido = lido->dia;
-                MarcacaoLida& m = lido->marcacao;
-                for (int dia : {3, 8, 10, 15, 20, 22, 28})
-                    m.Datas << QDate(m.Ano, m.Mes, dia);
-                m.Lida = lido->marca;
-                return;
-            }
-            try {
-                // Every refresh and date change connects again before its day query.
-                if (lido->dia && !conexao->conectarBanco())
-                    throw db::DatabaseError(conexao->ultimoErro());
-                if (lido->cabeca) {
-                    lido->filial = FilialOuTodas(empresa);
-                    lido->filialLida = true;
-                }
-                if (lido->dia) {
-                    const DiaLido d = leitor->LeDia(*conexao, empresa, lido->data);
-                    lido->total = d.Total;
-                    lido->pago = d.Pago;
-                    lido->diaLido = true;
-                }
-                if (lido->marca) {
-                    lido->marcando = true;
-                    MarcacaoLida& m = lido->marcacao;
-                    m.Datas = leitor->LeDatas(*conexao, empresa, QDate(m.Ano, m.Mes, 1));
-                    m.Lida = true;
-                }
-            } catch (...) {
-                lido->erro = std::current_exception();
-            }
-        },
-        [this, lido] {
+    Consultar<calendario::Figuras>(
+        LerFiguras(&calendario::Le, &calendario::FigurasDeExemplo, filtro),
+        [this, cabeca = filtro.Cabeca, marca = filtro.Marca](const calendario::Figuras& lido) {
             // What was read is shown, also when a later step failed.
-            if (lido->filialLida)
-                lblNomeFilial->setText(lido->filial);
-            if (lido->diaLido) {
-                lblValor1->setText(brfmt::money(lido->total));
-                lblValor2->setText(brfmt::money(lido->pago));
-                lblTotalFinal->setText(brfmt::money(lido->total - lido->pago));
+            if (lido.FilialLida)
+                lblNomeFilial->setText(lido.Filial);
+            if (lido.ValoresLidos) {
+                lblValor1->setText(brfmt::money(lido.Valores.Total));
+                lblValor2->setText(brfmt::money(lido.Valores.Pago));
+                lblTotalFinal->setText(brfmt::money(lido.Valores.Total - lido.Valores.Pago));
             }
-            if (lido->cabeca && lido->marcando)
+            if (cabeca && lido.Marcando)
                 LimpaCalendario();
-            FMarcador->Termina(lido->marca, lido->marcacao);
+            FMarcador->Termina(marca, lido.Marcacao);
             // Told at each refresh it happens; a lost connection once per outage.
-            if (lido->erro)
-                std::rethrow_exception(lido->erro);
+            if (lido.Erro)
+                std::rethrow_exception(lido.Erro);
         });
 }

@@ -9,8 +9,10 @@
 // CalendarioChange calls MudaData.
 //
 // Refreshes (every one through IniciarGadget, one at a time, the statements on the worker):
-// the worker reads and writes no member of the gadget. It is handed the connection, the
-// branch and the date by value, and LeDia and LeDatas run on statements of their own.
+// the worker reads and writes no member of the gadget. Its read, calendario::Le
+// (calendariosql.h), is handed the connection and the steps, the branch and the dates by
+// value, and reaches the gadget only to call LeDia and LeDatas, which run on statements of
+// their own; the sample run takes calendario::FigurasDeExemplo in its place.
 // - the full refresh (host form, refresh timer, settings save): the head (timer, opacity,
 //   on top, icon, taskbar, the day and month labels), then on the worker a new connection,
 //   the branch name, the day query and the month's due dates; the labels and the markers are
@@ -64,10 +66,7 @@ protected:
     void AtualizarGadget(QObject* Sender) override;
 
     // The day's amounts read by the day query.
-    struct DiaLido {
-        double Total = 0;
-        double Pago = 0;
-    };
+    using DiaLido = calendario::DiaLido;
 
     // On the worker, from the arguments alone (no member is read): the dates routine of the
     // marking, the due dates of the month of `Data` for the branch `Empresa` (all when

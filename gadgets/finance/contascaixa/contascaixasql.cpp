@@ -1,5 +1,6 @@
 #include "gadgets/finance/contascaixa/contascaixasql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/config/contascaixa.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
@@ -72,6 +73,25 @@ std::vector<Movimento> ConsultaMovimentos(const TConexao& Conexao, const QString
     const std::unique_ptr<db::Query> QrySelecContaCX = Conexao.NovaConsulta();
     AbreMovimentos(*QrySelecContaCX, Contas, Empresa, Inicio, Fim);
     return LeMovimentos(*QrySelecContaCX);
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Filial = FilialOuTodas(F.Empresa);
+    lido.Linhas = ConsultaMovimentos(Conexao, F.Contas, F.Empresa, F.Inicio, F.Fim);
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // The movements of the chosen accounts, largest first.
+    return {FilialOuTodas(F.Empresa),
+            {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
+             {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
+             {QStringLiteral("1.1.05"), QStringLiteral("FUNDO FIXO"), QStringLiteral("D"), 3410.55},
+             {QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("D"), 2890.00},
+             {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("D"), 1120.40}}};
 }
 
 } // namespace contascaixa

@@ -37,9 +37,24 @@ void AbreMovimentos(db::Query& Qry, const QString& Contas, const QString& Empres
                     const QDate& Fim);
 // Every row of the open statement, read to its end.
 std::vector<Movimento> LeMovimentos(db::Query& Qry);
-// The same on a statement of its own on `Conexao`, freed before it returns: the rows the
-// refresh's worker reads.
+// The same on a statement of its own on `Conexao`, freed before it returns.
 std::vector<Movimento> ConsultaMovimentos(const TConexao& Conexao, const QString& Contas, const QString& Empresa,
                                           const QDate& Inicio, const QDate& Fim);
+
+// What a refresh reads with, from the settings (the period already settled), and what it
+// reads: the branch caption and the movements' rows.
+struct Filtro {
+    QString Empresa;
+    QString Contas;
+    QDate Inicio;
+    QDate Fim;
+};
+struct Figuras {
+    QString Filial;
+    std::vector<Movimento> Linhas;
+};
+// The refresh's read (TGadget::LerFiguras), and the sample run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace contascaixa

@@ -16,8 +16,6 @@
 #include "gadgets/finance/contascaixa/contascaixasql.h"
 #include "gadgets/finance/contascaixa/periodo.h"
 
-#include <vector>
-
 namespace {
 
 using ui::FontStyle;
@@ -27,11 +25,6 @@ using namespace estilos;
 const QString TituloPaineis = QStringLiteral("Saldo Conta Caixa");
 
 using contascaixa::Movimento;
-
-struct Leitura {
-    QString Filial;
-    std::vector<Movimento> Linhas;
-};
 
 } // namespace
 
@@ -205,36 +198,20 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
     // with its message before any statement runs.
     AtualizaDatas();
     cfg::VerificaDatasDoPeriodo(*Config());
-    const QDate inicio = brfmt::strToDate(Config()->DataInicial());
-    const QDate fim = brfmt::strToDate(Config()->DataFinal());
-    auto lido = std::make_shared<Leitura>();
-    // The worker reads through these values only, never through the gadget.
-    TConexao* const conexao = Conexao();
-    const bool exemplo = Exemplo();
+    const contascaixa::Filtro filtro{empresa, contas, brfmt::strToDate(Config()->DataInicial()),
+                                     brfmt::strToDate(Config()->DataFinal())};
 
-    ConsultarLista(
-        [lido, empresa, contas, inicio, fim, conexao, exemplo] {
-            lido->Filial = FilialOuTodas(empresa);
-            if (exemplo) {
-                // The sample run's movements of the chosen accounts (TGadget::Exemplo).
-                lido->Linhas = {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
-                                {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
-                                {QStringLiteral("1.1.05"), QStringLiteral("FUNDO FIXO"), QStringLiteral("D"), 3410.55},
-                                {QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("D"), 2890.00},
-                                {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("D"), 1120.40}};
-                return;
-            }
-            lido->Linhas = contascaixa::ConsultaMovimentos(*conexao, contas, empresa, inicio, fim);
-        },
-        [this, lido] {
-            lblNomeFilialMin->setText(lido->Filial);
-            lblNomeFilialMax->setText(lido->Filial);
+    ConsultarLista<contascaixa::Figuras>(
+        LerFiguras(&contascaixa::Le, &contascaixa::FigurasDeExemplo, filtro),
+        [this](const contascaixa::Figuras& lido) {
+            lblNomeFilialMin->setText(lido.Filial);
+            lblNomeFilialMax->setText(lido.Filial);
 
             // The new list is built off-screen first; the ranking rows are made once it stands.
             VlrDebito = 0;
             VlrCredito = 0;
             int n = 1;
-            for (const Movimento& m : lido->Linhas) {
+            for (const Movimento& m : lido.Linhas) {
                 CriaDetScroll(m.DC, m.Conta, m.Descricao, brfmt::money(m.Valor), n);
                 if (m.DC == QLatin1String("C"))
                     VlrCredito += m.Valor;
@@ -245,7 +222,7 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
 
             LimpaResumo();
             n = 1;
-            for (const Movimento& m : lido->Linhas) {
+            for (const Movimento& m : lido.Linhas) {
                 if (n > 5)
                     break;
                 const double y = 15.0 * n + 40;
@@ -264,7 +241,7 @@ void TContasCaixa::AtualizarGadget(QObject* Sender)
             }
             LimpaScroll(NumLabs);
             MostraLinhas();
-            NumLabs = int(lido->Linhas.size());
+            NumLabs = int(lido.Linhas.size());
 
             lblValDebRes->setText(brfmt::money(VlrDebito));
             lblValDebList->setText(brfmt::money(VlrDebito));

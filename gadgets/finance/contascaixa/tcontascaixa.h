@@ -50,7 +50,7 @@ protected:
 
     // Opens QrySelecContaCX, the movements statement (contascaixasql.h) of [Inicio, Fim], the
     // branch `Empresa` (all when empty) and the accounts of the stored list `Contas`, on the UI
-    // thread; the refresh's worker reads through contascaixa::ConsultaMovimentos instead.
+    // thread; the refresh's worker reads through contascaixa::Le instead.
     void ExecQryContaCXSelecionadas(const QString& Contas, const QString& Empresa, const QDate& Inicio,
                                     const QDate& Fim);
     // Frees the ranking rows of the small view.

@@ -1,7 +1,7 @@
 #include "gadgets/finance/fluxocaixa/fluxocaixasql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/connection/tconexao.h"
-#include "gadgets/finance/marcacalendario/marcacalendario.h"
 #include "platform/db/query.h"
 
 // In the ERP's SQL dialect 1 "..." is a string constant. The blanks inside the branch lines
@@ -150,6 +150,62 @@ std::vector<Documento> DocumentosDe(const TConexao& Conexao, const QString& Empr
                         Campo(q, "ValorDesc"), Campo(q, "ValorPago"), Campo(q, "JurosMulta"), Campo(q, "JurosMultaBO"),
                         Campo(q, "MValor")});
     return docs;
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Marcacao.Ano = F.Ano;
+    lido.Marcacao.Mes = F.Mes;
+    try {
+        if (F.Cabeca) {
+            lido.Filial = FilialOuTodas(F.Empresa);
+            lido.FilialLida = true;
+        }
+        if (F.Marca) {
+            MarcacaoLida& m = lido.Marcacao;
+            m.Datas = DatasPagarReceber(Conexao, F.Empresa, QDate(m.Ano, m.Mes, 1));
+            m.Lida = true;
+        }
+        if (F.Detalhe) {
+            lido.Documentos = DocumentosDe(Conexao, F.Empresa, F.Data);
+            lido.DetalheLido = true;
+        }
+        if (F.Dia) {
+            lido.Totais = TotaisDe(Conexao, F.Empresa, F.Data);
+            lido.DiaLido = true;
+        }
+    } catch (...) {
+        lido.Erro = std::current_exception();
+    }
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // The day and the due days of the month.
+    Figuras lido;
+    lido.Filial = TODAS_AS_FILIAIS;
+    lido.FilialLida = F.Cabeca;
+    MarcacaoLida& m = lido.Marcacao;
+    m.Ano = F.Ano;
+    m.Mes = F.Mes;
+    for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
+        m.Datas << QDate(m.Ano, m.Mes, dia);
+    m.Lida = F.Marca;
+    if (F.Detalhe) {
+        const QDateTime vence(F.Data, QTime(0, 0));
+        lido.Documentos = {{QStringLiteral("Receber"), QStringLiteral("00231"),
+                            QStringLiteral("MERCADO BOA VISTA LTDA"), QStringLiteral("NF 4512/1"), vence, 3250.00, 0,
+                            0, std::nullopt, std::nullopt, 3250.00},
+                           {QStringLiteral("Pagar"), QStringLiteral("00087"),
+                            QStringLiteral("DISTRIBUIDORA SOL NASCENTE"), QStringLiteral("DP 889/2"), vence, 1980.00,
+                            0, 0, 0, 0, 1980.00}};
+        lido.DetalheLido = true;
+    }
+    lido.Totais = {12480.60, 4870.00, 9315.25, 3120.40};
+    lido.DiaLido = F.Dia;
+    return lido;
 }
 
 } // namespace fluxocaixa

@@ -11,11 +11,14 @@
 // Each function makes its query on the program's connection, binds it, opens it and reads it
 // to its end.
 
+#include "gadgets/finance/marcacalendario/marcacalendario.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QList>
 #include <QString>
 
+#include <exception>
 #include <optional>
 #include <vector>
 
@@ -51,5 +54,36 @@ struct Documento {
 };
 // The receivables due on `Dia`, then the payables.
 std::vector<Documento> DocumentosDe(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
+
+// What a refresh reads with: the steps it was asked for, the selected day, the month to mark
+// (AnoAtu and MesAtu when the marking began) and the branch.
+struct Filtro {
+    bool Cabeca = false;    // the full refresh: the branch caption
+    bool Marca = false;     // the month's due dates
+    bool Detalhe = false;   // the grid's documents
+    bool Dia = false;       // the day totals
+    QDate Data;
+    int Ano = 0;
+    int Mes = 0;
+    QString Empresa;
+};
+// What it read, step by step: each step's figures with the flag that they were read. A step
+// that fails ends the read; the steps before it stay read and the error is kept in Erro, for
+// the UI thread to show once it has written what was read.
+struct Figuras {
+    QString Filial;
+    bool FilialLida = false;
+    MarcacaoLida Marcacao;
+    std::vector<Documento> Documentos;
+    bool DetalheLido = false;
+    TotaisDoDia Totais;
+    bool DiaLido = false;
+    std::exception_ptr Erro;
+};
+// The refresh's read (TGadget::LerFiguras): the branch caption, the month's due dates, the
+// grid's documents and the day totals, in that order, each when asked for; and the sample
+// run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace fluxocaixa

@@ -15,8 +15,6 @@
 #include <QHeaderView>
 #include <QTableView>
 
-#include <exception>
-
 namespace {
 
 using ui::FontStyle;
@@ -39,17 +37,6 @@ const Campo Campos[] = {
     {"JUROSMULTA", "Vlr. Juros/Multa"},
     {"JUROSMULTABO", "Vlr. Juros/Multa (Boleto)"},
     {"MVALOR", "Valor Total"},
-};
-
-struct Leitura {
-    bool cabeca = false, dia = false, marca = false, detalhe = false;
-    QDate data;
-    QString filial;
-    bool filialLida = false, detalheLido = false, diaLido = false;
-    MarcacaoLida marcacao;
-    std::vector<fluxocaixa::Documento> documentos;
-    fluxocaixa::TotaisDoDia totais;
-    std::exception_ptr erro;
 };
 
 // A grid row's texts: the interest columns of a receivable show "R$ -".
@@ -235,94 +222,47 @@ void TFluxoCaixa::CriarClientDataSet()
 
 void TFluxoCaixa::AtualizarGadget(QObject* Sender)
 {
-    auto lido = std::make_shared<Leitura>();
+    fluxocaixa::Filtro filtro;
     if (Sender && Sender == FPedido.get()) {
-        lido->dia = FPassos & PassoDia;
-        lido->marca = FPassos & PassoMarca;
-        lido->detalhe = FPassos & (PassoDetalhe | PassoDia);
+        filtro.Dia = FPassos & PassoDia;
+        filtro.Marca = FPassos & PassoMarca;
+        filtro.Detalhe = FPassos & (PassoDetalhe | PassoDia);
     } else {
-        lido->cabeca = lido->dia = lido->detalhe = true;
+        filtro.Cabeca = filtro.Dia = filtro.Detalhe = true;
     }
     FPassos = 0;
     if (!Config() || (!Conexao() && !Exemplo())) {
-        if (lido->marca)
+        if (filtro.Marca)
             FMarcador->Libera();
         return;
     }
-    if (lido->cabeca) {
+    if (filtro.Cabeca) {
         try {
             TGadgetResList::AtualizarGadget(Sender);
         } catch (...) {
             FMarcador->Libera();
             throw;
         }
-        lido->marca = FMarcador->Marca(true);
+        filtro.Marca = FMarcador->Marca(true);
     }
     // The grid is filled only while the large view shows it.
-    lido->detalhe = lido->detalhe && rtgDetalhe->isVisibleTo(rtgGadget);
+    filtro.Detalhe = filtro.Detalhe && rtgDetalhe->isVisibleTo(rtgGadget);
     FMarcador->Decodifica();
-    lido->data = Calendario->selectedDate();
-    lido->marcacao.Ano = FMarcador->AnoAtu;
-    lido->marcacao.Mes = FMarcador->MesAtu;
-    const QString empresa = Config()->Empresa();
-    // The worker reads through these values only, never through the gadget.
-    TConexao* const conexao = Conexao();
-    const bool exemplo = Exemplo();
+    filtro.Data = Calendario->selectedDate();
+    filtro.Ano = FMarcador->AnoAtu;
+    filtro.Mes = FMarcador->MesAtu;
+    filtro.Empresa = Config()->Empresa();
 
-    Consultar(
-        [lido, empresa, conexao, exemplo] {
-            if (exemplo) {
-                // The sample run's day and due days of the month (TGadget::Exemplo).
-                lido->filial = TODAS_AS_FILIAIS;
-                lido->filialLida = lido->cabeca;
-                MarcacaoLida& m = lido->marcacao;
-                for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
-                    m.Datas << QDate(m.Ano, m.Mes, dia);
-                m.Lida = lido->marca;
-                if (lido->detalhe) {
-                    const QDateTime vence(lido->data, QTime(0, 0));
-                    lido->documentos = {{QStringLiteral("Receber"), QStringLiteral("00231"),
-                                         QStringLiteral("MERCADO BOA VISTA LTDA"), QStringLiteral("NF 4512/1"), vence,
-                                         3250.00, 0, 0, std::nullopt, std::nullopt, 3250.00},
-                                        {QStringLiteral("Pagar"), QStringLiteral("00087"),
-                                         QStringLiteral("DISTRIBUIDORA SOL NASCENTE"), QStringLiteral("DP 889/2"), vence,
-                                         1980.00, 0, 0, 0, 0, 1980.00}};
-                    lido->detalheLido = true;
-                }
-                lido->totais = {12480.60, 4870.00, 9315.25, 3120.40};
-                lido->diaLido = lido->dia;
-                return;
-            }
-            try {
-                if (lido->cabeca) {
-                    lido->filial = FilialOuTodas(empresa);
-                    lido->filialLida = true;
-                }
-                if (lido->marca) {
-                    MarcacaoLida& m = lido->marcacao;
-                    m.Datas = fluxocaixa::DatasPagarReceber(*conexao, empresa, QDate(m.Ano, m.Mes, 1));
-                    m.Lida = true;
-                }
-                if (lido->detalhe) {
-                    lido->documentos = fluxocaixa::DocumentosDe(*conexao, empresa, lido->data);
-                    lido->detalheLido = true;
-                }
-                if (lido->dia) {
-                    lido->totais = fluxocaixa::TotaisDe(*conexao, empresa, lido->data);
-                    lido->diaLido = true;
-                }
-            } catch (...) {
-                lido->erro = std::current_exception();
-            }
-        },
-        [this, lido] {
+    Consultar<fluxocaixa::Figuras>(
+        LerFiguras(&fluxocaixa::Le, &fluxocaixa::FigurasDeExemplo, filtro),
+        [this, marca = filtro.Marca](const fluxocaixa::Figuras& lido) {
             // What was read is shown, also when a later step failed.
-            if (lido->filialLida)
-                lblNomeFilialMin->setText(lido->filial);
-            FMarcador->Termina(lido->marca, lido->marcacao);
-            if (lido->detalheLido) {
+            if (lido.FilialLida)
+                lblNomeFilialMin->setText(lido.Filial);
+            FMarcador->Termina(marca, lido.Marcacao);
+            if (lido.DetalheLido) {
                 CriarClientDataSet();
-                for (const fluxocaixa::Documento& d : lido->documentos) {
+                for (const fluxocaixa::Documento& d : lido.Documentos) {
                     const QStringList linha = LinhaDaGrade(d);
                     CdsTemp->append();
                     for (int i = 0; i < linha.size(); ++i)
@@ -331,8 +271,8 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 }
                 LigaStringGrid(stgDetalhes, CdsTemp.get());
             }
-            if (lido->diaLido) {
-                const fluxocaixa::TotaisDoDia& t = lido->totais;
+            if (lido.DiaLido) {
+                const fluxocaixa::TotaisDoDia& t = lido.Totais;
                 lblReceber->setText(brfmt::money(t.AReceber));
                 lblReceber2->setText(brfmt::money(t.AReceber));
                 lblRecebidos->setText(brfmt::money(t.Recebido));
@@ -341,7 +281,7 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 lblPagos->setText(brfmt::money(t.Pago));
             }
             // Told at each refresh it happens; a lost connection once per outage.
-            if (lido->erro)
-                std::rethrow_exception(lido->erro);
+            if (lido.Erro)
+                std::rethrow_exception(lido.Erro);
         });
 }

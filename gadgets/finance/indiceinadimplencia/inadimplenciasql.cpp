@@ -1,5 +1,6 @@
 #include "gadgets/finance/indiceinadimplencia/inadimplenciasql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
@@ -59,6 +60,20 @@ Totais TotaisReceber(const TConexao& Conexao, const QString& Empresa, const QDat
     t.EmAtraso = QryVendas.fieldByName(QStringLiteral("TotalEmAtraso")).asFloat();
     t.EmDia = QryVendas.fieldByName(QStringLiteral("TotalEmDia")).asFloat();
     return t;
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Filial = FilialOuTodas(F.Empresa);
+    lido.Totais = TotaisReceber(Conexao, F.Empresa, F.DataIni, F.DataFim);
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // The period's receivables: overdue and on time.
+    return {FilialOuTodas(F.Empresa), {18420.75, 146380.20}};
 }
 
 } // namespace inadimplencia

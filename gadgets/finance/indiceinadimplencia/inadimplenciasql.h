@@ -28,4 +28,19 @@ struct Totais {
 // sum reads 0. The statement is freed before it returns, also when it fails.
 Totais TotaisReceber(const TConexao& Conexao, const QString& Empresa, const QDate& DataIni, const QDate& DataFim);
 
+// What a refresh reads with, from the settings (the period already settled), and what it
+// reads: the branch caption and the two sums.
+struct Filtro {
+    QString Empresa;
+    QDate DataIni;
+    QDate DataFim;
+};
+struct Figuras {
+    QString Filial;
+    inadimplencia::Totais Totais;
+};
+// The refresh's read (TGadget::LerFiguras), and the sample run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
+
 } // namespace inadimplencia

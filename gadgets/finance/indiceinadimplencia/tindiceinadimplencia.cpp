@@ -18,7 +18,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <memory>
 
 namespace {
 
@@ -151,30 +150,16 @@ void TIndiceInadimplencia::AtualizarGadget(QObject* Sender)
     // figure changes.
     AtualizaDatas(brfmt::Clock::today());
     cfg::VerificaDatasDoPeriodo(conf);
-    const QDate dataIni = brfmt::strToDate(conf.DataInicial());
-    const QDate dataFim = brfmt::strToDate(conf.DataFinal());
+    const inadimplencia::Filtro filtro{conf.Empresa(), brfmt::strToDate(conf.DataInicial()),
+                                       brfmt::strToDate(conf.DataFinal())};
     const QString textoPeriodo = QStringLiteral("De ") + conf.DataInicial() + QStringLiteral(" a ") + conf.DataFinal();
-    const QString empresa = conf.Empresa();
 
-    struct Leitura {
-        QString filial;
-        inadimplencia::Totais totais;
-    };
-    auto lido = std::make_shared<Leitura>();
-    TConexao* conexao = Conexao();
-    const bool exemplo = Exemplo();
-
-    Consultar(
-        [lido, conexao, exemplo, empresa, dataIni, dataFim] {
-            lido->filial = FilialOuTodas(empresa);
-            // The sample run's receivables of the period: overdue and on time.
-            lido->totais = exemplo ? inadimplencia::Totais{18420.75, 146380.20}
-                                  : inadimplencia::TotaisReceber(*conexao, empresa, dataIni, dataFim);
-        },
-        [this, lido, textoPeriodo] {
-            lblNomeFilial->setText(lido->filial);
-            TotalAReceber = lido->totais.EmAtraso;
-            TotalGeral = lido->totais.EmAtraso + lido->totais.EmDia;
+    Consultar<inadimplencia::Figuras>(
+        LerFiguras(&inadimplencia::Le, &inadimplencia::FigurasDeExemplo, filtro),
+        [this, textoPeriodo](const inadimplencia::Figuras& lido) {
+            lblNomeFilial->setText(lido.Filial);
+            TotalAReceber = lido.Totais.EmAtraso;
+            TotalGeral = lido.Totais.EmAtraso + lido.Totais.EmDia;
             lblReceber->setText(brfmt::money(TotalAReceber));
             lblPeriodo->setText(textoPeriodo);
             const double indice = TotalGeral > 0 ? TotalAReceber * 100 / TotalGeral : 0;

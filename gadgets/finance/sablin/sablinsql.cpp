@@ -1,5 +1,6 @@
 #include "gadgets/finance/sablin/sablinsql.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
 
@@ -145,6 +146,28 @@ double ConsultaSaldoCaixa(const TConexao& Conexao, const QString& Empresa, const
 {
     const std::unique_ptr<db::Query> QryConsSaldoCaixa = Conexao.NovaConsulta();
     return SaldoCaixa(*QryConsSaldoCaixa, Empresa, Dia);
+}
+
+Figuras Le(TConexao& Conexao, const Filtro& F)
+{
+    Figuras lido;
+    lido.Filial = FilialOuTodas(F.Empresa);
+    lido.Contas = ConsultaSaldoBanco(Conexao, F.Empresa, F.Dia);
+    lido.Caixa = ConsultaSaldoCaixa(Conexao, F.Empresa, F.Dia);
+    return lido;
+}
+
+Figuras FigurasDeExemplo(const Filtro& F)
+{
+    // Three bank accounts and the cash.
+    return {FilialOuTodas(F.Empresa),
+            {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"), QStringLiteral("1234"),
+              QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
+             {QStringLiteral("01"), QStringLiteral("104"), QStringLiteral("CAIXA ECONÔMICA"), QStringLiteral("0876"),
+              QStringLiteral("AV. BRASIL"), QStringLiteral("10.332-1"), 21730.85},
+             {QStringLiteral("01"), QStringLiteral("341"), QStringLiteral("ITAÚ"), QStringLiteral("3090"),
+              QStringLiteral("JARDINS"), QStringLiteral("77.018-4"), 9815.40}},
+            4320.75};
 }
 
 } // namespace sablin

@@ -52,10 +52,26 @@ std::unique_ptr<db::StoredProc> NovoSaldoBanco(const TConexao& Conexao);
 double SaldoAtual(db::StoredProc& Stp, const QString& pCodEmpresa, const QString& pCodBanco, const QString& pCodAgen,
                   const QString& pConta, const QDate& Dia, const QString& pNumOrd);
 
-// What the refresh's worker reads, each on a statement of its own on `Conexao`, freed before
-// it returns: every account of the branch `Empresa` (all when empty) with its balance on
-// `Dia` by the procedure, and the cash balance on `Dia`.
+// Each on a statement of its own on `Conexao`, freed before it returns: every account of the
+// branch `Empresa` (all when empty) with its balance on `Dia` by the procedure, and the cash
+// balance on `Dia`.
 std::vector<Conta> ConsultaSaldoBanco(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
 double ConsultaSaldoCaixa(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
+
+// What a refresh reads with, from the settings (the day is today's, taken with them), and what
+// it reads: the branch caption, the accounts with their balances, and the cash balance.
+struct Filtro {
+    QString Empresa;
+    QDate Dia;
+};
+struct Figuras {
+    QString Filial;
+    std::vector<Conta> Contas;
+    double Caixa = 0;
+};
+// The refresh's read (TGadget::LerFiguras): the accounts first, then the cash; and the sample
+// run's figures beside it.
+Figuras Le(TConexao& Conexao, const Filtro& F);
+Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace sablin

@@ -11,8 +11,6 @@
 #include "framework/layouts/estilos.h"
 #include "gadgets/finance/sablin/sablinsql.h"
 
-#include <vector>
-
 namespace {
 
 using ui::FontStyle;
@@ -22,13 +20,6 @@ using namespace estilos;
 const QString EstiloCaixa = QStringLiteral("lblCaixaStyle1");
 
 using sablin::Conta;
-
-// What a refresh reads before it writes anything.
-struct Leitura {
-    QString Filial;
-    std::vector<Conta> Contas;
-    double Caixa = 0;
-};
 
 } // namespace
 
@@ -189,38 +180,18 @@ void TSablin::AtualizarGadget(QObject* Sender)
     if (!Config() || (!Conexao() && !Exemplo()))
         return;
 
-    const QString empresa = Config()->Empresa();
-    const QDate hoje = brfmt::Clock::today();
-    auto lido = std::make_shared<Leitura>();
-    // The worker reads through these values only, never through the gadget.
-    TConexao* const conexao = Conexao();
-    const bool exemplo = Exemplo();
+    const sablin::Filtro filtro{Config()->Empresa(), brfmt::Clock::today()};
 
-    ConsultarLista(
-        [lido, empresa, hoje, conexao, exemplo] {
-            lido->Filial = FilialOuTodas(empresa);
-            if (exemplo) {
-                // The sample run's accounts and cash (TGadget::Exemplo).
-                lido->Contas = {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"),
-                                 QStringLiteral("1234"), QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
-                                {QStringLiteral("01"), QStringLiteral("104"), QStringLiteral("CAIXA ECONÔMICA"),
-                                 QStringLiteral("0876"), QStringLiteral("AV. BRASIL"), QStringLiteral("10.332-1"), 21730.85},
-                                {QStringLiteral("01"), QStringLiteral("341"), QStringLiteral("ITAÚ"),
-                                 QStringLiteral("3090"), QStringLiteral("JARDINS"), QStringLiteral("77.018-4"), 9815.40}};
-                lido->Caixa = 4320.75;
-                return;
-            }
-            lido->Contas = sablin::ConsultaSaldoBanco(*conexao, empresa, hoje);
-            lido->Caixa = sablin::ConsultaSaldoCaixa(*conexao, empresa, hoje);
-        },
-        [this, lido] {
-            lblNomeFilialMin->setText(lido->Filial);
-            lblNomeFilialMax->setText(lido->Filial);
+    ConsultarLista<sablin::Figuras>(
+        LerFiguras(&sablin::Le, &sablin::FigurasDeExemplo, filtro),
+        [this](const sablin::Figuras& lido) {
+            lblNomeFilialMin->setText(lido.Filial);
+            lblNomeFilialMax->setText(lido.Filial);
 
-            SaldoCaixa = lido->Caixa;
+            SaldoCaixa = lido.Caixa;
             SaldoBancos = 0;
             NumItens = 1;
-            for (const Conta& c : lido->Contas) {
+            for (const Conta& c : lido.Contas) {
                 SaldoDaConta = c.Saldo;
                 CriaDetScroll(c.CodBanco, c.NomeBanco, c.CodAgen, c.NomeAgen, c.Conta, brfmt::money(SaldoDaConta),
                               NumItens);

@@ -65,8 +65,8 @@ protected:
     ui::Label* lblSaldoTotalMax = nullptr;
     ui::RoundRect* rrtCaixa = nullptr;
     ui::RoundRect* rrtBancos = nullptr;
-    // Stay empty: the refresh's worker reads through statements of its own
-    // (sablin::ConsultaSaldoBanco, sablin::ConsultaSaldoCaixa), so none outlives a refresh.
+    // Stay empty: the refresh's worker reads through statements of its own (sablin::Le), so
+    // none outlives a refresh.
     std::unique_ptr<db::Query> QryConsSaldoBanco;
     std::unique_ptr<db::Query> QryConsSaldoCaixa;
     // CalculaSaldoAtual's, made at its first call and kept for the program's life; the
