@@ -7,6 +7,7 @@
 #include "framework/programa/programa.h"
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wait.h"
 #include "tests/ui_x11/xserver.h"
 
 #include <QDeadlineTimer>
@@ -28,6 +29,8 @@
 
 namespace {
 
+using zbtest::waitUntil;
+
 // Whether the process shows a window of that title on the X server (Qt names its process on each).
 bool showsWindow(qint64 pid, const QString& title)
 {
@@ -42,14 +45,6 @@ bool showsWindow(qint64 pid, const QString& title)
             return true;
     }
     return false;
-}
-
-template <typename F> bool waitFor(F ready, int ms)
-{
-    QDeadlineTimer deadline(ms);
-    while (!ready() && !deadline.hasExpired())
-        QTest::qWait(20);
-    return ready();
 }
 
 // What stands in the place of the settings file.
@@ -98,12 +93,12 @@ struct Program {
     // The host window is on the screen: the first refresh has begun behind it.
     bool waitForGadget()
     {
-        return waitFor([&] { return showsWindow(process.processId(), "Form1"); }, 30000);
+        return waitUntil([&] { return showsWindow(process.processId(), "Form1"); }, 30000, 20);
     }
     // The program's message box (titled with the program's name) is on the screen.
     bool waitForBox()
     {
-        return waitFor([&] { return showsWindow(process.processId(), name); }, 15000);
+        return waitUntil([&] { return showsWindow(process.processId(), name); }, 15000, 20);
     }
 
     void expectCleanEndOnSigterm()

@@ -12,6 +12,7 @@
 #include "platform/desktop/protectedtext.h"
 
 #include "tests/support/testenv.h"
+#include "tests/support/wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,15 +32,7 @@
 
 namespace {
 
-template <typename F> bool waitFor(F ready, int ms = 60000)
-{
-    for (int waited = 0; waited < ms; waited += 50) {
-        if (ready())
-            return true;
-        QTest::qWait(50);
-    }
-    return ready();
-}
+using zbtest::waitUntil;
 
 QByteArray utf16le(const QString& s)
 {
@@ -140,7 +133,7 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
         db::Query leu(&base);
         leu.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
                   << "WHERE A.MON$REMOTE_PID = :PID AND R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS > 0";
-        const bool conectou = waitFor([&] {
+        const bool conectou = waitUntil([&] {
             tr.start();
             leu.paramByName("PID").setAsInteger(int(pid));
             leu.open();
@@ -148,7 +141,7 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
             leu.close();
             tr.commit();
             return n;
-        });
+        }, 60000, 50);
         ASSERT_TRUE(conectou) << gadget.readAllStandardError().toStdString();
 
         QString core;

@@ -11,6 +11,7 @@
 
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wait.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,8 @@
 #include <unistd.h>
 
 namespace {
+
+using zbtest::waitUntil;
 
 QString programPath(const QString& name) { return zbtest::binDir() + "/" + name; }
 
@@ -72,16 +75,6 @@ bool mapsPlatformPlugin(qint64 pid)
 {
     QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
     return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("/platforms/libq");
-}
-
-template <typename F> bool waitFor(F ready, int ms = 30000)
-{
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (ready())
-            return true;
-        QTest::qWait(20);
-    }
-    return ready();
 }
 
 // Whether the process `pid` is connected to the test server, has read from it and runs no
@@ -197,7 +190,7 @@ void expectEveryGadgetEndsCleanlyWhile(const std::function<bool(qint64 pid)>& wa
     for (int i = 0; i < gadgets.size(); ++i) {
         QProcess& p = *running[size_t(i)];
         SCOPED_TRACE(gadgets[i].program.toStdString());
-        EXPECT_TRUE(waitFor([&] { return waiting(p.processId()); })) << "never waited";
+        EXPECT_TRUE(waitUntil([&] { return waiting(p.processId()); }, 30000, 20)) << "never waited";
         // Well within the waits' ten seconds, which a program that waits them out would take.
         expectCleanEnd(p, SIGTERM, gadgets[i].program, zbtest::programEndMs(3000));
         // It told of no failure: the wait was never over.
@@ -228,16 +221,16 @@ TEST(Signals, EveryGadgetEndsCleanlyOnEachSignalAfterItHasConnectedAndRefreshed)
         for (int i = 0; i < gadgets.size(); ++i) {
             const QString entry = desktop::autostartEntryPath(gadgets[i].displayName);
             QProcess* p = running[size_t(i)].get();
-            ASSERT_TRUE(waitFor([&] { return QFile::exists(entry); })) << gadgets[i].program.toStdString();
+            ASSERT_TRUE(waitUntil([&] { return QFile::exists(entry); }, 30000, 20)) << gadgets[i].program.toStdString();
             // Soft: a program without handlers of its own is then killed by the signal.
-            waitFor([&] { return handlesTermination(p->processId()); }, 3000);
+            waitUntil([&] { return handlesTermination(p->processId()); }, 3000, 20);
         }
         // The gadgets were created right after the connection: each has refreshed once it has
         // read from the server and runs nothing more.
         Servidor servidor;
         for (int i = 0; i < gadgets.size(); ++i) {
             const qint64 pid = running[size_t(i)]->processId();
-            EXPECT_TRUE(waitFor([&] { return servidor.leuEParou(pid); })) << gadgets[i].program.toStdString();
+            EXPECT_TRUE(waitUntil([&] { return servidor.leuEParou(pid); }, 30000, 20)) << gadgets[i].program.toStdString();
         }
         for (int i = 0; i < gadgets.size(); ++i)
             expectCleanEnd(*running[size_t(i)], sinais[(i + round) % 3], gadgets[i].program);
@@ -265,7 +258,7 @@ TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         auto p = start("Zembra");
-        waitFor([&] { return handlesTermination(p->processId()); }, 3000);
+        waitUntil([&] { return handlesTermination(p->processId()); }, 3000, 20);
         QTest::qWait(300);
         expectCleanEnd(*p, sig, "Zembra");
     }
@@ -294,7 +287,7 @@ TEST(Signals, EveryProgramEndsCleanlyOnASignalWhileItsApplicationIsBeingMade)
         p.start(programPath(program), {});
         ASSERT_TRUE(p.waitForStarted());
         const qint64 pid = p.processId();
-        ASSERT_TRUE(waitFor([&] { return stopped(pid) || p.state() == QProcess::NotRunning; }))
+        ASSERT_TRUE(waitUntil([&] { return stopped(pid) || p.state() == QProcess::NotRunning; }, 30000, 20))
             << "never stopped after its handlers";
         ASSERT_TRUE(stopped(pid)) << "ended before its handlers: " << p.readAllStandardError().toStdString();
         EXPECT_TRUE(handlesTermination(pid)) << "stopped without its handlers";
@@ -356,10 +349,10 @@ TEST(Signals, AGadgetEndsCleanlyOnASignalWhileARefreshWaitsOnAFrozenServer)
     auto p = start("Quillet");
     const qint64 pid = p->processId();
     Servidor servidor;
-    ASSERT_TRUE(waitFor([&] { return servidor.leuEParou(pid); }));
-    waitFor([&] { return handlesTermination(pid); }, 3000);
+    ASSERT_TRUE(waitUntil([&] { return servidor.leuEParou(pid); }, 30000, 20));
+    waitUntil([&] { return handlesTermination(pid); }, 3000, 20);
     net.freezeAtNextRequest();
-    ASSERT_TRUE(waitFor([&] { return net.frozen(); }, 90000)) << "no refresh came";
+    ASSERT_TRUE(waitUntil([&] { return net.frozen(); }, 90000, 20)) << "no refresh came";
     QElapsedTimer clock;
     clock.start();
     expectCleanEnd(*p, SIGTERM, "Quillet", zbtest::programEndMs(3000));

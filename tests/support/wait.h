@@ -9,14 +9,14 @@
 namespace zbtest {
 
 // Lets events run until the condition holds or the time is up (QtTest's QTRY macros fail
-// unseen under gtest).
-inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000)
+// unseen under gtest). A condition that asks the database server looks less often (`pollMs`).
+inline bool waitUntil(const std::function<bool()>& done, int timeoutMs = 5000, int pollMs = 5)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!done()) {
         if (deadline.hasExpired())
             return false;
-        QTest::qWait(5);
+        QTest::qWait(pollMs);
     }
     return true;
 }
