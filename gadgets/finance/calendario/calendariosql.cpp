@@ -67,12 +67,7 @@ Figuras FigurasDeExemplo(const Filtro& F)
     lido.FilialLida = F.Cabeca;
     lido.Valores = {7845.90, 2310.00};
     lido.ValoresLidos = F.Dia;
-    MarcacaoLida& m = lido.Marcacao;
-    m.Ano = F.Ano;
-    m.Mes = F.Mes;
-    for (int dia : {3, 8, 10, 15, 20, 22, 28})
-        m.Datas << QDate(m.Ano, m.Mes, dia);
-    m.Lida = F.Marca;
+    lido.Marcacao = MarcacaoDeExemplo(F.Ano, F.Mes, {3, 8, 10, 15, 20, 22, 28}, F.Marca);
     return lido;
 }
 

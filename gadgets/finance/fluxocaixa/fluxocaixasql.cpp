@@ -187,12 +187,7 @@ Figuras FigurasDeExemplo(const Filtro& F)
     Figuras lido;
     lido.Filial = TODAS_AS_FILIAIS;
     lido.FilialLida = F.Cabeca;
-    MarcacaoLida& m = lido.Marcacao;
-    m.Ano = F.Ano;
-    m.Mes = F.Mes;
-    for (int dia : {2, 5, 9, 12, 15, 19, 23, 26, 30})
-        m.Datas << QDate(m.Ano, m.Mes, dia);
-    m.Lida = F.Marca;
+    lido.Marcacao = MarcacaoDeExemplo(F.Ano, F.Mes, {2, 5, 9, 12, 15, 19, 23, 26, 30}, F.Marca);
     if (F.Detalhe) {
         const QDateTime vence(F.Data, QTime(0, 0));
         lido.Documentos = {{QStringLiteral("Receber"), QStringLiteral("00231"),

@@ -115,3 +115,14 @@ void MarcadorCalendario::Reinicia()
         tmr.setEnabled(false);
     tmr.setEnabled(true);
 }
+
+MarcacaoLida MarcacaoDeExemplo(int Ano, int Mes, std::initializer_list<int> Dias, bool Lida)
+{
+    MarcacaoLida m;
+    m.Ano = Ano;
+    m.Mes = Mes;
+    for (int dia : Dias)
+        m.Datas << QDate(Ano, Mes, dia);
+    m.Lida = Lida;
+    return m;
+}

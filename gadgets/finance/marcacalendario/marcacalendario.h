@@ -33,6 +33,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <initializer_list>
 
 namespace db {
 class Query;
@@ -60,6 +61,9 @@ struct MarcacaoLida {
     QList<QDate> Datas;
     bool Lida = false;
 };
+
+// The sample run's marking of the month `Ano`/`Mes`: the days `Dias` of it, read when `Lida`.
+MarcacaoLida MarcacaoDeExemplo(int Ano, int Mes, std::initializer_list<int> Dias, bool Lida);
 
 class MarcadorCalendario {
 public:
