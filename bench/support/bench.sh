@@ -58,7 +58,7 @@ bench_fill() {
   echo "Filling $db ..."
   start=$(date +%s)
   "$here/scripts/make-erp-db" "$db" "$here/tests/fixtures/erp/data/10-base.sql"
-  for sql in "$here/bench/rankings/generate.sql" "$@"; do
+  for sql in "$here/bench/rankings/generate.sql" "$here/bench/support/statistics.sql" "$@"; do
     isql-fb -b -q -sql_dialect 1 -ch UTF8 -i "$sql" "$db" 2> >(bench_quiet)
   done
   echo "Filled in $(( $(date +%s) - start )) s"
