@@ -151,6 +151,11 @@ void Database::open()
     });
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
+    // The client copies the parameter block, password and all, into buffers on the stack of
+    // the calls it makes (an attach by the remote client goes some 36 KiB deep, one by the
+    // embedded engine some 60 KiB); those frames are dead once it returns, but their bytes stay
+    // until the thread's stack reaches that deep again, and a core would carry them.
+    const auto wipeClientFrames = qScopeGuard([] { secure::wipeStackBelow(256 * 1024); });
 
     // The login goes as typed items of the parameter block, so a password holding blanks,
     // "=" or line breaks is passed whole and can never add a parameter of its own. The file

@@ -2,9 +2,12 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 #include <utility>
+
+#include <pthread.h>
 
 namespace secure {
 
@@ -223,6 +226,26 @@ bool operator==(const SecretText& a, const SecretText& b)
 {
     return a.utf8_.size() == b.utf8_.size() &&
            (a.utf8_.size() == 0 || sodium_memcmp(a.utf8_.data(), b.utf8_.data(), a.utf8_.size()) == 0);
+}
+
+void wipeStackBelow(std::size_t bytes)
+{
+    // What is left of this thread's stack below here, less a margin for the wipe's own frame
+    // and a signal handler that may run meanwhile.
+    constexpr std::size_t kMargin = 64 * 1024;
+    pthread_attr_t attr;
+    if (pthread_getattr_np(pthread_self(), &attr) != 0)
+        return;
+    void* low = nullptr;
+    std::size_t size = 0;
+    const bool known = pthread_attr_getstack(&attr, &low, &size) == 0;
+    pthread_attr_destroy(&attr);
+    if (!known)
+        return;
+    const unsigned char here = 0;
+    const auto left = std::size_t(&here - static_cast<const unsigned char*>(low));
+    if (left > kMargin)
+        sodium_stackzero(std::min(bytes, left - kMargin));
 }
 
 void wipe(QString& text)

@@ -70,6 +70,11 @@ private:
     GuardedBuffer utf8_;
 };
 
+// Zeroes the stack below the caller's frame, down to `bytes` and never past the thread's own
+// stack. A library that takes a secret in clear (the database client, at an attach) leaves
+// copies in the frames it has returned from; this clears them once it has returned.
+void wipeStackBelow(std::size_t bytes);
+
 // Wipes a QString's characters where it holds them alone (a text that shares its data with
 // another copy is left to that copy's owner), then empties it.
 void wipe(QString& text);

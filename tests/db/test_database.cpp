@@ -1,6 +1,7 @@
 #include "framework/connection/tconexao.h"
 #include "platform/db/engineroot.h"
 #include "platform/db/query.h"
+#include "platform/secure/secrettext.h"
 #include "tests/support/testenv.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
 #include <memory>
 #include <vector>
 
@@ -95,6 +97,53 @@ TEST(Connection, PasswordIsPassedWhole)
     cut.setConfiguracao("L", "", "", zbtest::databaseName(), name, "a b");
     EXPECT_FALSE(cut.conectarBanco());
     c.getBancoDados()->close();
+    zbtest::runSql(zbtest::databaseName(), QString("DROP USER %1;").arg(name));
+}
+
+// Whether the stack the calls just made have left below the caller holds `needle`: searched
+// through a frame of this function's own that spans it and is never written.
+__attribute__((noinline)) bool deadStackHolds(const QByteArray& needle)
+{
+    volatile unsigned char below[256 * 1024];
+    const auto* begin = const_cast<const unsigned char*>(below);
+    return ::memmem(begin, sizeof below, needle.constData(), std::size_t(needle.size())) != nullptr;
+}
+
+TEST(Connection, AnAttachLeavesNoCopyOfThePasswordOnTheStack)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps this test's frames off the thread's stack";
+#endif
+    ZB_REQUIRE_DATABASE();
+    const QString name = "ZS" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    const QString senha = "Zs" + QUuid::createUuid().toString(QUuid::Id128).left(18);
+    zbtest::runSql(zbtest::databaseName(), QString("CREATE USER %1 PASSWORD '%2';").arg(name, senha));
+    const struct {
+        const char* what;
+        QString password;
+        bool opens;
+    } cases[] = {
+        {"accepted", senha, true},
+        {"refused", "Zr" + QUuid::createUuid().toString(QUuid::Id128).left(18), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const QByteArray needle = c.password.toUtf8();
+        db::Database base;
+        base.setDatabaseName(zbtest::databaseName());
+        base.setLogin(name, c.password);
+        // Whatever making the texts above left on the stack goes first.
+        secure::wipeStackBelow(256 * 1024);
+        ASSERT_FALSE(deadStackHolds(needle));
+        bool opened = false;
+        try {
+            base.open();
+            opened = true;
+        } catch (const db::DatabaseError&) {
+        }
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_FALSE(deadStackHolds(needle));
+    }
     zbtest::runSql(zbtest::databaseName(), QString("DROP USER %1;").arg(name));
 }
 

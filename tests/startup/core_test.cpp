@@ -1,7 +1,7 @@
 // The database password in a crash's core. A gadget connects with a login of its own whose
 // password is found nowhere else (neither in its environment nor in clear in its settings), is
-// aborted once it has read from the server, and its core is searched for the password as
-// UTF-8 and as UTF-16. The core is the kernel's own when cores go to files; where they go to a
+// aborted once it has connected, and its core is searched for the password as UTF-8 and as
+// UTF-16. The core is the kernel's own when cores go to files; where they go to a
 // program (systemd-coredump, apport) it is taken from the live process by gdb's gcore, which
 // leaves out the same memory (pages marked MADV_DONTDUMP) as the kernel does. A password
 // that an earlier save left in clear in the file is tried too; what its reading leaves behind
@@ -124,15 +124,18 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
         ASSERT_TRUE(gadget.waitForStarted());
         const qint64 pid = gadget.processId();
 
-        // Connected, and its first refresh has read from the server.
+        // Connected: the attach has returned and the connection has started its transaction.
+        // (While the attach runs, the client's own frames hold the password in clear; the
+        // server counts reads for the attachment from the attach's start.)
         db::Database base;
         base.setDatabaseName(banco);
         base.setLogin(zbtest::user(), zbtest::password());
         base.open();
         db::Transaction tr(&base);
         db::Query leu(&base);
-        leu.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A JOIN MON$RECORD_STATS R ON R.MON$STAT_ID = A.MON$STAT_ID"
-                  << "WHERE A.MON$REMOTE_PID = :PID AND R.MON$RECORD_SEQ_READS + R.MON$RECORD_IDX_READS > 0";
+        leu.sql() << "SELECT COUNT(*) AS N FROM MON$ATTACHMENTS A"
+                  << "JOIN MON$TRANSACTIONS T ON T.MON$ATTACHMENT_ID = A.MON$ATTACHMENT_ID"
+                  << "WHERE A.MON$REMOTE_PID = :PID";
         const bool conectou = waitUntil([&] {
             tr.start();
             leu.paramByName("PID").setAsInteger(int(pid));
