@@ -242,8 +242,12 @@ void wipeStackBelow(std::size_t bytes)
     pthread_attr_destroy(&attr);
     if (!known)
         return;
-    const unsigned char here = 0;
-    const auto left = std::size_t(&here - static_cast<const unsigned char*>(low));
+    // The frame's own address: a local's may lie off the stack (AddressSanitizer's frames).
+    const auto* here = static_cast<const unsigned char*>(__builtin_frame_address(0));
+    const auto* bottom = static_cast<const unsigned char*>(low);
+    if (here <= bottom)
+        return;
+    const auto left = std::size_t(here - bottom);
     if (left > kMargin)
         sodium_stackzero(std::min(bytes, left - kMargin));
 }
