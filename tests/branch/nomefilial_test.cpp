@@ -7,7 +7,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -122,7 +121,7 @@ TEST_F(NomeFilialTest, FailuresSayWhatFailedAndTheServersReason)
     EXPECT_EQ(messageOf("T1"), connect + MSG_SENHA_ILEGIVEL);
 
     // A user the server lets in but not read the branches.
-    const QString name = "ZB" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    const QString name = zbtest::uniqueLogin("ZB");
     zbtest::runSql(*database_, QString("CREATE USER %1 PASSWORD 'x1';").arg(name));
     xdg_.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nCaminhoBanco=%1\r\nUsuario=%2\r\nSenha=x1\r\n")
                       .arg(*database_, name)

@@ -13,7 +13,6 @@
 #include <QThread>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -87,7 +86,7 @@ TEST(Connection, ReconnectClosesTheFirstAndKeepsQueriesBound)
 TEST(Connection, PasswordIsPassedWhole)
 {
     ZB_REQUIRE_DATABASE();
-    const QString name = "ZB" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+    const QString name = zbtest::uniqueLogin("ZB");
     const QString odd = "a b=c;password=x";
     zbtest::runSql(zbtest::databaseName(), QString("CREATE USER %1 PASSWORD '%2';").arg(name, odd));
     TConexao c;
@@ -104,8 +103,10 @@ TEST(Connection, PasswordIsPassedWhole)
 // through a frame of this function's own that spans it and is never written.
 __attribute__((noinline)) bool deadStackHolds(const QByteArray& needle)
 {
-    volatile unsigned char below[256 * 1024];
-    const auto* begin = const_cast<const unsigned char*>(below);
+    unsigned char below[256 * 1024];
+    const unsigned char* begin = below;
+    // Its bytes are what the calls before left there, not unset ones the compiler may assume.
+    __asm__ volatile("" : "+r"(begin) : : "memory");
     return ::memmem(begin, sizeof below, needle.constData(), std::size_t(needle.size())) != nullptr;
 }
 
@@ -115,8 +116,8 @@ TEST(Connection, AnAttachLeavesNoCopyOfThePasswordOnTheStack)
     GTEST_SKIP() << "AddressSanitizer keeps this test's frames off the thread's stack";
 #endif
     ZB_REQUIRE_DATABASE();
-    const QString name = "ZS" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
-    const QString senha = "Zs" + QUuid::createUuid().toString(QUuid::Id128).left(18);
+    const QString name = zbtest::uniqueLogin("ZS");
+    const QString senha = zbtest::uniquePassword("Zs");
     zbtest::runSql(zbtest::databaseName(), QString("CREATE USER %1 PASSWORD '%2';").arg(name, senha));
     const struct {
         const char* what;
@@ -124,7 +125,7 @@ TEST(Connection, AnAttachLeavesNoCopyOfThePasswordOnTheStack)
         bool opens;
     } cases[] = {
         {"accepted", senha, true},
-        {"refused", "Zr" + QUuid::createUuid().toString(QUuid::Id128).left(18), false},
+        {"refused", zbtest::uniquePassword("Zr"), false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

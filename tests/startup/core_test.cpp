@@ -20,7 +20,6 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUuid>
 
 #include <gtest/gtest.h>
 
@@ -81,8 +80,8 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
 #endif
     ZB_REQUIRE_DATABASE();
     // A password of this test alone, so that any copy in the core is the gadget's.
-    const QString login = "ZC" + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
-    const QString password = "Zq" + QUuid::createUuid().toString(QUuid::Id128).left(18);
+    const QString login = zbtest::uniqueLogin("ZC");
+    const QString password = zbtest::uniquePassword("Zq");
     const QString banco = zbtest::freshDatabase(
         "core", QStringLiteral("CREATE USER %1 PASSWORD '%2';\n"
                                "SET TERM ^ ;\n"

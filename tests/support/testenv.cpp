@@ -43,6 +43,14 @@ QString databasePath()
 }
 QString user() { return env("ZB_TEST_USER"); }
 QString password() { return env("ZB_TEST_PASSWORD"); }
+QString uniqueLogin(const char* prefix)
+{
+    return QLatin1String(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(10).toUpper();
+}
+QString uniquePassword(const char* prefix)
+{
+    return QLatin1String(prefix) + QUuid::createUuid().toString(QUuid::Id128).left(18);
+}
 bool haveDatabase() { return !databaseName().isEmpty() && !user().isEmpty(); }
 QString sourceDir() { return QStringLiteral(ZB_SOURCE_DIR); }
 QString binDir() { return QStringLiteral(ZB_BIN_DIR); }

@@ -22,6 +22,10 @@ QString databaseName();
 QString databasePath();
 QString user();
 QString password();
+// A login name (two letters and ten hex digits, upper case) and a password (two letters and
+// eighteen hex digits) of one test alone, so that any copy found in memory is that test's.
+QString uniqueLogin(const char* prefix);
+QString uniquePassword(const char* prefix);
 // True when scripts/test set up the server; tests that need it fail with a clear message otherwise.
 bool haveDatabase();
 
