@@ -7,12 +7,9 @@
 #include "panel/uvariaveis.h"
 #include "platform/ui/fonts.h"
 #include "platform/ui/messages.h"
-#include "platform/desktop/inifile.h"
-#include "platform/desktop/settingsfile.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -250,28 +247,21 @@ QString TfrmConfig::pastaPadrao() { return QCoreApplication::applicationDirPath(
 
 void TfrmConfig::FormCreate()
 {
-    const QString arquivo = desktop::settingsFilePath();
-    if (QFileInfo::exists(arquivo)) {
-        const desktop::IniFile ini(arquivo);
-        auto ler = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QString::fromLatin1(key)); };
-        const ConfigConexao conexao = LeConfigConexao(ini);
-        UVariaveis::Comp = ler("Comp");
-        edtPasta->setText(ler("DiretorioGadgets"));
+    if (const std::optional<UVariaveis::Configuracoes> lidas = UVariaveis::LeConfiguracoes()) {
+        const ConfigConexao& conexao = lidas->Conexao;
+        UVariaveis::Comp = lidas->Comp;
+        edtPasta->setText(lidas->DiretorioGadgets);
         edtUsuario->setText(conexao.Usuario);
         // The fields show the password (as dots) and let it be edited: they hold it in clear.
         edtSenha->setText(conexao.Senha.toQString());
         edtConfSenha->setText(conexao.Senha.toQString());
-        const QString& locRem = conexao.LocRem;
-        const bool porNome = locRem == QLatin1String("L") && UVariaveis::Comp == QLatin1String("1");
-        if (locRem == QLatin1String("R") || porNome)
+        const bool porNome = conexao.LocRem == QLatin1String("L") && lidas->Comp == QLatin1String("1");
+        if (conexao.LocRem == QLatin1String("R") || porNome)
             rdbRemota->setChecked(true);
         else
             rdbLocal->setChecked(true);
-        QString caminho = conexao.CaminhoBanco;
         // A server given by name is stored in front of the path; the field shows the path alone.
-        if (UVariaveis::Comp == QLatin1String("1"))
-            caminho = caminho.mid(caminho.indexOf(u':') + 1);
-        edtCaminhoBanco->setText(caminho);
+        edtCaminhoBanco->setText(UVariaveis::caminhoSemServidor(conexao.CaminhoBanco, lidas->Comp));
         spbCaminhoBanco->setEnabled(rdbLocal->isChecked());
         if (rdbRemota->isChecked()) {
             edtServidor->setText(conexao.Servidor);
@@ -384,7 +374,7 @@ void TfrmConfig::btnSalvarClick()
     Comp = QStringLiteral("0");
     if (remota && IsWrongIP(servidor)) {
         // A server given by name always goes in front of the path, whatever protocol was chosen.
-        CaminhoBanco = servidor + u':' + caminho;
+        CaminhoBanco = caminhoComServidor(servidor, caminho);
         LocRem = QStringLiteral("L");
         Comp = QStringLiteral("1");
     }

@@ -33,7 +33,9 @@ void SalvaIni()
 
     // Protect first: when that fails nothing reaches the file, so the password is never stored
     // in clear and the earlier settings stay whole.
-    const QString senhaGravada = Senha.isEmpty() ? QString() : desktop::protectText(Senha);
+    const QString senhaGravada = !Senha.isEmpty()  ? desktop::protectText(Senha)
+                                 : SenhaIlegivel ? Conexao.SenhaGuardadaIlegivel
+                                                 : QString();
 
     desktop::IniFile ini(desktop::settingsFilePath());
     ini.writeStrings(SECAO_CONFIG_ARQINI, {
@@ -54,16 +56,36 @@ void SalvaDiretorioGadgets()
     desktop::IniFile(desktop::settingsFilePath()).writeString(SECAO_CONFIG_ARQINI, padded("DiretorioGadgets"), DiretorioGadgets);
 }
 
-void CarregaConfig()
+std::optional<Configuracoes> LeConfiguracoes()
 {
     const QString path = desktop::settingsFilePath();
     if (!QFileInfo::exists(path))
-        return;
+        return std::nullopt;
     const desktop::IniFile ini(path);
-    Conexao = LeConfigConexao(ini);
     auto read = [&](const char* key) { return ini.readString(SECAO_CONFIG_ARQINI, QString::fromLatin1(key)); };
-    DiretorioGadgets = read("DiretorioGadgets");
-    ModoPainel = read("ModoPainel");
+    Configuracoes c;
+    c.Conexao = LeConfigConexao(ini);
+    c.Comp = read("Comp");
+    c.DiretorioGadgets = read("DiretorioGadgets");
+    c.ModoPainel = read("ModoPainel");
+    return c;
+}
+
+void CarregaConfig()
+{
+    if (std::optional<Configuracoes> lidas = LeConfiguracoes()) {
+        lidas->Comp = Comp;
+        Painel = std::move(*lidas);
+    }
+}
+
+QString caminhoComServidor(const QString& servidor, const QString& caminho) { return servidor + u':' + caminho; }
+
+QString caminhoSemServidor(const QString& caminhoGuardado, const QString& comp)
+{
+    if (comp != QLatin1String("1"))
+        return caminhoGuardado;
+    return caminhoGuardado.mid(caminhoGuardado.indexOf(u':') + 1);
 }
 
 bool ConectaBancoDados()

@@ -22,24 +22,35 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTimer;
 class QWidget;
 
 namespace UVariaveis {
 
-inline QString DiretorioGadgets;
-// The connection settings, read as every gadget reads them; the names below are its fields.
-inline ConfigConexao Conexao;
+// Everything the panel keeps of Configuracoes, as one structure: read by LeConfiguracoes alone
+// and written by SalvaIni; the globals below are its fields under the names the panel uses.
+struct Configuracoes {
+    // The connection, read as every gadget reads it.
+    ConfigConexao Conexao;
+    QString Comp;
+    QString DiretorioGadgets;
+    QString ModoPainel;
+};
+inline Configuracoes Painel;
+
+inline QString& DiretorioGadgets = Painel.DiretorioGadgets;
+inline ConfigConexao& Conexao = Painel.Conexao;
 inline QString& Usuario = Conexao.Usuario;
 // In clear in guarded memory; only the file holds the protected form.
 inline secure::SecretText& Senha = Conexao.Senha;
 inline QString& CaminhoBanco = Conexao.CaminhoBanco;
 inline QString& LocRem = Conexao.LocRem;
-inline QString Comp;
+inline QString& Comp = Painel.Comp;
 inline QString& Servidor = Conexao.Servidor;
 inline QString& Protocolo = Conexao.Protocolo;
-inline QString ModoPainel;
+inline QString& ModoPainel = Painel.ModoPainel;
 // The file holds a protected password that can no longer be opened (set by CarregaConfig):
 // Senha is then empty and the user must enter it again.
 inline bool& SenhaIlegivel = Conexao.SenhaIlegivel;
@@ -53,15 +64,26 @@ inline QPoint MouseDownAtu;
 inline bool Capturar = false;
 
 // Writes the nine keys of Configuracoes, names padded to 16 characters, Senha protected; creates
-// the settings folder (one level) when it is missing. Throws desktop::IniError or
-// desktop::ProtectionError, and then nothing is written.
+// the settings folder (one level) when it is missing. A password the load could not open and
+// that nobody has entered since stays in the file as it was, for when its key is mended. Throws
+// desktop::IniError or desktop::ProtectionError, and then nothing is written.
 void SalvaIni();
 // Writes DiretorioGadgets alone, as SalvaIni writes it; the file's other keys stay as they are.
 // Throws desktop::IniError.
 void SalvaDiretorioGadgets();
 
-// Reads Configuracoes into the globals (Comp excepted); without a file they keep their values.
+// Configuracoes as the file holds it now, or nothing when there is no file. Throws
+// desktop::IniError when the file cannot be read.
+std::optional<Configuracoes> LeConfiguracoes();
+
+// Reads Configuracoes into the globals, Comp excepted (the settings dialog takes it when it
+// opens); without a file they keep their values.
 void CarregaConfig();
+
+// A server given by name travels in front of the database path ("server:path") with Comp "1";
+// the two functions are each other's inverse.
+QString caminhoComServidor(const QString& servidor, const QString& caminho);
+QString caminhoSemServidor(const QString& caminhoGuardado, const QString& comp);
 
 // Reloads the settings from the file and tries one connection with them. A failure, or settings
 // that read back incomplete, is told to the user; success shows nothing. True when it connected.

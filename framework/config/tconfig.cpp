@@ -23,6 +23,8 @@ ConfigConexao LeConfigConexao(const desktop::IniFile& Ini)
     // The panel stores an empty password in clear, so a protected one that opens to nothing
     // could not be opened.
     c.SenhaIlegivel = desktop::isProtectedText(senhaGuardada) && c.Senha.isEmpty();
+    if (c.SenhaIlegivel)
+        c.SenhaGuardadaIlegivel = senhaGuardada;
     // A password stored in clear by an earlier save is kept in guarded memory alone.
     secure::wipe(senhaGuardada);
     return c;

@@ -35,6 +35,9 @@ struct ConfigConexao {
     secure::SecretText Senha;
     // The file holds a protected password that can no longer be opened: Senha is then empty.
     bool SenhaIlegivel = false;
+    // That protected form as the file holds it, so that a save can keep it rather than store
+    // an empty password over it (it opens again once its key is back).
+    QString SenhaGuardadaIlegivel;
 };
 ConfigConexao LeConfigConexao(const desktop::IniFile& Ini);
 

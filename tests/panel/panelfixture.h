@@ -27,12 +27,8 @@ protected:
 
     static void resetGlobals()
     {
-        using namespace UVariaveis;
-        for (QString* s : {&DiretorioGadgets, &Usuario, &CaminhoBanco, &LocRem, &Comp, &Servidor, &Protocolo, &ModoPainel})
-            s->clear();
-        Senha = {};
-        Capturar = false;
-        SenhaIlegivel = false;
+        UVariaveis::Painel = {};
+        UVariaveis::Capturar = false;
     }
 
     // The settings folder with a file of the panel's own in it (aliases.ini, Zembra.ini).

@@ -317,27 +317,38 @@ TEST_F(PanelWindowTest, TellsWhenTheStoredPasswordCanNoLongerBeOpened)
 // release; another button does nothing.
 void expectDrags(QWidget* window, QWidget* handle)
 {
+    const std::string name = handle->objectName().toStdString();
+    auto* tmrMover = window->findChild<QTimer*>("tmrMover");
+    ASSERT_NE(tmrMover, nullptr) << name;
+    // What a tick of the drag timer does, run at once rather than waited for.
+    auto tick = [window] { UVariaveis::moverArrasto(window); };
     window->move(100, 80);
     showActive(window);
-    // A window in which the window must not move: a drag the press started would show within it.
-    auto settle = [] { QTest::qWait(30); };
+
     QCursor::setPos(300, 300);
     QTest::mousePress(handle, Qt::RightButton, {}, QPoint(5, 5));
+    EXPECT_FALSE(UVariaveis::Capturar) << name;
+    EXPECT_FALSE(tmrMover->isActive()) << name;
     QCursor::setPos(330, 330);
-    settle();
+    tick();
     QTest::mouseRelease(handle, Qt::RightButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->pos(), QPoint(100, 80)) << handle->objectName().toStdString();
+    EXPECT_EQ(window->pos(), QPoint(100, 80)) << name;
 
     QCursor::setPos(300, 300);
     QTest::mousePress(handle, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(UVariaveis::Capturar) << name;
+    EXPECT_TRUE(tmrMover->isActive()) << name;
     QCursor::setPos(350, 320);
+    // The timer itself follows the cursor.
     for (int i = 0; i < 200 && window->pos() != QPoint(150, 100); ++i)
         QTest::qWait(5);
     QTest::mouseRelease(handle, Qt::LeftButton, {}, QPoint(5, 5));
-    EXPECT_EQ(window->pos(), QPoint(150, 100)) << handle->objectName().toStdString();
+    EXPECT_EQ(window->pos(), QPoint(150, 100)) << name;
+    EXPECT_FALSE(UVariaveis::Capturar) << name;
+    EXPECT_FALSE(tmrMover->isActive()) << name;
     QCursor::setPos(400, 400);
-    settle();
-    EXPECT_EQ(window->pos(), QPoint(150, 100)) << handle->objectName().toStdString();
+    tick();
+    EXPECT_EQ(window->pos(), QPoint(150, 100)) << name;
 }
 
 TEST_F(PanelWindowTest, BackgroundPreviewAndDialogHandlesDragTheirWindow)

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <functional>
+
 namespace {
 
 using namespace UVariaveis;
@@ -202,6 +204,58 @@ TEST_F(StoreTest, ConnectionTestThatCannotReadThePasswordBackReportsFailure)
     // Why it failed: the password must be entered again.
     EXPECT_EQ(texts()[0], kHeading + MSG_SENHA_ILEGIVEL);
     EXPECT_FALSE(texts()[0].contains("secret"));
+}
+
+// A load that cannot open the stored password (its key replaced, or the key file a link to
+// something that is no file) and the save after it: the file keeps the protected password as it
+// was, so that it opens again once the key is back, instead of an empty one.
+TEST_F(StoreTest, ASaveAfterALoadThatCouldNotOpenThePasswordKeepsItProtected)
+{
+    const struct {
+        const char* what;
+        std::function<void(const QString& key)> spoil;
+    } cases[] = {
+        {"another key",
+         [](const QString& key) {
+             QFile f(key);
+             ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+             f.write(QByteArray(32, 'k'));
+         }},
+        {"a link to a folder",
+         [this](const QString& key) {
+             ASSERT_TRUE(QFile::link(xdg.configHome(), key));
+         }},
+    };
+    for (const auto& c : cases) {
+        resetGlobals();
+        LocRem = "L";
+        CaminhoBanco = "/d/erp.fdb";
+        Usuario = "SYSDBA";
+        Senha = "secreta";
+        SalvaIni();
+        const QString key = desktop::protectionKeyFilePath();
+        const QString saved = key + ".saved";
+        QFile::remove(saved);
+        ASSERT_TRUE(QFile::rename(key, saved)) << c.what;
+        const QString sealed = desktop::IniFile(xdg.iniPath()).readString("Configuracoes", "Senha");
+        c.spoil(key);
+
+        CarregaConfig();
+        ASSERT_TRUE(SenhaIlegivel) << c.what;
+        EXPECT_TRUE(Senha.isEmpty()) << c.what;
+        DiretorioGadgets = "/opt/g/";
+        SalvaIni();
+        const desktop::IniFile ini(xdg.iniPath());
+        EXPECT_EQ(ini.readString("Configuracoes", "Senha"), sealed) << c.what;
+        EXPECT_EQ(ini.readString("Configuracoes", "DiretorioGadgets"), "/opt/g/") << c.what;
+
+        // The key mended: the password opens as it was saved.
+        ASSERT_TRUE(QFile::remove(key)) << c.what;
+        ASSERT_TRUE(QFile::rename(saved, key)) << c.what;
+        CarregaConfig();
+        EXPECT_FALSE(SenhaIlegivel) << c.what;
+        EXPECT_EQ(Senha.toQString(), "secreta") << c.what;
+    }
 }
 
 // A host that takes the connection and never answers: the test ends after one connect
