@@ -50,3 +50,13 @@ QString FilialOuTodas(const QString& Empresa)
 {
     return Empresa.isEmpty() ? TODAS_AS_FILIAIS : NomeFilial(Empresa);
 }
+
+QString FilialDeExemplo() { return TODAS_AS_FILIAIS; }
+
+QString LeFilial(TConexao&, const FiltroFilial& F)
+{
+    // The branch's name comes through a connection of its own (NomeFilial).
+    return FilialOuTodas(F.Empresa);
+}
+
+QString FilialDeExemplo(const FiltroFilial&) { return FilialDeExemplo(); }

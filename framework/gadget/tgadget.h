@@ -228,6 +228,10 @@ protected:
     // through IniciarGadget.
     virtual void AtualizarGadget(QObject* Sender) = 0;
 
+    // Whether a refresh has what its read needs: the settings, and the connection unless this
+    // is the sample run. A gadget's own part of the refresh ends at once without.
+    bool PodeLer() const { return Config() && (Conexao() || Exemplo()); }
+
     // The database half of a refresh. `Consulta` runs on the gadget's refresh worker thread: it
     // opens statements on the connection, reads their rows into values of its own (captured
     // state, e.g. a std::shared_ptr shared with `Aplica`) and touches no control and no member

@@ -42,9 +42,8 @@ const Programa& programaDe(const QString& nome)
 }
 bool gModoExemplo = false;
 
-// The settings a sample run gives a program whose section is new: its code's defaults, all
-// branches, the gadget at the origin, what the program's own dialog would have saved (its
-// descriptor's sample settings) and a few cash accounts.
+} // namespace
+
 void preencheConfigExemplo(TConfig& cfg, const Programa& programa)
 {
     cfg.InstanciaVariaveis(programa.identidade.code);
@@ -56,8 +55,6 @@ void preencheConfigExemplo(TConfig& cfg, const Programa& programa)
     if (cfg.Contas().isEmpty())
         cfg.setContas(QStringLiteral("('1.1.01', '1.1.02', '1.1.05')"));
 }
-
-} // namespace
 
 void TGadgetHostForm::setModoExemplo(bool Ligado) { gModoExemplo = Ligado; }
 bool TGadgetHostForm::modoExemplo() { return gModoExemplo; }

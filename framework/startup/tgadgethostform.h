@@ -29,6 +29,11 @@ class TInicializacao;
 extern TInicializacao* Inic;
 extern TGadget* Gadget;
 
+// The settings a sample run gives a program whose section is new: its code's defaults, all
+// branches, the gadget at the origin, what the program's own dialog would have saved (its
+// descriptor's sample settings) and a few cash accounts.
+void preencheConfigExemplo(TConfig& cfg, const Programa& programa);
+
 class TGadgetHostForm : public ui::HostForm {
     Q_OBJECT
 public:

@@ -4,8 +4,17 @@
 #include "framework/config/gadgetidentities.h"
 #include "framework/programa/programa.h"
 #include "panel/tfrmprints.h"
+#include "framework/branch/nomefilial.h"
+#include "framework/config/tconfig.h"
+#include "framework/gadget/tgadget.h"
+#include "framework/startup/tgadgethostform.h"
 #include "panel/tfrmzembra.h"
+#include "platform/ui/hostform.h"
+#include "platform/ui/messages.h"
+#include "platform/ui/textcontrols.h"
+#include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
+#include "tests/support/wait.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -119,4 +128,41 @@ TEST(Previews, AMissingPictureLeavesItsPreviewEmpty)
     TfrmPrints prints(empty.path());
     EXPECT_TRUE(prints.imagem("imgSablin").isNull());
     EXPECT_TRUE(prints.imagem("imgNenhuma").isNull());
+}
+
+// The sample run reaches no database, even where the settings choose a branch (whose name is
+// the database's): each gadget's sample figures come with the caption of all branches, and a
+// server that takes the connection and never answers is never called.
+TEST(Previews, TheSampleRunReachesNoDatabase)
+{
+    zbtest::TempXdg xdg;
+    zbtest::TcpForwarder silent;
+    silent.setSilent(true);
+    xdg.writeIni(zbtest::configuracoesFor(silent.server() + ":/erp.fdb"));
+    ui::MessageCapture messages;
+    for (const Programa* p : listaDeProgramas()) {
+        if (!p->criaGadget)
+            continue;
+        const Programa& programa = *p;
+        const QString nome = programa.identidade.program;
+        const int chamadas = silent.accepted();
+        ui::HostForm host;
+        TConfig config(programa.identidade.section);
+        preencheConfigExemplo(config, programa);
+        config.setEmpresa(QStringLiteral("01"));
+        std::unique_ptr<TGadget> gadget(programa.criaGadget(&host));
+        gadget->setExemplo(true);
+        gadget->setConfig(&config);
+        gadget->PosicionaGadGet();
+        gadget->IniciarGadget(nullptr);
+        ASSERT_TRUE(zbtest::waitUntil([&] { return !gadget->AtualizacaoEmAndamento(); }, 20000)) << qPrintable(nome);
+        EXPECT_EQ(silent.accepted(), chamadas) << qPrintable(nome);
+        EXPECT_TRUE(messages.texts().isEmpty()) << qPrintable(nome) << ": " << qPrintable(messages.texts().join("|"));
+        QStringList legendas;
+        for (auto* l : host.findChildren<ui::TextControl*>())
+            if (l->text() == TODAS_AS_FILIAIS)
+                legendas << l->objectName();
+        EXPECT_FALSE(legendas.isEmpty()) << qPrintable(nome);
+        messages.clear();
+    }
 }

@@ -83,10 +83,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // The movements of the chosen accounts, largest first.
-    return {FilialOuTodas(F.Empresa),
+    return {FilialDeExemplo(),
             {{QStringLiteral("1.1.01"), QStringLiteral("CAIXA GERAL"), QStringLiteral("C"), 15840.30},
              {QStringLiteral("1.1.02"), QStringLiteral("CAIXA LOJA"), QStringLiteral("C"), 9275.00},
              {QStringLiteral("1.1.05"), QStringLiteral("FUNDO FIXO"), QStringLiteral("D"), 3410.55},

@@ -189,7 +189,7 @@ void TContasCaixa::CriaDetScroll(const QString& Tipo, const QString& Conta, cons
 void TContasCaixa::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
 
     const QString empresa = Config()->Empresa();

@@ -70,10 +70,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // The period's receivables: overdue and on time.
-    return {FilialOuTodas(F.Empresa), {18420.75, 146380.20}};
+    return {FilialDeExemplo(), {18420.75, 146380.20}};
 }
 
 } // namespace inadimplencia

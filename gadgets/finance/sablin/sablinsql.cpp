@@ -157,10 +157,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // Three bank accounts and the cash.
-    return {FilialOuTodas(F.Empresa),
+    return {FilialDeExemplo(),
             {{QStringLiteral("01"), QStringLiteral("001"), QStringLiteral("BANCO DO BRASIL"), QStringLiteral("1234"),
               QStringLiteral("CENTRO"), QStringLiteral("45.210-7"), 38450.20},
              {QStringLiteral("01"), QStringLiteral("104"), QStringLiteral("CAIXA ECONÔMICA"), QStringLiteral("0876"),

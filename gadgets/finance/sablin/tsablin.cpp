@@ -177,7 +177,7 @@ void TSablin::CriaDetScroll(const QString& CodBan, const QString& NomeBan, const
 void TSablin::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
 
     const sablin::Filtro filtro{Config()->Empresa(), brfmt::Clock::today()};

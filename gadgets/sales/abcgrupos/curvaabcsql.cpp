@@ -30,16 +30,6 @@ std::unique_ptr<data::MemTable> CriarClientDataSet()
     return t;
 }
 
-QString LeFilial(TConexao&, const Filtro& F)
-{
-    return FilialOuTodas(F.Conf.Empresa());
-}
-
-QString FilialDeExemplo(const Filtro& F)
-{
-    return FilialOuTodas(F.Conf.Empresa());
-}
-
 Figuras Le(TConexao& Conexao, const Filtro& F)
 {
     const TConfig& Conf = F.Conf;

@@ -33,11 +33,8 @@ struct Filtro {
     int Listar = 0;
 };
 
-// A refresh's two steps, each with the sample run's figures beside it (TGadget::LerFiguras).
-// First the branch caption, shown before the ranking is read.
-QString LeFilial(TConexao& Conexao, const Filtro& F);
-QString FilialDeExemplo(const Filtro& F);
-// Then the ranking on `Conexao`: the statements of TipoDeLucro 0 to 3, none for any other
+// The refresh's second step, after the branch caption (LeFilial, nomefilial.h), with the sample
+// run's figures beside it (TGadget::LerFiguras): the ranking on `Conexao`: the statements of TipoDeLucro 0 to 3, none for any other
 // number (an empty table, zero totals). The company totals add every row; the first seven go
 // into the table; for today's prices the returns statement is then subtracted from those
 // seven alone.

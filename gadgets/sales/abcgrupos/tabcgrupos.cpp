@@ -1,5 +1,6 @@
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 
+#include "framework/branch/nomefilial.h"
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
 #include "framework/config/valoresconfig.h"
@@ -185,7 +186,7 @@ void TABCGrupos::AtualizarGadget(QObject* Sender)
     // The read takes a copy of the settings: the settings dialog may change the gadget's own
     // meanwhile.
     const abcgrupos::Filtro filtro{*Config(), TipoDeLucro, Listar};
-    Consultar<QString>(LerFiguras(&abcgrupos::LeFilial, &abcgrupos::FilialDeExemplo, filtro),
+    Consultar<QString>(LerFiguras(&LeFilial, &FilialDeExemplo, FiltroFilial{filtro.Conf.Empresa()}),
                        [this, filtro](const QString& Filial) {
                            MostraFilial(Filial);
                            Consultar<abcgrupos::Figuras>(

@@ -10,7 +10,7 @@
 // lblTerValor and lblQuaValor 1..7 on rtgDetalhe.
 //
 // A refresh: the layout's head and the period; off the controls, the branch name
-// (abcgrupos::LeFilial), then (abcgrupos::Le, curvaabcsql.h) the ranking statement, whose first
+// (LeFilial, nomefilial.h), then (abcgrupos::Le, curvaabcsql.h) the ranking statement, whose first
 // seven rows go into the table CdsTemp, and for today's prices the returns statement,
 // subtracted from the ranked groups only (neither the company totals nor the order change);
 // last the rows and totals written from CdsTemp.

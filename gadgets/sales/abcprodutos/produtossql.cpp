@@ -39,11 +39,11 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // Invented products with their cost and stock, the period's company totals above their
     // sums.
-    return {FilialOuTodas(F.Config.Empresa()),
+    return {FilialDeExemplo(),
             {{{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), QString(), 5120.00, {640, 8960.00, 3840.00}},
               {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), QString(), 9350.00, {425, 11900.00, 2550.00}},
               {QStringLiteral("10877"), QStringLiteral("AZEITE EXTRA VIRGEM 500ML"), QString(), 6210.00, {230, 8510.00, 2300.00}},

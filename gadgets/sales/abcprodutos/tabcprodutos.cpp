@@ -40,6 +40,38 @@ QString ValorTerceira(int Listar, const ranking::Somas& s)
     }
 }
 
+bool ComMedida(int Listar) { return Listar >= 0 && Listar <= 2; }
+
+// The third column, its header, the markup and the share only where Listar names a measure.
+ColunasRanking ColunasVazias(int Listar)
+{
+    const bool medida = ComMedida(Listar);
+    const auto seMedida = [medida](const QString& texto) { return medida ? std::optional(texto) : std::nullopt; };
+    return {.Descricao = QStringLiteral(" - "),
+            .Codigo = QStringLiteral("000000"),
+            .Segunda = QStringLiteral("0"),
+            .Terceira = seMedida(ValorTerceira(Listar, {})),
+            .TituloTerceira = seMedida(TituloTerceira(Listar)),
+            .Quarta = seMedida(QStringLiteral("0,00%")),
+            .Participacao = seMedida(QStringLiteral("0,00%"))};
+}
+
+// The row with its stock, the chosen measure and the markup on its cost.
+ColunasRanking ColunasDaLinha(const abcprodutos::Figuras& Lido, size_t k, int Listar)
+{
+    const LinhaProduto& l = Lido.Ranking.Linhas[k];
+    const bool medida = ComMedida(Listar);
+    return {.Descricao = l.Descricao,
+            .Codigo = l.Codigo,
+            .Segunda = brfmt::formatFloat(QStringLiteral("#0.00"), Lido.Estoques[k]),
+            .Terceira = medida ? std::optional(ValorTerceira(Listar, l.Somas)) : std::nullopt,
+            .TituloTerceira = medida ? std::optional(TituloTerceira(Listar)) : std::nullopt,
+            .Quarta = l.Custo * 100 > 0
+                          ? brfmt::formatFloat(QStringLiteral("##0.00"), l.Somas.Lucro / l.Custo * 100) + "%"
+                          : QStringLiteral("0,00%"),
+            .Participacao = {}};
+}
+
 } // namespace
 
 TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QStringLiteral("%Geral"))
@@ -57,69 +89,7 @@ TABCProdutos::TABCProdutos(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QStrin
     ConcluiConstrucao();
 }
 
-void TABCProdutos::LimpaValores()
-{
-    const int Listar = brfmt::strToInt(Config()->Listar());
-    const bool ComMedida = Listar >= 0 && Listar <= 2;
-    for (int n = 1; n <= 7; ++n) {
-        const QString i = QString::number(n);
-        if (n <= 5)   // the summary shows the top five
-            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
-        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
-        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("000000"));
-        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
-        if (ComMedida) {
-            Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, ValorTerceira(Listar, {}));
-            lblTitTerVal->setText(TituloTerceira(Listar));
-            Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, QStringLiteral("0,00%"));
-            Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
-        }
-    }
-    EscreveTotais(Listar, {}, {});
-}
-
 void TABCProdutos::AtualizarGadget(QObject* Sender)
 {
-    TGadgetRanking::AtualizarGadget(Sender);
-    VerificaOpacidade();
-    AtualizaDatas();
-    cfg::VerificaDatasDoPeriodo(*Config());
-    MostraPeriodo();
-    const int Listar = brfmt::strToInt(Config()->Listar());
-
-    // The read takes a copy of the settings: the settings dialog may change the gadget's own
-    // meanwhile. The controls are written once all of it, the stock of the rows shown
-    // included, is in.
-    const abcprodutos::Filtro filtro{*Config()};
-    Consultar<abcprodutos::Figuras>(
-        LerFiguras(&abcprodutos::Le, &abcprodutos::FigurasDeExemplo, filtro),
-        [this, Listar](const abcprodutos::Figuras& lido) {
-            MostraFilial(lido.Filial);
-            LimpaValores();
-            const std::vector<LinhaProduto>& linhas = lido.Ranking.Linhas;
-            SomaLinhas(linhas);
-
-            const ranking::Somas& empresa = lido.Ranking.Empresa;
-            for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
-                const LinhaProduto& l = linhas[k];
-                const QString i = QString::number(k + 1);
-                if (k < 5)
-                    Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Descricao.left(30));
-                Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Descricao);
-                Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
-                Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i,
-                        brfmt::formatFloat(QStringLiteral("#0.00"), lido.Estoques[k]));
-                if (Listar >= 0 && Listar <= 2) {
-                    Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, ValorTerceira(Listar, l.Somas));
-                    lblTitTerVal->setText(TituloTerceira(Listar));
-                }
-                Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i,
-                        l.Custo * 100 > 0
-                            ? brfmt::formatFloat(QStringLiteral("##0.00"), l.Somas.Lucro / l.Custo * 100) + "%"
-                            : QStringLiteral("0,00%"));
-                EscreveParticipacao(int(k + 1), Listar, l.Somas, empresa);
-            }
-
-            EscreveTotais(Listar, empresa, {Quantidade, Vendas, Lucro});
-        });
+    AtualizaRanking(Sender, &abcprodutos::Le, &abcprodutos::FigurasDeExemplo, &ColunasVazias, &ColunasDaLinha);
 }

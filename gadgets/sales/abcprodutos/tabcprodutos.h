@@ -26,7 +26,4 @@ public:
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
-
-private:
-    void LimpaValores();
 };

@@ -16,6 +16,30 @@ namespace {
 using abcvendedores::LinhaVendedor;
 using ui::TextAlign;
 
+ColunasRanking ColunasVazias(int)
+{
+    return {.Descricao = QStringLiteral(" - "),
+            .Codigo = QStringLiteral("0000"),
+            .Segunda = QStringLiteral("0"),
+            .Terceira = QStringLiteral("R$ 0,00"),
+            .TituloTerceira = {},
+            .Quarta = QStringLiteral("R$ 0,00"),
+            .Participacao = QStringLiteral("0,00%")};
+}
+
+// The row with its quantity, gross sales and profit.
+ColunasRanking ColunasDaLinha(const abcvendedores::Figuras& Lido, size_t k, int)
+{
+    const LinhaVendedor& l = Lido.Ranking.Linhas[k];
+    return {.Descricao = l.Nome,
+            .Codigo = l.Codigo,
+            .Segunda = brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade),
+            .Terceira = brfmt::money(l.Somas.Vendas),
+            .TituloTerceira = {},
+            .Quarta = brfmt::money(l.Somas.Lucro),
+            .Participacao = {}};
+}
+
 } // namespace
 
 TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QStringLiteral("% Geral"))
@@ -43,59 +67,7 @@ TABCVendedores::TABCVendedores(ui::HostForm* AOwner) : TGadgetRanking(AOwner, QS
     ConcluiConstrucao();
 }
 
-void TABCVendedores::LimpaValores()
-{
-    Quantidade = 0;
-    Vendas = 0;
-    Lucro = 0;
-    for (int n = 1; n <= 7; ++n) {
-        const QString i = QString::number(n);
-        if (n <= 5)   // the summary shows the top five
-            Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, QStringLiteral(" - "));
-        Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, QStringLiteral(" - "));
-        Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, QStringLiteral("0000"));
-        Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, QStringLiteral("0"));
-        Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, QStringLiteral("R$ 0,00"));
-        Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, QStringLiteral("R$ 0,00"));
-        Escreve(rtgDetalhe, QStringLiteral("lblQuiValor") + i, QStringLiteral("0,00%"));
-    }
-    EscreveTotais(brfmt::strToInt(Config()->Listar()), {}, {});
-}
-
 void TABCVendedores::AtualizarGadget(QObject* Sender)
 {
-    TGadgetRanking::AtualizarGadget(Sender);
-    VerificaOpacidade();
-    AtualizaDatas();
-    cfg::VerificaDatasDoPeriodo(*Config());
-    MostraPeriodo();
-    const int Listar = brfmt::strToInt(Config()->Listar());
-
-    // The read takes a copy of the settings: the settings dialog may change the gadget's own
-    // meanwhile.
-    const abcvendedores::Filtro filtro{*Config()};
-    Consultar<abcvendedores::Figuras>(
-        LerFiguras(&abcvendedores::Le, &abcvendedores::FigurasDeExemplo, filtro),
-        [this, Listar](const abcvendedores::Figuras& lido) {
-            MostraFilial(lido.Filial);
-            LimpaValores();
-            const std::vector<LinhaVendedor>& linhas = lido.Ranking.Linhas;
-            SomaLinhas(linhas);
-
-            const ranking::Somas& empresa = lido.Ranking.Empresa;
-            for (size_t k = 0; k < linhas.size() && k < 7; ++k) {
-                const LinhaVendedor& l = linhas[k];
-                const QString i = QString::number(k + 1);
-                if (k < 5)
-                    Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, l.Nome.left(30));
-                Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, l.Nome);
-                Escreve(rtgDetalhe, QStringLiteral("lblPriValor") + i, l.Codigo);
-                Escreve(rtgDetalhe, QStringLiteral("lblSegValor") + i, brfmt::formatFloat(QStringLiteral("#0.00"), l.Somas.Quantidade));
-                Escreve(rtgDetalhe, QStringLiteral("lblTerValor") + i, brfmt::money(l.Somas.Vendas));
-                Escreve(rtgDetalhe, QStringLiteral("lblQuaValor") + i, brfmt::money(l.Somas.Lucro));
-                EscreveParticipacao(int(k + 1), Listar, l.Somas, empresa);
-            }
-
-            EscreveTotais(Listar, empresa, {Quantidade, Vendas, Lucro});
-        });
+    AtualizaRanking(Sender, &abcvendedores::Le, &abcvendedores::FigurasDeExemplo, &ColunasVazias, &ColunasDaLinha);
 }

@@ -24,7 +24,4 @@ public:
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
-
-private:
-    void LimpaValores();
 };

@@ -21,10 +21,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // Invented salespeople, the period's company totals above their sums.
-    return {FilialOuTodas(F.Config.Empresa()),
+    return {FilialDeExemplo(),
             {{{QStringLiteral("0012"), QStringLiteral("ANA PAULA RIBEIRO"), {412, 48230.50, 12890.40}},
               {QStringLiteral("0007"), QStringLiteral("CARLOS EDUARDO LIMA"), {365, 41785.00, 10977.25}},
               {QStringLiteral("0021"), QStringLiteral("MARIANA COSTA"), {298, 35410.90, 9215.10}},

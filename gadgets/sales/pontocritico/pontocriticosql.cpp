@@ -62,10 +62,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // Products at or near their minimum stock.
-    return {FilialOuTodas(F.Empresa),
+    return {FilialDeExemplo(),
             {{QStringLiteral("10452"), QStringLiteral("CAFÉ TORRADO MOÍDO 500G"), 12, 40},
              {QStringLiteral("20318"), QStringLiteral("ARROZ TIPO 1 5KG"), 18, 30},
              {QStringLiteral("30145"), QStringLiteral("SABÃO EM PÓ 1KG"), 9, 25},

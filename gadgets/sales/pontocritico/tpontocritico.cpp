@@ -174,7 +174,7 @@ void TPontoCritico::CriaDetScroll(const QString& CodProd, const QString& DescPro
 void TPontoCritico::AtualizarGadget(QObject* Sender)
 {
     TGadgetResList::AtualizarGadget(Sender);
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
 
     // A Margem that is no whole number stops the refresh here, before anything is read.

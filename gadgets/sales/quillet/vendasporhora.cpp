@@ -66,7 +66,7 @@ QString LeFilial(TConexao& Conexao, const Filtro& F)
 
 QString FilialDeExemplo(const Filtro&)
 {
-    return TODAS_AS_FILIAIS;
+    return ::FilialDeExemplo();
 }
 
 Figuras Le(TConexao& Conexao, const Filtro& F)

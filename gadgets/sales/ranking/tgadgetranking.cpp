@@ -21,6 +21,25 @@ TGadgetRanking::TGadgetRanking(ui::HostForm* AOwner, const QString& TituloPartic
     lnSepar5 = NovoSeparador(495);
 }
 
+void TGadgetRanking::EscreveLinha(int Numero, const ColunasRanking& Colunas)
+{
+    const QString i = QString::number(Numero);
+    if (Numero <= 5)   // the summary shows the top five
+        Escreve(rtgResumo, QStringLiteral("lblDescRes") + i, Colunas.Descricao.left(30));
+    Escreve(rtgDetalhe, QStringLiteral("lblDesc") + i, Colunas.Descricao);
+    const auto coluna = [&](const char* nome, const std::optional<QString>& texto) {
+        if (texto)
+            Escreve(rtgDetalhe, QLatin1String(nome) + i, *texto);
+    };
+    coluna("lblPriValor", Colunas.Codigo);
+    coluna("lblSegValor", Colunas.Segunda);
+    coluna("lblTerValor", Colunas.Terceira);
+    if (Colunas.TituloTerceira)
+        lblTitTerVal->setText(*Colunas.TituloTerceira);
+    coluna("lblQuaValor", Colunas.Quarta);
+    coluna("lblQuiValor", Colunas.Participacao);
+}
+
 void TGadgetRanking::EscreveParticipacao(int Numero, int Listar, const ranking::Somas& Linha,
                                          const ranking::Somas& Empresa)
 {

@@ -72,18 +72,6 @@ std::vector<LinhaPedido> LeLinhasPedido(db::Query& Qry)
     return linhas;
 }
 
-QString LeFilial(TConexao&, const Filtro& F)
-{
-    // The branch's name comes through a connection of its own (NomeFilial).
-    return FilialOuTodas(F.Empresa);
-}
-
-QString FilialDeExemplo(const Filtro& F)
-{
-    // The sample run names the chosen branch as the read does.
-    return FilialOuTodas(F.Empresa);
-}
-
 Figuras Le(TConexao& Conexao, const Filtro& F)
 {
     db::Database* banco = Conexao.getBancoDados();

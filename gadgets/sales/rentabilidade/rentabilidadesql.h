@@ -33,10 +33,7 @@ struct Filtro {
     QDate DataInicial;
     QDate DataFinal;
 };
-// The refresh's first step (TGadget::LerFiguras): the branch caption; the sample run's beside
-// it.
-QString LeFilial(TConexao& Conexao, const Filtro& F);
-QString FilialDeExemplo(const Filtro& F);
+// The refresh's first step is the branch caption (LeFilial, nomefilial.h).
 
 // What the second step reads: the results of the last calculation and the period's totals.
 struct Figuras {

@@ -229,7 +229,7 @@ void TRentabilidade::LimpaCampos()
 void TRentabilidade::AtualizarGadget(QObject* Sender)
 {
     TGadgetSimples::AtualizarGadget(Sender);
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
 
     rentabilidade::Filtro filtro;
@@ -239,7 +239,7 @@ void TRentabilidade::AtualizarGadget(QObject* Sender)
     // The branch line is written before the period is read, so a Periodo that is no number
     // stops the refresh with the new branch already shown.
     Consultar<QString>(
-        LerFiguras(&rentabilidade::LeFilial, &rentabilidade::FilialDeExemplo, filtro),
+        LerFiguras(&LeFilial, &FilialDeExemplo, FiltroFilial{filtro.Empresa}),
         [this, filtro](const QString& NomeFilial) {
             lblNomeFilial->setText(NomeFilial);
             lblPeriodo->setText(AtualizaDatas(filtro.Hoje));

@@ -4,7 +4,7 @@
 // cost and the other costs in percent of the sales, the gross and operating margins and the
 // gross and operating profitability of the period, on one panel.
 //
-// A refresh runs the layout's head, reads the branch name (rentabilidade::LeFilial) and writes
+// A refresh runs the layout's head, reads the branch name (LeFilial, nomefilial.h) and writes
 // the branch line, sets the period and writes its line, and then, as its second read
 // (rentabilidade::Le), reads the period's order lines and runs the calculation module over
 // them (apuracao.h); last it writes the value labels. The module and the item query live only

@@ -90,10 +90,10 @@ Figuras Le(TConexao& Conexao, const Filtro& F)
     return lido;
 }
 
-Figuras FigurasDeExemplo(const Filtro& F)
+Figuras FigurasDeExemplo(const Filtro&)
 {
     // The sales of the day so far.
-    return {FilialOuTodas(F.Empresa), 8745.30};
+    return {FilialDeExemplo(), 8745.30};
 }
 
 } // namespace tendvendas
