@@ -146,10 +146,10 @@ QString arquivoConfigPainel() { return desktop::settingsFolderPath() + QStringLi
 QString retornaCaminho(const QString& alias)
 {
     try {
-        QFile file(arquivoAliases());
-        if (!file.open(QIODevice::ReadOnly))
+        QByteArray bytes;
+        if (desktop::readIniFile(arquivoAliases(), &bytes) != 0)
             return {};
-        const QString text = desktop::decodeIniText(file.readAll());
+        const QString text = desktop::decodeIniText(bytes);
         const QString wanted = alias.trimmed();
         bool inAlias = false;
         for (QStringView line : QStringView(text).split(u'\n')) {

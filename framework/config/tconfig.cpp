@@ -6,7 +6,6 @@
 #include "platform/desktop/protectedtext.h"
 #include "platform/desktop/settingsfile.h"
 
-#include <QFile>
 #include <QRegularExpression>
 
 ConfigConexao LeConfigConexao(const desktop::IniFile& Ini)
@@ -68,14 +67,9 @@ void TConfig::CarregarIni()
 QString TConfig::RetornaContasCaixa() const
 {
     const QString path = desktop::settingsFilePath();
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        throw desktop::IniError(QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\": %2.")
-                                    .arg(path, f.errorString()));
-    const QByteArray bytes = f.readAll();
-    if (f.error() != QFileDevice::NoError)
-        throw desktop::IniError(QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\": %2.")
-                                    .arg(path, f.errorString()));
+    QByteArray bytes;
+    if (const int err = desktop::readIniFile(path, &bytes))
+        throw desktop::IniError(desktop::iniReadError(path, err));
     const QString text = desktop::decodeIniText(bytes);
     static const QString needle = QStringLiteral("ContasCaixa=");
     // The line ends of the INI reader: LF, CRLF or a lone CR, so the list holds no line break.

@@ -238,6 +238,57 @@ QString writeError(const QString& path, const QString& reason)
 
 QString systemReason(int err) { return QString::fromLocal8Bit(std::strerror(err)); }
 
+QString readError(const QString& path, const QString& reason)
+{
+    return QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\": %2.").arg(path, reason);
+}
+
+// Opens the file for reading without ever waiting on it: a FIFO in its place would hold a
+// blocking open until some writer came, before any event loop runs, so that not even a
+// session's end could stop the program. The open does not block, and what it gave is taken only
+// when it is a regular file. -1 with errno set when it cannot be opened; -1 with `*regular`
+// false when it is no regular file.
+int openRegular(const QByteArray& file, struct stat* st, bool* regular)
+{
+    *regular = true;
+    const int fd = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
+        // A socket cannot be opened at all (ENXIO): it is told as what it is.
+        const int err = errno;
+        if (::stat(file.constData(), st) == 0 && !S_ISREG(st->st_mode))
+            *regular = false;
+        errno = err;
+        return -1;
+    }
+    if (::fstat(fd, st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        errno = err;
+        return -1;
+    }
+    if (!S_ISREG(st->st_mode)) {
+        ::close(fd);
+        *regular = false;
+        return -1;
+    }
+    return fd;
+}
+
+// Why a path that opened to no regular file is refused, naming what a link leads to.
+QString notRegularReason(const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    struct stat st {};
+    if (::lstat(name.constData(), &st) == 0 && S_ISLNK(st.st_mode)) {
+        if (char* resolved = ::realpath(name.constData(), nullptr)) {
+            const QString target = QFile::decodeName(resolved);
+            std::free(resolved);
+            return QStringLiteral("é um link simbólico para \"%1\", que não é um arquivo comum").arg(target);
+        }
+    }
+    return QStringLiteral("não é um arquivo comum");
+}
+
 bool readAll(int fd, QByteArray* out)
 {
     char buf[65536];
@@ -368,15 +419,39 @@ QString decodeIniText(const QByteArray& bytes)
     return text::looksLikeUtf8(bytes) ? utf8AsWritten(bytes) : text::fromCp1252(bytes);
 }
 
+int readIniFile(const QString& path, QByteArray* out)
+{
+    out->clear();
+    struct stat st {};
+    bool regular = true;
+    // Writers replace the file by rename, so a plain read sees one whole version of it.
+    const int fd = openRegular(QFile::encodeName(path), &st, &regular);
+    if (!regular)
+        throw IniError(readError(path, notRegularReason(path)));
+    if (fd < 0)
+        return errno;
+    const auto closeFd = qScopeGuard([fd] { ::close(fd); });
+    // Room for the whole file at once: no outgrown buffer is left behind holding part of it.
+    out->reserve(qsizetype(st.st_size) + 1);
+    if (!readAll(fd, out)) {
+        const int err = errno;
+        if (out->isDetached())
+            sodium_memzero(out->data(), size_t(out->size()));
+        out->clear();
+        return err;
+    }
+    return 0;
+}
+
+QString iniReadError(const QString& path, int err) { return readError(path, systemReason(err)); }
+
 IniFile::IniFile(const QString& path) : path_(path) {}
 
 QString IniFile::readString(const QString& section, const QString& key) const
 {
-    // Writers replace the file by rename, so a plain read sees one whole version of it.
-    QFile f(path_);
-    if (!f.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    QByteArray data;
+    if (readIniFile(path_, &data) != 0)
         return {};
-    QByteArray data = f.readAll();
     Document doc = Document::parse(data);
     // The file may hold a password stored in clear by an earlier save: what was read of it is
     // wiped before it is freed, so no copy is left behind in freed memory.
@@ -441,17 +516,15 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     // save leaves it readable by that user alone, whatever it was before.
     const mode_t mode = 0600;
     {
-        // Non-blocking, so that a FIFO in the file's place is refused below instead of hanging.
-        const int in = ::open(file.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+        struct stat st {};
+        bool regular = true;
+        const int in = openRegular(file, &st, &regular);
+        if (!regular)
+            throw IniError(writeError(path_, QStringLiteral("não é um arquivo comum")));
         if (in < 0 && errno != ENOENT)
             throw IniError(writeError(path_, systemReason(errno)));
         if (in >= 0) {
             const auto closeIn = qScopeGuard([in] { ::close(in); });
-            struct stat st {};
-            if (::fstat(in, &st) != 0)
-                throw IniError(writeError(path_, systemReason(errno)));
-            if (!S_ISREG(st.st_mode))
-                throw IniError(writeError(path_, QStringLiteral("não é um arquivo comum")));
             // Replacing by rename would get past a read-only file; the Windows call refuses it,
             // and so do we (also for root, who passes every access check).
             if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(file.constData(), W_OK) != 0)

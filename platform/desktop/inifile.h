@@ -8,6 +8,8 @@
 // - the value loses its surrounding blanks; one pair of matching double or single quotes
 //   around it is dropped; at most kMaxRead characters come back;
 // - a missing file, section or key reads as the empty text (never an error);
+// - a file that is no regular file (a FIFO, a socket, a device, a folder), in the file's place
+//   or where a link leads, is refused at once (IniError): it is never waited on;
 // - the first matching section, and in it the first matching key, win;
 // - LF, CRLF and a lone CR are all line ends and never part of a value, so whatever a read
 //   returns can be written back;
@@ -63,6 +65,13 @@ public:
 // Decodes the settings file's bytes: UTF-8 when they are valid UTF-8 holding a non-ASCII
 // character (or start with a UTF-8 byte-order mark, which is dropped), otherwise Windows-1252.
 QString decodeIniText(const QByteArray& bytes);
+
+// The whole file's bytes into `out`, read as readString reads them: 0, or the errno of an open
+// or a read that failed (ENOENT for a missing file), with `out` empty. A file that is no regular
+// file throws IniError at once, with the message of an unreadable settings file.
+int readIniFile(const QString& path, QByteArray* out);
+// "Não foi possível ler o arquivo de configurações "<path>": <the system's reason>."
+QString iniReadError(const QString& path, int err);
 
 class IniFile {
 public:

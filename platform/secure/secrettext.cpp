@@ -1,5 +1,7 @@
 #include "platform/secure/secrettext.h"
 
+#include <QStringDecoder>
+
 #include <sodium.h>
 
 #include <algorithm>
@@ -219,7 +221,10 @@ GuardedBuffer SecretText::toUtf16Le() const
 
 QString SecretText::toQString() const
 {
-    return QString::fromUtf8(utf8(), qsizetype(utf8_.size()));
+    // QString::fromUtf8 drops a byte-order mark at the start: a password that begins with
+    // U+FEFF would lose it, and the field would save another password than the user's.
+    QStringDecoder decoder(QStringConverter::Utf8, QStringConverter::Flag::ConvertInitialBom);
+    return decoder.decode(QByteArrayView(utf8(), qsizetype(utf8_.size())));
 }
 
 bool operator==(const SecretText& a, const SecretText& b)

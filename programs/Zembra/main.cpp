@@ -28,6 +28,10 @@ int main(int argc, char** argv)
     if (sinais.received())
         return 0;
     TFrmZembra frmZembra;
+    // A box of the window's making (settings that cannot be read) runs its own loop, which the
+    // signal ends; the panel then ends too instead of opening.
+    if (sinais.received())
+        return 0;
     TfrmPrints prints;
     frmZembra.show();
     return app.exec();

@@ -6,10 +6,15 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,5 +105,40 @@ TEST(DemoSettings, AFirstRunLeavesNothingOfItsSetUpBehindWithThePanelOrWithout)
         QFile noted(seen);
         EXPECT_EQ((noted.open(QIODevice::ReadOnly) ? noted.readAll() : QByteArray("(the panel did not run)")).toStdString(),
                   painel ? "erp-demo.fdb\n" : "(the panel did not run)");
+    }
+}
+
+// Settings that are a FIFO (in the file's place, or where its link leads) stop the tool at once,
+// saying the file cannot be read: an open would wait for ever for a writer. Nothing is written.
+TEST(DemoSettings, SettingsThatAreAFifoStopTheToolAtOnce)
+{
+    for (const bool linked : {false, true}) {
+        SCOPED_TRACE(linked ? "a link to a FIFO" : "a FIFO");
+        zbtest::TempXdg xdg;
+        xdg.writeIni({});
+        const QString fifo = linked ? xdg.root() + "/fifo" : xdg.iniPath();
+        ASSERT_TRUE(QFile::remove(xdg.iniPath()));
+        ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        if (linked)
+            ASSERT_TRUE(QFile::link(fifo, xdg.iniPath()));
+        QProcess tool;
+        tool.start(zbtest::binDir() + "/demo-settings", {"/tmp/demo.fdb", zbtest::binDir()});
+        const bool ended = tool.waitForFinished(10000);
+        EXPECT_TRUE(ended) << "waited on the FIFO";
+        if (!ended) {
+            ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+            tool.kill();
+            tool.waitForFinished(10000);
+        }
+        EXPECT_EQ(tool.exitCode(), 1);
+        EXPECT_TRUE(QString::fromUtf8(tool.readAllStandardError())
+                        .startsWith(QString::fromUtf8("demo-settings: Não foi possível ler o arquivo de configurações \"%1\": ")
+                                        .arg(xdg.iniPath())));
+        struct stat st {};
+        EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+        EXPECT_EQ(QFileInfo(xdg.iniPath()).isSymLink(), linked);
+        EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::AllEntries | QDir::Hidden | QDir::System |
+                                                                 QDir::NoDotAndDotDot),
+                  QStringList{"ConfigGadGet.Ini"});
     }
 }

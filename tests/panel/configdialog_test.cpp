@@ -280,6 +280,21 @@ TEST_F(ConfigDialogTest, OpensWhatTheFileHolds)
     }
 }
 
+// A password that begins with a byte-order mark shows whole in its fields, sealed or in clear:
+// a save from the dialog then keeps the user's password, not another one.
+TEST_F(ConfigDialogTest, AStoredPasswordShowsAsTheUserTypedIt)
+{
+    const QString senha = QStringLiteral("\uFEFFab");
+    for (const bool sealed : {true, false}) {
+        SCOPED_TRACE(sealed ? "sealed" : "in clear");
+        xdg.writeIni("[Configuracoes]\nLocRem=L\nCaminhoBanco=/d/x.fdb\nUsuario=ana\nSenha=" +
+                     (sealed ? desktop::protectText(senha) : senha).toUtf8() + "\n");
+        open();
+        EXPECT_EQ(edit("edtSenha")->text(), senha);
+        EXPECT_EQ(edit("edtConfSenha")->text(), senha);
+    }
+}
+
 TEST_F(ConfigDialogTest, LeavingThePathSplitsServerAndPath)
 {
     const struct {

@@ -24,7 +24,9 @@
 #include <cstring>
 #include <memory>
 
+#include <fcntl.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -48,7 +50,25 @@ bool showsWindow(qint64 pid, const QString& title)
 }
 
 // What stands in the place of the settings file.
-enum class Settings { File, Folder, Unreadable };
+enum class Settings { File, Folder, Unreadable, Fifo, LinkToFifo };
+
+const char* nameOf(Settings s)
+{
+    switch (s) {
+    case Settings::File: return "file";
+    case Settings::Folder: return "folder";
+    case Settings::Unreadable: return "unreadable";
+    case Settings::Fifo: return "FIFO";
+    case Settings::LinkToFifo: return "link to a FIFO";
+    }
+    return "";
+}
+
+bool isFifo(const QString& path)
+{
+    struct stat st {};
+    return ::lstat(QFile::encodeName(path).constData(), &st) == 0 && S_ISFIFO(st.st_mode);
+}
 
 // One program with a home of its own (settings file, runtime folder) whose connection goes
 // through a forwarder of its own that holds each piece of traffic `delayMs`.
@@ -71,6 +91,12 @@ struct Program {
             QDir().mkpath(ini.fileName());
         } else if (settings == Settings::Unreadable) {
             ini.setPermissions({});
+        } else if (settings == Settings::Fifo || settings == Settings::LinkToFifo) {
+            ini.remove();
+            fifo = settings == Settings::Fifo ? ini.fileName() : home.path() + "/fifo";
+            EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+            if (settings == Settings::LinkToFifo)
+                EXPECT_TRUE(QFile::link(fifo, ini.fileName()));
         }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -85,6 +111,9 @@ struct Program {
     ~Program()
     {
         if (process.state() != QProcess::NotRunning) {
+            // An open that waits on the FIFO is let go first.
+            if (!fifo.isEmpty())
+                ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
             process.kill();
             process.waitForFinished(5000);
         }
@@ -116,6 +145,7 @@ struct Program {
     }
 
     QString name;
+    QString fifo; // where a FIFO stands for the settings file
     QTemporaryDir home;
     zbtest::TcpForwarder net;
     QProcess process;
@@ -157,22 +187,32 @@ TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnOutageOp
     }
 }
 
-// A settings file the program cannot read (a folder in its place, or a file without read
-// permission) is told by a box at the start; SIGTERM with it open ends the program as a later
-// one does.
-TEST(SignalsDuringRefresh, EveryGadgetEndsCleanlyOnSigtermWithTheBoxOfAnUnreadableSettingsFileOpen)
+// A settings file the program cannot read (a folder in its place, a file without read
+// permission, a FIFO in its place or where its link leads, which an open would wait on for
+// ever) is told by a box at the start; SIGTERM with it open ends the program as a later one
+// does. The panel the same, and a FIFO stays one.
+TEST(SignalsDuringRefresh, EveryProgramEndsCleanlyOnSigtermWithTheBoxOfAnUnreadableSettingsFileOpen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
-    QList<Settings> casos{Settings::Folder};
+    QList<Settings> casos{Settings::Folder, Settings::Fifo, Settings::LinkToFifo};
     // Root reads any file whatever its permissions.
     if (::geteuid() != 0)
         casos << Settings::Unreadable;
+    QStringList programs;
+    for (const GadgetIdentity& id : gadgetIdentities())
+        programs << id.program;
+    programs << "Zembra";
     for (const Settings caso : casos) {
-        for (const GadgetIdentity& id : gadgetIdentities()) {
-            Program p(id.program, 0, caso);
-            SCOPED_TRACE(p.name.toStdString() + (caso == Settings::Folder ? " folder" : " unreadable"));
+        for (const QString& program : programs) {
+            // The panel opens on a file it cannot read, as on no file: there is no box to wait for.
+            if (caso == Settings::Unreadable && program == "Zembra")
+                continue;
+            Program p(program, 0, caso);
+            SCOPED_TRACE(p.name.toStdString() + " " + nameOf(caso));
             ASSERT_TRUE(p.waitForBox()) << "no message box; exit code " << p.process.exitCode();
             p.expectCleanEndOnSigterm();
+            if (!p.fifo.isEmpty())
+                EXPECT_TRUE(isFifo(p.fifo));
         }
     }
 }

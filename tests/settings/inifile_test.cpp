@@ -6,11 +6,13 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QScopeGuard>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstring>
 #include <future>
 #include <memory>
 #include <vector>
@@ -18,7 +20,9 @@
 #include <fcntl.h>
 #include <pwd.h>
 #include <sys/file.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 using desktop::IniError;
@@ -616,5 +620,115 @@ TEST(IniWrite, ALinkToAnythingButTheUsersOwnRegularFileIsRefused)
         EXPECT_EQ(folderEntries(elsewhere), beforeThere);
         EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
                   QStringList({"ConfigGadGet.Ini"}));
+    }
+}
+
+// What stands at the settings file's place, or where its link leads, and is no regular file (a
+// FIFO, a socket, a device, a folder) is refused at once by every read and write, saying so:
+// never waited on (an open of a FIFO waits for a writer that never comes), never taken for an
+// empty file, and left as it was.
+TEST(IniRead, WhatIsNoRegularFileIsRefusedAtOnce)
+{
+    zbtest::TempXdg xdg;
+    const QString folder = xdg.configHome() + "/TempQZT";
+    const QString elsewhere = xdg.root() + "/outro";
+    ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(elsewhere));
+    const QString fifo = elsewhere + "/fifo";
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString socketPath = elsewhere + "/socket";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    ASSERT_GE(sock, 0);
+    const auto closeSock = qScopeGuard([sock] { ::close(sock); });
+    sockaddr_un addr {};
+    addr.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(socketPath);
+    ASSERT_LT(size_t(socketName.size()), sizeof addr.sun_path);
+    std::memcpy(addr.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<const sockaddr*>(&addr), sizeof addr), 0);
+    ASSERT_EQ(::listen(sock, 1), 0);
+
+    enum Place { InPlace, Linked, Itself };
+    struct Case {
+        const char* what;
+        QString thing;
+        Place place;
+        mode_t type;
+    } cases[] = {
+        {"a FIFO in the file's place", fifo, InPlace, S_IFIFO},
+        {"a link to a FIFO", fifo, Linked, S_IFIFO},
+        {"a socket in the file's place", socketPath, InPlace, S_IFSOCK},
+        {"a link to a character device", "/dev/null", Linked, S_IFCHR},
+        {"a character device as the file", "/dev/null", Itself, S_IFCHR},
+        {"a folder in the file's place", elsewhere + "/pasta", InPlace, S_IFDIR},
+    };
+    ASSERT_TRUE(QDir().mkpath(elsewhere + "/pasta"));
+    const auto typeOf = [](const QString& path) {
+        struct stat st {};
+        return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_mode & S_IFMT : mode_t(0);
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        QString path = xdg.iniPath();
+        QFile::remove(path);
+        if (c.place == InPlace)
+            ASSERT_EQ(::rename(QFile::encodeName(c.thing).constData(), QFile::encodeName(path).constData()), 0);
+        else if (c.place == Linked)
+            ASSERT_TRUE(QFile::link(c.thing, path));
+        else
+            path = c.thing;
+        const QString where = c.place == InPlace ? path : c.thing;
+        const IniFile ini(path);
+
+        auto attempt = std::async(std::launch::async, [&] {
+            QStringList messages;
+            try {
+                ini.readString("Configuracoes", "Senha");
+            } catch (const IniError& e) {
+                messages << QString::fromUtf8(e.what());
+            }
+            QByteArray bytes;
+            try {
+                desktop::readIniFile(path, &bytes);
+            } catch (const IniError& e) {
+                messages << QString::fromUtf8(e.what());
+            }
+            // A device given as the file itself would have its lock made beside it, in /dev.
+            if (c.place != Itself) {
+                try {
+                    IniFile(path).writeString("A", "x", "1");
+                } catch (const IniError& e) {
+                    messages << QString::fromUtf8(e.what());
+                }
+            }
+            return messages;
+        });
+        if (attempt.wait_for(std::chrono::seconds(5)) != std::future_status::ready) {
+            // Let every stuck open go, then report.
+            while (attempt.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready)
+                ::close(::open(QFile::encodeName(where).constData(), O_WRONLY | O_NONBLOCK));
+            FAIL() << "waited on it";
+        }
+        const QStringList messages = attempt.get();
+        ASSERT_EQ(messages.size(), c.place == Itself ? 2 : 3) << messages.join(" | ").toStdString();
+        const QString reason = c.place == Linked
+                                   ? QStringLiteral("é um link simbólico para \"%1\", que não é um arquivo comum").arg(c.thing)
+                                   : QStringLiteral("não é um arquivo comum");
+        const QString read = QStringLiteral("Não foi possível ler o arquivo de configurações \"%1\": %2.").arg(path, reason);
+        EXPECT_EQ(messages[0], read);
+        EXPECT_EQ(messages[1], read);
+        if (c.place != Itself) {
+            EXPECT_TRUE(messages[2].startsWith(QStringLiteral("Não foi possível gravar o arquivo de configurações \"%1\": ").arg(path)) &&
+                        messages[2].contains(QStringLiteral("não é um arquivo comum")))
+                << messages[2].toStdString();
+            // Nothing but the writers' lock (a write in the file's place takes it first) was made.
+            QStringList made = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            made.removeAll("ConfigGadGet.Ini.lock");
+            EXPECT_EQ(made, QStringList({"ConfigGadGet.Ini"}));
+        }
+        EXPECT_EQ(typeOf(where), c.type) << "it was replaced";
+        if (c.place == Linked)
+            EXPECT_TRUE(isLink(path));
+        if (c.place == InPlace)
+            ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(c.thing).constData()), 0);
     }
 }

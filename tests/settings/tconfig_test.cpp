@@ -289,3 +289,40 @@ TEST(GadgetIdentities, EveryGadgetOfTheListIsDistinct)
     EXPECT_EQ(findGadgetByCode("GTV")->displayName, QStringLiteral("Tendência de Vendas"));
     EXPECT_EQ(findGadgetByCode("gvh"), nullptr);
 }
+
+// Whatever a user can type into the password field comes back as typed, sealed in the file or
+// kept there in clear by an earlier save, and the login gets its UTF-8: characters that text
+// decoders treat apart (a leading byte-order mark, noncharacters, characters beyond the BMP,
+// combining and direction marks) among them.
+TEST(TConfig, APasswordComesBackAsTheUserTypedIt)
+{
+    zbtest::TempXdg xdg;
+    const QString passwords[] = {
+        QStringLiteral("\uFEFFab"), QStringLiteral("a\uFEFF"), QStringLiteral("\uFEFF"),
+        QStringLiteral("\uFEFF\uFEFFx"), QStringLiteral("\uFFFEab"), QStringLiteral("\uFFFF"),
+        QStringLiteral("\uFDD0z"), QStringLiteral("😀x"), QStringLiteral("\U0010FFFD"), QStringLiteral("ação€ß"),
+        QStringLiteral("e\u0301"), QStringLiteral("\u0301a"), QStringLiteral("\u200Fשלום\u200E"),
+        QStringLiteral("\u202Eab"), QStringLiteral("👩\u200D💻"), QStringLiteral("\u00A0x\u00A0"),
+        QStringLiteral("\u2028y"), QStringLiteral("\u0085z"),
+    };
+    for (const QString& pw : passwords) {
+        for (const bool sealed : {true, false}) {
+            SCOPED_TRACE(pw.toUtf8().toHex().toStdString() + (sealed ? " sealed" : " in clear"));
+            xdg.writeIni(panelSection(sealed ? desktop::protectText(pw) : pw));
+            TConfig cfg;
+            cfg.CarregarIni();
+            EXPECT_EQ(cfg.Senha().toQString(), pw);
+            EXPECT_EQ(QByteArray(cfg.Senha().utf8(), qsizetype(cfg.Senha().utf8Size())), pw.toUtf8());
+            EXPECT_FALSE(cfg.SenhaIlegivel());
+        }
+    }
+
+    // Every character there is (but NUL, which no field takes), the mark first, sealed and
+    // opened again.
+    QString every(QChar(0xFEFF));
+    for (char32_t c = 1; c <= 0x10FFFF; ++c) {
+        if (c != 0xFEFF && (c < 0xD800 || c > 0xDFFF))
+            every += QString::fromUcs4(&c, 1);
+    }
+    EXPECT_TRUE(desktop::unprotectText(desktop::protectText(every)) == every);
+}

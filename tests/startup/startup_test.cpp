@@ -6,6 +6,7 @@
 #include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -20,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -273,6 +275,62 @@ TEST(Startup, AProgramOthersCanChangeEntersNoSessionStart)
     EXPECT_EQ(p->state(), QProcess::Running);
     p->kill();
     p->waitForFinished(10000);
+}
+
+// A settings file, or the key that seals its password, that is a FIFO (in its place, or where
+// its link leads) is refused at once with the message of a file that cannot be read: an open of
+// a FIFO waits for a writer that never comes, before any event loop could take a signal. The
+// gadgets then end by themselves and the panel on SIGTERM; the FIFO stays a FIFO, unwritten.
+TEST(Startup, ASettingsOrKeyFileThatIsAFifoIsToldAtOnce)
+{
+    for (const bool keyFile : {false, true}) {
+        for (const bool linked : {false, true}) {
+            for (const QString program : {"Quillet", "Kelbrun", "Zembra"}) {
+                SCOPED_TRACE((keyFile ? "key file" : "settings file") + std::string(linked ? " linked to" : " is") +
+                             " a FIFO: " + program.toStdString());
+                zbtest::TempXdg xdg;
+                xdg.writeIni(configuracoes("/dados/erp.fdb", "SYSDBA", desktop::protectText("segredo")));
+                const QString place = keyFile ? desktop::protectionKeyFilePath() : xdg.iniPath();
+                const QString fifo = linked ? xdg.root() + "/fifo" : place;
+                ASSERT_TRUE(QFile::remove(place));
+                ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+                if (linked)
+                    ASSERT_TRUE(QFile::link(fifo, place));
+                const QString told =
+                    keyFile ? QString(MSG_SENHA_ILEGIVEL)
+                            : QString::fromUtf8("Não foi possível ler o arquivo de configurações \"%1\": %2.")
+                                  .arg(place, linked ? QString::fromUtf8("é um link simbólico para \"%1\", que não é "
+                                                                         "um arquivo comum")
+                                                           .arg(fifo)
+                                                     : QString::fromUtf8("não é um arquivo comum"));
+
+                auto p = start(realProgram(program));
+                QString errors;
+                for (QDeadlineTimer limit(10000); !limit.hasExpired() && !errors.contains(told);) {
+                    p->waitForReadyRead(50);
+                    errors += QString::fromUtf8(p->readAllStandardError());
+                }
+                EXPECT_TRUE(errors.contains(told)) << errors.toStdString();
+                if (program == "Zembra") {
+                    EXPECT_EQ(p->state(), QProcess::Running);
+                    ::kill(pid_t(p->processId()), SIGTERM);
+                }
+                EXPECT_TRUE(p->state() == QProcess::NotRunning || p->waitForFinished(zbtest::programEndMs(5000)))
+                    << "still runs";
+                if (p->state() != QProcess::NotRunning) {
+                    // Let a stuck open go, so the program can be ended.
+                    ::close(::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK));
+                    p->kill();
+                    p->waitForFinished(10000);
+                }
+                EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+                struct stat st {};
+                EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
+                if (linked)
+                    EXPECT_TRUE(QFileInfo(place).isSymLink());
+            }
+        }
+    }
 }
 
 // Without a runtime folder, a single-instance folder that someone else could have made first
