@@ -326,8 +326,9 @@ TEST(Startup, ASettingsOrKeyFileThatIsAFifoIsToldAtOnce)
                 EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
                 struct stat st {};
                 EXPECT_TRUE(::lstat(QFile::encodeName(fifo).constData(), &st) == 0 && S_ISFIFO(st.st_mode));
-                if (linked)
+                if (linked) {
                     EXPECT_TRUE(QFileInfo(place).isSymLink());
+                }
             }
         }
     }
