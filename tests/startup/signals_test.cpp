@@ -16,8 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSet>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -156,29 +154,6 @@ QStringList openDescriptors(qint64 pid)
 
 bool hasOpen(qint64 pid, const QString& path) { return openDescriptors(pid).contains(path); }
 
-// Whether the process has a TCP connection to 127.0.0.1:`port` (its sockets' inodes, from
-// /proc, against the system's table of TCP connections).
-bool connectedTo(qint64 pid, quint16 port)
-{
-    QSet<QString> inodes;
-    static const QRegularExpression socket(QStringLiteral("^socket:\\[(\\d+)\\]$"));
-    for (const QString& target : openDescriptors(pid)) {
-        const QRegularExpressionMatch m = socket.match(target);
-        if (m.hasMatch())
-            inodes << m.captured(1);
-    }
-    QFile tcp(QStringLiteral("/proc/%1/net/tcp").arg(pid));
-    if (inodes.isEmpty() || !tcp.open(QIODevice::ReadOnly))
-        return false;
-    const QString remote = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    for (const QByteArray& line : tcp.readAll().split('\n')) {
-        const QStringList f = QString::fromLatin1(line).simplified().split(' ');
-        if (f.size() > 9 && f[2] == remote && inodes.contains(f[9]))
-            return true;
-    }
-    return false;
-}
-
 // Every gadget program started at once, each told when it waits as `waiting` says, then sent
 // SIGTERM there: each ends as a signal later in its life ends it, at once.
 void expectEveryGadgetEndsCleanlyWhile(const std::function<bool(qint64 pid)>& waiting)
@@ -312,7 +287,10 @@ TEST(Signals, EveryGadgetEndsCleanlyOnASignalWhileItsStartWaits)
         zbtest::TcpForwarder silencioso;
         silencioso.setSilent(true);
         xdg.writeIni(zbtest::configuracoesFor(silencioso.server() + ":" + zbtest::databasePath()));
-        expectEveryGadgetEndsCleanlyWhile([&](qint64 pid) { return connectedTo(pid, silencioso.port()); });
+        // Counted by the server's side: while the attach runs the program is kept out of core
+        // dumps, and its descriptors in /proc are then for root alone.
+        const int gadgets = int(gadgetIdentities().size());
+        expectEveryGadgetEndsCleanlyWhile([&](qint64) { return silencioso.accepted() >= gadgets; });
     }
     {
         SCOPED_TRACE("the settings file's lock kept");
