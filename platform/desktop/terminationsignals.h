@@ -63,10 +63,11 @@ public:
     static void reinstall();
 
     // For a wait that no event loop can break (an attach to a server that does not answer, a
-    // lock another process keeps) at a moment when the program holds nothing a clean end
-    // would still write back: while one lives, a signal ends the process at once, exit code
-    // 0, from the handler itself. A signal that came before it ends the process when it is
-    // made. Guards nest; one thread makes and drops them.
+    // lock another process keeps, a whole start before its event loop runs) at a moment when
+    // the program holds nothing a clean end would still write back: while one lives, a signal
+    // ends the process at once, exit code 0, from the handler itself, or as soon as the writes
+    // under way (WriteInProgress) are done. A signal that came before it ends the process when
+    // it is made. Guards nest; one thread makes and drops them.
     class EndAtOnce {
     public:
         EndAtOnce();
@@ -74,6 +75,23 @@ public:
         EndAtOnce(const EndAtOnce&) = delete;
         EndAtOnce& operator=(const EndAtOnce&) = delete;
     };
+
+    // Around a write that, once begun, is let finish (a file's temporary copy and the rename
+    // that puts it in place): an end at once waits for it, and comes when the last one goes,
+    // so no temporary file is left behind and the new text is in. Any thread; they nest.
+    class WriteInProgress {
+    public:
+        WriteInProgress();
+        ~WriteInProgress();
+        WriteInProgress(const WriteInProgress&) = delete;
+        WriteInProgress& operator=(const WriteInProgress&) = delete;
+    };
+
+    // For the tests of a signal while a program waits on what no event loop can break: with
+    // the environment variable `variable` naming a file, waits here for a write lock on it (as
+    // fontconfig waits for its cache's lock), which the test keeps until it lets the program
+    // go on. Nothing without the variable.
+    static void holdForTest(const char* variable);
 
 private:
     void drain();
