@@ -5,22 +5,28 @@
 // own close does (settings written whole, connection closed, locks released by the exit).
 //
 //   desktop::TerminationSignals::installEarly();          // first thing in main
+//   std::optional<desktop::TerminationSignals::EndAtOnce> partida(std::in_place);
 //   QApplication app(argc, argv);
 //   desktop::TerminationSignals sinais([](int) { /* close the main window, quit */ });
-//   if (sinais.received()) return 0;                      // ended before it began
 //   db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
+//   ... the start: settings, connection, windows ...
+//   QTimer::singleShot(0, [&partida] { partida.reset(); });   // the loop takes them now
+//   return app.exec();
 //
 // The Firebird client installs handlers of its own for SIGINT and SIGTERM at the first attach
 // of the process; they shut its connections down and leave the program running on a dead
 // connection. So ours are put back after every attach: reinstall() does it, cheaply.
 //
 // A program puts the handlers in first thing in main, with installEarly(), before its
-// application object and its settings: a signal in the first moments of a start then waits in
-// the pipe instead of killing the program by its default action. The object, made once the
-// application exists, takes the pipe over and tells at once, through received(), of a signal
-// that came before it. With ZB_TEST_STOP_AFTER_HANDLERS set in its environment (the tests do
-// it), installEarly() stops the process with SIGSTOP once the handlers are in, so that a test
-// can send a signal at that very moment and then let it go on with SIGCONT.
+// application object and its settings: a signal in the first moments of a start then never
+// kills the program by its default action. Until its event loop runs nothing reads the pipe,
+// and a start may stall where no loop can break it (a lock another process keeps, a message
+// box), so the start is one EndAtOnce: a signal ends it at once, a write under way let finish.
+// The object, made once the application exists, takes the pipe over and tells, through
+// received(), of a signal that came before it. With ZB_TEST_STOP_AFTER_HANDLERS set in its
+// environment (the tests do it), installEarly() stops the process with SIGSTOP once the
+// handlers are in, so that a test can send a signal at that very moment and then let it go on
+// with SIGCONT.
 //
 // One object at a time per process. Its handlers run while it lives; its destructor gives the
 // three signals their default action back.
