@@ -1,9 +1,10 @@
 // The database password in a crash's core. A gadget connects with a login of its own whose
 // password is found nowhere else (neither in its environment nor in clear in its settings), is
 // aborted once it has connected, or while the server holds its login's answer, and its core is
-// searched for the password as UTF-8 and as UTF-16. The core is the kernel's own when cores go to files; where they go to a
-// program (systemd-coredump, apport) it is taken from the live process by gdb's gcore, which
-// leaves out the same memory (pages marked MADV_DONTDUMP) as the kernel does. A password
+// searched for the password as UTF-8 and as UTF-16. The core is the kernel's own when cores go
+// to files; where they go to a program (systemd-coredump, apport) it is taken from the live
+// process by gdb's gcore, which leaves out the same memory (pages marked MADV_DONTDUMP) as the
+// kernel does, and which a process kept out of core dumps refuses to all but root. A password
 // that an earlier save left in clear in the file is tried too; what its reading leaves behind
 // in freed memory is printed, not failed on.
 
