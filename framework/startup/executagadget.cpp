@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace {
 
@@ -123,15 +124,18 @@ int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostFor
     // Before anything else: a SIGTERM while the application or the start-up is still being
     // made must end the program as a later one does, not by the signal's default action.
     desktop::TerminationSignals::installEarly();
+    // Until the event loop runs, nothing reads the signals' pipe, and a start may stall for
+    // long where no loop can break it (the font cache's lock another process keeps, under the
+    // gadget's constructor; a message box): a signal then ends the program at once. The start
+    // holds nothing a clean end would write back, and a save under way is let finish.
+    std::optional<desktop::TerminationSignals::EndAtOnce> partida(std::in_place);
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
     ui::installQtTranslations();
 
     TGadgetHostForm* form = nullptr;
-    // SIGTERM, SIGINT and SIGHUP end the program as its close does. During the start-up (a
-    // message box, the connection) only the box's own loop runs: it ends, and so does the
-    // start-up, since the event loop is then not entered at all.
+    // SIGTERM, SIGINT and SIGHUP end the program as its close does, once its event loop runs.
     desktop::TerminationSignals sinais([&form](int) {
         if (Gadget)
             Gadget->Encerrar();
@@ -140,9 +144,6 @@ int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostFor
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
-    // Asked to end while the application was being made: no start-up at all.
-    if (sinais.received())
-        return 0;
 
     int codigo = 0;
     bool terminou = false;
@@ -156,14 +157,7 @@ int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostFor
     });
     if (!criado || terminou || !form) {
         liberaTudo(form);
-        // A start-up that a signal ended (its box closed by it) ends as the signal asks.
-        if (sinais.received())
-            return 0;
         return criado ? codigo : 1;
-    }
-    if (sinais.received()) {
-        liberaTudo(form);
-        return 0;
     }
 
     QuitOnClose quitOnClose;
@@ -173,9 +167,11 @@ int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostFor
     // window mapped first and moved at once is placed by a busy window manager only after the
     // move, if at all, which left gadgets started together at the screen's corner. The window's
     // own activation later finds the hand-over done.
-    QTimer::singleShot(0, form, [form] {
+    QTimer::singleShot(0, form, [form, &partida] {
         ui::guarded([form] { form->FormActivate(form); });
         form->show();
+        // The start is over: from here on the event loop takes the signals.
+        partida.reset();
     });
     codigo = app.exec();
 

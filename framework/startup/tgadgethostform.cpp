@@ -5,6 +5,7 @@
 #include "framework/gadget/tgadget.h"
 #include "framework/icons/timagensicones.h"
 #include "framework/startup/tinicializacao.h"
+#include "platform/desktop/terminationsignals.h"
 #include "platform/ui/messages.h"
 #include "platform/ui/stylebook.h"
 
@@ -104,6 +105,8 @@ void TGadgetHostForm::FormActivate(QObject* /*Sender*/)
         return;
     EscondeBarraTarefa();
     Inic->setIniciandoGadget(false);
+    // Where the gadget's constructor may wait on the font cache's lock.
+    desktop::TerminationSignals::holdForTest("ZB_TEST_HOLD_START");
     Gadget = FCriaGadget(this);
     Gadget->setInicializacao(Inic);
     Gadget->setConfig(Inic->getConfiguracao());

@@ -151,58 +151,66 @@ void Database::open()
     });
     if (name_.isEmpty())
         throw DatabaseError(QStringLiteral("O nome do banco de dados não foi informado."));
-    // The client copies the parameter block, password and all, into buffers on the stack of
-    // the calls it makes (an attach by the remote client goes some 36 KiB deep, one by the
-    // embedded engine some 60 KiB); those frames are dead once it returns, but their bytes stay
-    // until the thread's stack reaches that deep again, and a core would carry them.
-    const auto wipeClientFrames = qScopeGuard([] { secure::wipeStackBelow(256 * 1024); });
+    {
+        // Until those frames are wiped (below) the stack holds the password in clear: a crash
+        // meanwhile (the server slow to answer the login) leaves no core rather than one with
+        // the password in it.
+        const secure::NoCoreDumps semCore;
+        // The client copies the parameter block, password and all, into buffers on the stack
+        // of the calls it makes (an attach by the remote client goes some 36 KiB deep, one by
+        // the embedded engine some 60 KiB); those frames are dead once it returns, but their
+        // bytes stay until the thread's stack reaches that deep again, and a core would carry
+        // them.
+        const auto wipeClientFrames = qScopeGuard([] { secure::wipeStackBelow(256 * 1024); });
 
-    // The login goes as typed items of the parameter block, so a password holding blanks,
-    // "=" or line breaks is passed whole and can never add a parameter of its own. The file
-    // name goes as UTF-8 under the client's UTF-8 file-name item, which makes the client take
-    // every text of the block (user and password too) as UTF-8.
-    const QByteArray user = user_.toUtf8();
-    if (password_.utf8Size() > 255)
-        throw DatabaseError(QStringLiteral("A senha do banco de dados é longa demais: o limite é de 255 bytes."));
-    const QByteArray charset = charset_.toLatin1();
-    const QByteArray file = name_.toUtf8();
-    const char* fileName = file.constData();
-    const int timeout = connectTimeout_;
-    QElapsedTimer clock;
-    clock.start();
-    try {
-        const Utf8CharacterType utf8Names;
-        fb::Attachment att(fb::call([&](ThrowStatusWrapper* st) {
-            IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
-            const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });
-            dpb->insertTag(st, isc_dpb_utf8_filename);
-            dpb->insertString(st, isc_dpb_user_name, user.constData());
-            dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
-            if (timeout > 0)
-                dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
-            // The password item goes last, added to a copy of the block in guarded memory, so
-            // no buffer outside it (the builder's) ever holds the password; the copy is wiped
-            // when the attach returns.
-            const unsigned length = dpb->getBufferLength(st);
-            secure::GuardedBuffer block(length + 2 + password_.utf8Size());
-            const unsigned char item[2] = {isc_dpb_password, static_cast<unsigned char>(password_.utf8Size())};
-            block.append(dpb->getBuffer(st), length);
-            block.append(item, sizeof item);
-            block.append(password_.utf8(), password_.utf8Size());
-            fb::Ref<IProvider> provider(fb::master()->getDispatcher());
-            return provider->attachDatabase(st, fileName, unsigned(block.size()), block.data());
-        }));
-        std::lock_guard<std::mutex> lock(attachmentMutex_);
-        attachment_ = std::move(att);
-    } catch (const DatabaseError& e) {
-        // The client says only that the connection was rejected when its wait ran out; the
-        // time it took tells the silent server from a real refusal.
-        const bool waitedOut = timeout > 0 && clock.elapsed() >= qint64(timeout) * 1000 - 500 &&
-                               (e.hasCode(isc_connect_reject) || e.connectionLost());
-        if (waitedOut)
-            throw DatabaseError(QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.").arg(timeout),
-                                e.codes(), true);
-        throw;
+        // The login goes as typed items of the parameter block, so a password holding blanks,
+        // "=" or line breaks is passed whole and can never add a parameter of its own. The
+        // file name goes as UTF-8 under the client's UTF-8 file-name item, which makes the
+        // client take every text of the block (user and password too) as UTF-8.
+        const QByteArray user = user_.toUtf8();
+        if (password_.utf8Size() > 255)
+            throw DatabaseError(QStringLiteral("A senha do banco de dados é longa demais: o limite é de 255 bytes."));
+        const QByteArray charset = charset_.toLatin1();
+        const QByteArray file = name_.toUtf8();
+        const char* fileName = file.constData();
+        const int timeout = connectTimeout_;
+        QElapsedTimer clock;
+        clock.start();
+        try {
+            const Utf8CharacterType utf8Names;
+            fb::Attachment att(fb::call([&](ThrowStatusWrapper* st) {
+                IXpbBuilder* dpb = fb::util()->getXpbBuilder(st, IXpbBuilder::DPB, nullptr, 0);
+                const auto disposeDpb = qScopeGuard([dpb] { dpb->dispose(); });
+                dpb->insertTag(st, isc_dpb_utf8_filename);
+                dpb->insertString(st, isc_dpb_user_name, user.constData());
+                dpb->insertString(st, isc_dpb_lc_ctype, charset.constData());
+                if (timeout > 0)
+                    dpb->insertInt(st, isc_dpb_connect_timeout, timeout);
+                // The password item goes last, added to a copy of the block in guarded memory,
+                // so no buffer outside it (the builder's) ever holds the password; the copy is
+                // wiped when the attach returns.
+                const unsigned length = dpb->getBufferLength(st);
+                secure::GuardedBuffer block(length + 2 + password_.utf8Size());
+                const unsigned char item[2] = {isc_dpb_password, static_cast<unsigned char>(password_.utf8Size())};
+                block.append(dpb->getBuffer(st), length);
+                block.append(item, sizeof item);
+                block.append(password_.utf8(), password_.utf8Size());
+                fb::Ref<IProvider> provider(fb::master()->getDispatcher());
+                return provider->attachDatabase(st, fileName, unsigned(block.size()), block.data());
+            }));
+            std::lock_guard<std::mutex> lock(attachmentMutex_);
+            attachment_ = std::move(att);
+        } catch (const DatabaseError& e) {
+            // The client says only that the connection was rejected when its wait ran out;
+            // the time it took tells the silent server from a real refusal.
+            const bool waitedOut = timeout > 0 && clock.elapsed() >= qint64(timeout) * 1000 - 500 &&
+                                   (e.hasCode(isc_connect_reject) || e.connectionLost());
+            if (waitedOut)
+                throw DatabaseError(
+                    QStringLiteral("O servidor do banco de dados não respondeu em %1 segundos.").arg(timeout),
+                    e.codes(), true);
+            throw;
+        }
     }
     ++generation_;
 

@@ -1,5 +1,7 @@
 #include "platform/desktop/autostart.h"
 
+#include "platform/desktop/terminationsignals.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -80,6 +82,8 @@ bool addAutostartEntry(const QString& displayName, const QString& programPath, c
 {
     if (!QDir().mkpath(autostartFolderPath()))
         return false;
+    // Begun, the entry is put in place before a signal ends the program: no temporary is left.
+    const TerminationSignals::WriteInProgress escrevendo;
     QSaveFile file(autostartEntryPath(displayName));
     if (!file.open(QIODevice::WriteOnly))
         return false;

@@ -1,5 +1,6 @@
 #include "platform/desktop/inifile.h"
 
+#include "platform/desktop/terminationsignals.h"
 #include "platform/secure/secrettext.h"
 #include "platform/text/cp1252.h"
 
@@ -557,6 +558,9 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     if (!doc.utf8 && text::looksLikeUtf8(data))
         data = doc.encode(kWindows1252Marker) + doc.newline + data;
 
+    // A program asked to end meanwhile ends once the file is replaced: no temporary is left
+    // behind, and the file holds either text whole.
+    const TerminationSignals::WriteInProgress escrevendo;
     QByteArray tmpName = file + ".XXXXXX";
     const int out = ::mkostemp(tmpName.data(), O_CLOEXEC);
     if (out < 0)
@@ -573,6 +577,7 @@ void IniFile::writeStrings(const QString& section, const QList<Entry>& entries)
     closeOut.dismiss();
     if (::close(out) != 0)
         fail(errno);
+    TerminationSignals::holdForTest("ZB_TEST_HOLD_SAVE");
     if (::rename(tmpName.constData(), file.constData()) != 0)
         fail(errno);
 }

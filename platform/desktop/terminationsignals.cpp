@@ -27,6 +27,9 @@ std::atomic<int> gWriteFd{-1};
 int gEarlyReadFd = -1;
 // How many EndAtOnce guards live; a signal that finds one ends the process.
 std::atomic<int> gEndAtOnce{0};
+// How many WriteInProgress guards live, and whether an end waits for the last of them.
+std::atomic<int> gWrites{0};
+std::atomic<bool> gEndAfterWrites{false};
 // A signal has been received since the handlers went in.
 std::atomic<bool> gSignalled{false};
 // When the first of them came (CLOCK_MONOTONIC, ns; 0: none yet).
@@ -39,10 +42,20 @@ std::int64_t monotonicNs()
     return std::int64_t(ts.tv_sec) * 1000000000 + ts.tv_nsec;
 }
 
+// Ends the process now, or, with a write under way, when the last of them is done. The flag
+// goes up before the count is read and the count down before the flag is, so one of the two
+// sides always sees the other.
+void endAtOnceOrAfterWrites()
+{
+    gEndAfterWrites.store(true);
+    if (gWrites.load() == 0)
+        ::_exit(0);
+}
+
 extern "C" void onTerminationSignal(int sig)
 {
     if (gEndAtOnce.load() > 0)
-        ::_exit(0);
+        endAtOnceOrAfterWrites();
     std::int64_t none = 0;
     gSignalledAt.compare_exchange_strong(none, monotonicNs());
     gSignalled.store(true);
@@ -165,10 +178,34 @@ TerminationSignals::EndAtOnce::EndAtOnce()
     // The handlers may have been replaced (the database client's own) before this wait.
     reinstall();
     if (gSignalled.load())
-        ::_exit(0);
+        endAtOnceOrAfterWrites();
 }
 
 TerminationSignals::EndAtOnce::~EndAtOnce() { gEndAtOnce.fetch_sub(1); }
+
+TerminationSignals::WriteInProgress::WriteInProgress() { gWrites.fetch_add(1); }
+
+TerminationSignals::WriteInProgress::~WriteInProgress()
+{
+    if (gWrites.fetch_sub(1) == 1 && gEndAfterWrites.load())
+        ::_exit(0);
+}
+
+void TerminationSignals::holdForTest(const char* variable)
+{
+    const QByteArray file = qgetenv(variable);
+    if (file.isEmpty())
+        return;
+    const int fd = ::open(file.constData(), O_RDWR | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    while (::fcntl(fd, F_SETLKW, &lock) != 0 && errno == EINTR) {
+    }
+    ::close(fd);
+}
 
 void TerminationSignals::drain()
 {

@@ -6,10 +6,12 @@
 
 #include <algorithm>
 #include <cstring>
+#include <mutex>
 #include <new>
 #include <utility>
 
 #include <pthread.h>
+#include <sys/prctl.h>
 
 namespace secure {
 
@@ -255,6 +257,33 @@ void wipeStackBelow(std::size_t bytes)
     const auto left = std::size_t(here - bottom);
     if (left > kMargin)
         sodium_stackzero(std::min(bytes, left - kMargin));
+}
+
+namespace {
+
+std::mutex gNoCoreMutex;
+int gNoCoreCount = 0;
+bool gNoCoreWasDumpable = false;
+
+} // namespace
+
+NoCoreDumps::NoCoreDumps()
+{
+    const std::lock_guard<std::mutex> lock(gNoCoreMutex);
+    if (gNoCoreCount++ > 0)
+        return;
+    // 1 is the ordinary state; 0 is left as it is, and so is 2 (cores for root alone), which
+    // could not be given back.
+    gNoCoreWasDumpable = ::prctl(PR_GET_DUMPABLE) == 1 && ::prctl(PR_SET_DUMPABLE, 0) == 0;
+}
+
+NoCoreDumps::~NoCoreDumps()
+{
+    const std::lock_guard<std::mutex> lock(gNoCoreMutex);
+    if (--gNoCoreCount > 0 || !gNoCoreWasDumpable)
+        return;
+    ::prctl(PR_SET_DUMPABLE, 1);
+    gNoCoreWasDumpable = false;
 }
 
 void wipe(QString& text)

@@ -75,6 +75,20 @@ private:
 // copies in the frames it has returned from; this clears them once it has returned.
 void wipeStackBelow(std::size_t bytes);
 
+// While one lives the process is kept out of core dumps (not dumpable: a crash then leaves no
+// core, and no one but root can trace it), for the moments a library holds a secret in clear
+// where guarded memory cannot reach: the database client's frames during an attach. Every
+// other crash still leaves its core. Process-wide and counted, so that of two that overlap
+// (attaches on two threads) the first to go keeps the other's in effect; the last gives back
+// what was before.
+class NoCoreDumps {
+public:
+    NoCoreDumps();
+    ~NoCoreDumps();
+    NoCoreDumps(const NoCoreDumps&) = delete;
+    NoCoreDumps& operator=(const NoCoreDumps&) = delete;
+};
+
 // Wipes a QString's characters where it holds them alone (a text that shares its data with
 // another copy is left to that copy's owner), then empties it.
 void wipe(QString& text);

@@ -7,12 +7,19 @@
 #include "platform/ui/translations.h"
 
 #include <QApplication>
+#include <QTimer>
+
+#include <optional>
 
 int main(int argc, char** argv)
 {
     desktop::readLocalTimeZoneOnce();
     // Before anything else, so that a SIGTERM in the first moments ends the panel cleanly.
     desktop::TerminationSignals::installEarly();
+    // Until the event loop runs nothing reads the signals' pipe, and the start may stall where
+    // no loop can break it (the font cache's lock another process keeps, a message box): a
+    // signal then ends the panel at once, a save under way let finish.
+    std::optional<desktop::TerminationSignals::EndAtOnce> partida(std::in_place);
     ui::chooseX11Platform();
     QApplication app(argc, argv);
     ui::installQtTranslations();
@@ -25,8 +32,8 @@ int main(int argc, char** argv)
         QCoreApplication::exit(0);
     });
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
-    if (sinais.received())
-        return 0;
+    // Where the panel's first widgets may wait on the font cache's lock.
+    desktop::TerminationSignals::holdForTest("ZB_TEST_HOLD_START");
     TFrmZembra frmZembra;
     // A box of the window's making (settings that cannot be read) runs its own loop, which the
     // signal ends; the panel then ends too instead of opening.
@@ -34,5 +41,7 @@ int main(int argc, char** argv)
         return 0;
     TfrmPrints prints;
     frmZembra.show();
+    // The start is over once the event loop runs: from then on it takes the signals.
+    QTimer::singleShot(0, [&partida] { partida.reset(); });
     return app.exec();
 }

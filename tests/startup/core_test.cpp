@@ -1,9 +1,10 @@
 // The database password in a crash's core. A gadget connects with a login of its own whose
 // password is found nowhere else (neither in its environment nor in clear in its settings), is
-// aborted once it has connected, and its core is searched for the password as UTF-8 and as
-// UTF-16. The core is the kernel's own when cores go to files; where they go to a
-// program (systemd-coredump, apport) it is taken from the live process by gdb's gcore, which
-// leaves out the same memory (pages marked MADV_DONTDUMP) as the kernel does. A password
+// aborted once it has connected, or while the server holds its login's answer, and its core is
+// searched for the password as UTF-8 and as UTF-16. The core is the kernel's own when cores go
+// to files; where they go to a program (systemd-coredump, apport) it is taken from the live
+// process by gdb's gcore, which leaves out the same memory (pages marked MADV_DONTDUMP) as the
+// kernel does, and which a process kept out of core dumps refuses to all but root. A password
 // that an earlier save left in clear in the file is tried too; what its reading leaves behind
 // in freed memory is printed, not failed on.
 
@@ -11,6 +12,7 @@
 #include "platform/db/query.h"
 #include "platform/desktop/protectedtext.h"
 
+#include "tests/support/tcpforwarder.h"
 #include "tests/support/testenv.h"
 #include "tests/support/wait.h"
 
@@ -28,6 +30,7 @@
 
 #include <signal.h>
 #include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -71,7 +74,92 @@ QString corePattern()
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
 }
 
+QString systemSetting(const char* path)
+{
+    QFile f(QString::fromLatin1(path));
+    return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
+}
+
 } // namespace
+
+// While the attach runs, the database client holds the password in clear on the stack of its
+// own calls, and nothing of ours can reach those frames before it returns: the program is kept
+// out of core dumps for as long. A gadget aborted while a server that took its connection
+// holds the answer to its login leaves no core, or one with no copy of the password.
+TEST(CrashCore, AGadgetAbortedWhileItLogsInLeavesNoCoreWithThePassword)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's runtime turns core dumps off";
+#endif
+    ZB_REQUIRE_DATABASE();
+    const QString pattern = corePattern();
+    const bool kernelCore = !pattern.isEmpty() && !pattern.startsWith('|') && !pattern.startsWith('/');
+    const QString gdb = QStandardPaths::findExecutable("gdb");
+    if (!kernelCore && gdb.isEmpty())
+        GTEST_SKIP() << "cores go to \"" << pattern.toStdString() << "\" and there is no gdb to take one";
+    // gdb stands for the kernel only where it keeps the kernel's rule: root's traces any process.
+    if (!kernelCore && ::geteuid() == 0)
+        GTEST_SKIP() << "cores go to \"" << pattern.toStdString() << "\" and root's gdb takes one of any process";
+    if (systemSetting("/proc/sys/fs/suid_dumpable") == "1")
+        GTEST_SKIP() << "the system dumps the core of every process (fs.suid_dumpable = 1)";
+
+    // The server never checks this login: it never answers.
+    const QString login = zbtest::uniqueLogin("ZL");
+    const QString password = zbtest::uniquePassword("Zl");
+    zbtest::TcpForwarder silencioso;
+    silencioso.setSilent(true);
+    zbtest::TempXdg xdg;
+    xdg.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
+                                "CaminhoBanco=%1:%2\r\nUsuario=%3\r\nSenha=%4\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
+                     .arg(silencioso.server(), zbtest::databasePath(), login, desktop::protectText(password))
+                     .toUtf8());
+    QTemporaryDir cwd;
+    QProcess gadget;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"ISC_PASSWORD", "ZB_TEST_PASSWORD"})
+        env.remove(name);
+    gadget.setProcessEnvironment(env);
+    gadget.setWorkingDirectory(cwd.path());
+    gadget.setChildProcessModifier([] {
+        const struct rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_CORE, &unlimited);
+    });
+    gadget.start(zbtest::binDir() + "/Quillet", {});
+    ASSERT_TRUE(gadget.waitForStarted());
+    const qint64 pid = gadget.processId();
+    // Connected, its login sent: the client waits for the answer (ten seconds at most).
+    ASSERT_TRUE(waitUntil([&] { return silencioso.accepted() > 0; }, 30000, 5))
+        << gadget.readAllStandardError().toStdString();
+
+    QString core;
+    if (kernelCore) {
+        ::kill(pid_t(pid), SIGABRT);
+        ASSERT_TRUE(gadget.waitForFinished(60000));
+        EXPECT_EQ(gadget.exitStatus(), QProcess::CrashExit);
+        const QStringList cores = QDir(cwd.path()).entryList({"core*"}, QDir::Files);
+        if (!cores.isEmpty())
+            core = cwd.filePath(cores.first());
+    } else {
+        const QString file = cwd.filePath("gcore");
+        QProcess g;
+        g.start(gdb, {"--batch", "-nx", "-p", QString::number(pid), "-ex", "gcore " + file});
+        ASSERT_TRUE(g.waitForFinished(120000));
+        gadget.kill();
+        gadget.waitForFinished(10000);
+        if (QFile::exists(file))
+            core = file;
+    }
+    if (core.isEmpty())
+        return; // no core: the crash left nothing to search
+    ASSERT_GT(QFile(core).size(), 1 << 20) << "hardly a core";
+    EXPECT_FALSE(offsetsIn(core, login.toUtf8()).isEmpty());
+    for (const auto& [what, bytes] : {std::pair{"UTF-8", password.toUtf8()}, std::pair{"UTF-16", utf16le(password)}}) {
+        QStringList where;
+        for (qint64 o : offsetsIn(core, bytes))
+            where << QString::number(o, 16);
+        EXPECT_TRUE(where.isEmpty()) << what << " password at core offsets " << where.join(' ').toStdString();
+    }
+}
 
 TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
 {

@@ -15,9 +15,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QElapsedTimer>
 #include <QProcess>
-#include <QRegularExpression>
-#include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -69,6 +69,76 @@ bool stopped(qint64 pid)
     return close >= 0 && line.mid(close + 1).trimmed().startsWith('T');
 }
 
+// Whether the process's main thread sleeps in a poll of its descriptors, from /proc: at rest in
+// its event loop (a start waits on files, locks and its own threads, never in a poll).
+bool waitsInItsEventLoop(qint64 pid)
+{
+    QFile wchan(QStringLiteral("/proc/%1/wchan").arg(pid));
+    return wchan.open(QIODevice::ReadOnly) && wchan.readAll().contains("poll");
+}
+
+// Whether the process waits for a POSIX lock that another process holds, from /proc/locks,
+// which lists each waiter after "->" with its pid.
+bool waitsForALock(qint64 pid)
+{
+    QFile locks(QStringLiteral("/proc/locks"));
+    if (!locks.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : locks.readAll().split('\n')) {
+        const QList<QByteArray> f = line.simplified().split(' ');
+        const qsizetype arrow = f.indexOf("->");
+        if (arrow >= 0 && f.size() > arrow + 4 && f[arrow + 1] == "POSIX" && f[arrow + 4] == QByteArray::number(pid))
+            return true;
+    }
+    return false;
+}
+
+// Whether `sig` waits to be taken by the process (sent and not yet handled), from /proc.
+bool pending(qint64 pid, int sig)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return false;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("ShdPnd:") || line.startsWith("SigPnd:")) {
+            if (line.mid(7).trimmed().toULongLong(nullptr, 16) & (1ull << (sig - 1)))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A file whose POSIX write lock the test keeps while it lives: a program started with
+// ZB_TEST_HOLD_START or ZB_TEST_HOLD_SAVE naming it waits for that lock there, as fontconfig
+// waits for its cache's.
+class HeldLock {
+public:
+    explicit HeldLock(const QString& path) : path_(path)
+    {
+        fd_ = ::open(QFile::encodeName(path).constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+        struct flock lock {};
+        lock.l_type = F_WRLCK;
+        lock.l_whence = SEEK_SET;
+        held_ = fd_ >= 0 && ::fcntl(fd_, F_SETLK, &lock) == 0;
+    }
+    ~HeldLock() { release(); }
+    HeldLock(const HeldLock&) = delete;
+    HeldLock& operator=(const HeldLock&) = delete;
+    bool held() const { return held_; }
+    const QString& path() const { return path_; }
+    void release()
+    {
+        if (fd_ >= 0)
+            ::close(fd_);
+        fd_ = -1;
+    }
+
+private:
+    QString path_;
+    int fd_ = -1;
+    bool held_ = false;
+};
+
 // Whether the process has loaded a Qt platform plugin: its application object is being made
 // or is made.
 bool mapsPlatformPlugin(qint64 pid)
@@ -111,10 +181,13 @@ private:
     db::Query qry_{&base_};
 };
 
-std::unique_ptr<QProcess> start(const QString& program)
+std::unique_ptr<QProcess> start(const QString& program, const QString& variable = {}, const QString& value = {})
 {
     auto p = std::make_unique<QProcess>();
-    p->setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    if (!variable.isEmpty())
+        env.insert(variable, value);
+    p->setProcessEnvironment(env);
     p->start(programPath(program), {});
     EXPECT_TRUE(p->waitForStarted()) << program.toStdString();
     return p;
@@ -155,29 +228,6 @@ QStringList openDescriptors(qint64 pid)
 }
 
 bool hasOpen(qint64 pid, const QString& path) { return openDescriptors(pid).contains(path); }
-
-// Whether the process has a TCP connection to 127.0.0.1:`port` (its sockets' inodes, from
-// /proc, against the system's table of TCP connections).
-bool connectedTo(qint64 pid, quint16 port)
-{
-    QSet<QString> inodes;
-    static const QRegularExpression socket(QStringLiteral("^socket:\\[(\\d+)\\]$"));
-    for (const QString& target : openDescriptors(pid)) {
-        const QRegularExpressionMatch m = socket.match(target);
-        if (m.hasMatch())
-            inodes << m.captured(1);
-    }
-    QFile tcp(QStringLiteral("/proc/%1/net/tcp").arg(pid));
-    if (inodes.isEmpty() || !tcp.open(QIODevice::ReadOnly))
-        return false;
-    const QString remote = QStringLiteral("0100007F:%1").arg(port, 4, 16, QLatin1Char('0')).toUpper();
-    for (const QByteArray& line : tcp.readAll().split('\n')) {
-        const QStringList f = QString::fromLatin1(line).simplified().split(' ');
-        if (f.size() > 9 && f[2] == remote && inodes.contains(f[9]))
-            return true;
-    }
-    return false;
-}
 
 // Every gadget program started at once, each told when it waits as `waiting` says, then sent
 // SIGTERM there: each ends as a signal later in its life ends it, at once.
@@ -258,8 +308,9 @@ TEST(Signals, ThePanelEndsCleanlyOnEachSignal)
     for (int sig : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(sig);
         auto p = start("Zembra");
-        waitUntil([&] { return handlesTermination(p->processId()); }, 3000, 20);
-        QTest::qWait(300);
+        const qint64 pid = p->processId();
+        ASSERT_TRUE(waitUntil([&] { return handlesTermination(pid) && waitsInItsEventLoop(pid); }, 30000, 20))
+            << "never at rest in its event loop";
         expectCleanEnd(*p, sig, "Zembra");
     }
 }
@@ -312,7 +363,10 @@ TEST(Signals, EveryGadgetEndsCleanlyOnASignalWhileItsStartWaits)
         zbtest::TcpForwarder silencioso;
         silencioso.setSilent(true);
         xdg.writeIni(zbtest::configuracoesFor(silencioso.server() + ":" + zbtest::databasePath()));
-        expectEveryGadgetEndsCleanlyWhile([&](qint64 pid) { return connectedTo(pid, silencioso.port()); });
+        // Counted by the server's side: while the attach runs the program is kept out of core
+        // dumps, and its descriptors in /proc are then for root alone.
+        const int gadgets = int(gadgetIdentities().size());
+        expectEveryGadgetEndsCleanlyWhile([&](qint64) { return silencioso.accepted() >= gadgets; });
     }
     {
         SCOPED_TRACE("the settings file's lock kept");
@@ -330,6 +384,97 @@ TEST(Signals, EveryGadgetEndsCleanlyOnASignalWhileItsStartWaits)
         EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
                   (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
     }
+}
+
+// A start that stalls before its event loop runs (the font cache's lock another process keeps,
+// under a gadget's constructor or the panel's first widgets) ends at once on a signal, within
+// the second every end is given, not once the stall is over: every program is held there on a
+// lock the test keeps (ZB_TEST_HOLD_START) and gets SIGTERM while it waits. The gadgets have
+// written their settings back by then: the file is whole, and nothing of a write is left.
+TEST(Signals, EveryProgramEndsAtOnceOnASignalWhileItsStartStalls)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    QTemporaryDir pasta;
+    HeldLock cache(pasta.filePath("fontconfig.lock"));
+    ASSERT_TRUE(cache.held());
+    QStringList programs;
+    for (const GadgetIdentity& g : gadgetIdentities())
+        programs << g.program;
+    programs << "Zembra";
+    std::vector<std::unique_ptr<QProcess>> running;
+    for (const QString& program : programs)
+        running.push_back(start(program, "ZB_TEST_HOLD_START", cache.path()));
+    for (int i = 0; i < programs.size(); ++i) {
+        QProcess& p = *running[size_t(i)];
+        SCOPED_TRACE(programs[i].toStdString());
+        const qint64 pid = p.processId();
+        ASSERT_TRUE(waitUntil([&] { return waitsForALock(pid) || p.state() == QProcess::NotRunning; }, 30000, 20));
+        ASSERT_EQ(p.state(), QProcess::Running) << "ended before the stall: " << p.readAllStandardError().toStdString();
+        QElapsedTimer clock;
+        clock.start();
+        ::kill(pid_t(pid), SIGTERM);
+        EXPECT_TRUE(p.waitForFinished(1000)) << "still runs a second after the signal";
+        std::printf("%s ended %lld ms after the signal\n", qPrintable(programs[i]),
+                    static_cast<long long>(clock.elapsed()));
+        if (p.state() != QProcess::NotRunning)
+            continue;
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << "died of the signal";
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+    }
+    // Those that waited the stall out end now.
+    cache.release();
+    for (auto& p : running) {
+        if (!p->waitForFinished(kEndMs))
+            p->kill();
+    }
+
+    const QByteArray ini = xdg.readIni();
+    for (const GadgetIdentity& g : gadgetIdentities()) {
+        const QStringList lines = zbtest::sectionLines(ini, g.section);
+        EXPECT_EQ(lines.value(0), "SempreVisivel=0") << g.program.toStdString();
+        EXPECT_EQ(lines.value(lines.size() - 1), "GadGet=") << g.program.toStdString();
+    }
+    EXPECT_EQ(QDir(xdg.configHome() + "/TempQZT").entryList(QDir::Files),
+              (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
+}
+
+// A signal while the start writes the settings back ends the program once the file has been
+// replaced, not in the middle of it: the new text is in and no temporary file is left. The
+// save is held between its temporary's write and the rename (ZB_TEST_HOLD_SAVE), takes the
+// signal there, and is then let go on.
+TEST(Signals, AGadgetAskedToEndDuringASaveEndsOnceTheFileIsReplaced)
+{
+    ZB_REQUIRE_DATABASE();
+    zbtest::TempXdg xdg;
+    xdg.writeIni(zbtest::configuracoesFor(zbtest::databaseName()));
+    const GadgetIdentity* quillet = findGadgetByProgram("Quillet");
+    ASSERT_TRUE(quillet);
+    const QString folder = xdg.configHome() + "/TempQZT";
+    QTemporaryDir pasta;
+    HeldLock troca(pasta.filePath("rename.lock"));
+    ASSERT_TRUE(troca.held());
+    auto p = start("Quillet", "ZB_TEST_HOLD_SAVE", troca.path());
+    const qint64 pid = p->processId();
+    ASSERT_TRUE(waitUntil([&] { return waitsForALock(pid) || p->state() == QProcess::NotRunning; }, 30000, 20))
+        << "never saved";
+    ASSERT_EQ(p->state(), QProcess::Running) << p->readAllStandardError().toStdString();
+    // Its temporary written, the file not replaced yet.
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files).size(), 3);
+    EXPECT_TRUE(zbtest::sectionLines(xdg.readIni(), quillet->section).isEmpty());
+
+    ::kill(pid_t(pid), SIGTERM);
+    ASSERT_TRUE(waitUntil([&] { return !pending(pid, SIGTERM); }, 5000, 5)) << "the signal was never taken";
+    troca.release();
+    ASSERT_TRUE(p->waitForFinished(kEndMs));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit) << "died of the signal";
+    EXPECT_EQ(p->exitCode(), 0) << p->readAllStandardError().toStdString();
+
+    const QStringList lines = zbtest::sectionLines(xdg.readIni(), quillet->section);
+    EXPECT_EQ(lines.value(0), "SempreVisivel=0");
+    EXPECT_EQ(lines.value(lines.size() - 1), "GadGet=");
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), (QStringList{"ConfigGadGet.Ini", "ConfigGadGet.Ini.lock"}));
 }
 
 // A refresh that waits on a server gone silent in the middle of the session takes no cancel
