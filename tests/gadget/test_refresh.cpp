@@ -19,6 +19,25 @@
 
 #include <semaphore>
 
+namespace {
+
+// One refresh that runs `corpo`, to its end: the outcomes its agenda signalled for it.
+QList<ResultadoAtualizacao> Roda(TGadgetTeste& g, std::function<void()> corpo)
+{
+    g.corpo = std::move(corpo);
+    QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
+    g.IniciarGadget(nullptr);
+    if (terminadas.isEmpty()) {
+        EXPECT_TRUE(terminadas.wait(10000));
+    }
+    QList<ResultadoAtualizacao> fins;
+    for (const QList<QVariant>& sinal : terminadas)
+        fins << sinal.at(0).value<ResultadoAtualizacao>();
+    return fins;
+}
+
+} // namespace
+
 TEST_F(GadgetTest, TheTimerTickRefreshes)
 {
     TGadgetTeste& g = criaGadget();
@@ -138,15 +157,10 @@ TEST_F(GadgetTest, EachRefreshsOutcomeIsSignalledByItsAgendaOnce)
         SCOPED_TRACE(c.caso);
         mensagens.clear();
         g.lblA->setText("antes");
-        g.corpo = c.corpo;
-        QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
-        g.IniciarGadget(nullptr);
-        if (terminadas.isEmpty()) {
-            ASSERT_TRUE(terminadas.wait(10000));
-        }
+        const QList<ResultadoAtualizacao> terminadas = Roda(g, c.corpo);
         EXPECT_FALSE(g.AtualizacaoEmAndamento());
         ASSERT_EQ(terminadas.size(), 1);
-        const auto r = terminadas.at(0).at(0).value<ResultadoAtualizacao>();
+        const ResultadoAtualizacao& r = terminadas.at(0);
         EXPECT_EQ(int(r.fim), int(c.fim));
         EXPECT_EQ(mensagens.texts().size(), c.mensagens) << mensagens.texts().join('|').toStdString();
         EXPECT_EQ(g.lblA->text(), QString(c.caso == std::string("figures written") ? "lido" : "antes"));
@@ -229,14 +243,9 @@ TEST_F(GadgetTest, TheWordingOfADatabaseFailureIsTheCallersNamedChoice)
         SCOPED_TRACE(c.caso);
         mensagens.clear();
         g.lblA->setText("antes");
-        g.corpo = c.corpo;
-        QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
-        g.IniciarGadget(nullptr);
-        if (terminadas.isEmpty()) {
-            ASSERT_TRUE(terminadas.wait(10000));
-        }
+        const QList<ResultadoAtualizacao> terminadas = Roda(g, c.corpo);
         ASSERT_EQ(terminadas.size(), 1);
-        EXPECT_EQ(int(terminadas.at(0).at(0).value<ResultadoAtualizacao>().fim), int(c.fim));
+        EXPECT_EQ(int(terminadas.at(0).fim), int(c.fim));
         EXPECT_EQ(mensagens.texts(), c.mensagens);
         EXPECT_EQ(g.lblA->text(), c.lblA);
     }
