@@ -375,6 +375,16 @@ TEST_F(CalendariosTest, ABranchCodeTheStatementsCannotTakeIsToldByKeyAndValue)
     EXPECT_TRUE(mensagens.texts().value(0).contains("\"Empresa\"")) << mensagens.texts().join('\n').toStdString();
     EXPECT_EQ(g.lblValor1->text(), antes);
     EXPECT_TRUE(g.Calendario->isEnabled());
+
+    // A marking that the check stops, which had taken the calendar's input, gives it back.
+    Escolhe(g, QDate(2030, 4, 6));
+    g.FMarcador->Timer().setEnabled(false);
+    mensagens.clear();
+    g.FMarcador->MarcaCalendario(false);   // the timer's: April is not the marked month
+    EXPECT_TRUE(uitest::waitForRefresh(g));
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+    EXPECT_EQ(g.FMarcador->Mes, 3);
 }
 
 TEST_F(CalendariosTest, PayablesOfTheDayAndTheMonthsMarkers)
