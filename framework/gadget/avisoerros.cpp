@@ -8,7 +8,7 @@
 
 #include <utility>
 
-void TAvisoErros::Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, bool DaConsulta)
+void TAvisoErros::Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, TextoDaFalha Texto)
 {
     if (!Resultado.falhou())
         return;
@@ -21,7 +21,7 @@ void TAvisoErros::Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultad
     if (queda && !Resultado.naoRefeita && Conexao && !Conexao->registrarQueda())
         return;
     const bool doBanco = queda || Resultado.fim == FimDaAtualizacao::ErroDoBanco;
-    const QString texto = DaConsulta && doBanco && !Resultado.dizOQueFalhou
+    const QString texto = Texto == TextoDaFalha::SobFraseDeLeitura && doBanco && !Resultado.dizOQueFalhou
                               ? QStringLiteral("Não foi possível ler os dados do banco de dados.\n") + Resultado.mensagem
                               : Resultado.mensagem;
     try {

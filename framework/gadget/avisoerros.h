@@ -9,13 +9,29 @@
 struct ResultadoAtualizacao;
 class TConexao;
 
+// How the box words a database failure of a refresh's read: the one choice of whether the
+// sentence "Não foi possível ler os dados do banco de dados." goes above the server's text. A
+// refresh's caller names it where it hands its statements to the worker (TGadget::Consultar);
+// neither the way the error came back nor the layout decides it, so a gadget that moves to
+// another layout or another form of Consultar keeps its message.
+enum class TextoDaFalha {
+    // The sentence above the server's text, unless that text says what failed already: the
+    // user learns that the figures shown are not new ones.
+    SobFraseDeLeitura,
+    // The failure's own text, as it came. The list gadgets and the calendars have always told
+    // their statements' failures so, in the server's words: a list's stored procedures raise
+    // texts written for the user (an account locked for reading), which a sentence above
+    // would contradict. A refresh body's and a writer's failure, which are no read, are told
+    // so too.
+    Proprio,
+};
+
 class TAvisoErros {
 public:
     // `Conexao`: the program's connection, which keeps the outage (none: every failure told).
-    // `DaConsulta`: the worker's failure, a database one put under a sentence saying that the
-    // figures could not be read where its text says nothing of the kind. An outcome that is no
-    // failure shows nothing. Nothing leaves this call.
-    void Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, bool DaConsulta);
+    // `Texto`: how a database failure is worded (above). An outcome that is no failure shows
+    // nothing. Nothing leaves this call.
+    void Mostra(TConexao* Conexao, const ResultadoAtualizacao& Resultado, TextoDaFalha Texto);
     // A refresh wrote its figures: the box of an outage that is over has nothing left to say.
     void DadosLidos(TConexao* Conexao);
 

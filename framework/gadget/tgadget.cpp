@@ -156,7 +156,7 @@ ResultadoAtualizacao TGadget::executaCorpo(QObject* Sender)
         AtualizarGadget(Sender);
     } catch (...) {
         const ResultadoAtualizacao resultado = ResultadoAtualizacao::DeErro(std::current_exception(), FConexao);
-        FAvisos.Mostra(FConexao, resultado, false);
+        FAvisos.Mostra(FConexao, resultado, TextoDaFalha::Proprio);
         return resultado;
     }
     return ResultadoAtualizacao::Lida();
@@ -177,7 +177,13 @@ void TGadget::QuandoSemAtualizacao(std::function<void()> acao)
     FAgenda->QuandoLivre(std::move(acao));
 }
 
-void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica)
+void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Aplica, TextoDaFalha Texto)
+{
+    consultar(std::move(Consulta), std::move(Aplica), Texto, false);
+}
+
+void TGadget::consultar(std::function<void()> Consulta, std::function<void()> Aplica, TextoDaFalha Texto,
+                        bool AplicaNaFalha)
 {
     if (FAtualizador->Encerrado())
         return;
@@ -198,10 +204,13 @@ void TGadget::Consultar(std::function<void()> Consulta, std::function<void()> Ap
                 consulta();
             marca::TempoDoTrabalhador(tempo.nsecsElapsed());
         },
-        [this, aplica = std::move(Aplica)](const TAtualizador::Fim& fim) { terminaConsulta(fim, aplica); });
+        [this, aplica = std::move(Aplica), Texto, AplicaNaFalha](const TAtualizador::Fim& fim) {
+            terminaConsulta(fim, aplica, Texto, AplicaNaFalha);
+        });
 }
 
-void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica)
+void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica, TextoDaFalha texto,
+                              bool aplicaNaFalha)
 {
     ResultadoAtualizacao resultado;
     if (fim.cancelado) {
@@ -210,17 +219,23 @@ void TGadget::terminaConsulta(const TAtualizador::Fim& fim, const std::function<
         // next refresh opens it again on its worker before its statements.
         if (!fim.conexaoRefeita && FConexao)
             FConexao->reabrirAntesDaProximaConsulta();
-    } else if (fim.erro) {
-        resultado = ResultadoAtualizacao::DeErro(fim.erro, FConexao);
-        FAvisos.Mostra(FConexao, resultado, true);
     } else {
-        try {
-            if (aplica)
-                aplica();
-            FAvisos.DadosLidos(FConexao);
-        } catch (...) {
-            resultado = ResultadoAtualizacao::DeErro(std::current_exception(), FConexao);
-            FAvisos.Mostra(FConexao, resultado, false);
+        // The read's failure, or else the writer's: one of them is the outcome, told once.
+        std::exception_ptr falha = fim.erro;
+        if (!falha || aplicaNaFalha) {
+            try {
+                if (aplica)
+                    aplica();
+                if (!falha)
+                    FAvisos.DadosLidos(FConexao);
+            } catch (...) {
+                falha = std::current_exception();
+                texto = TextoDaFalha::Proprio;
+            }
+        }
+        if (falha) {
+            resultado = ResultadoAtualizacao::DeErro(falha, FConexao);
+            FAvisos.Mostra(FConexao, resultado, texto);
         }
     }
     // An Aplica that started the next step keeps the refresh running.

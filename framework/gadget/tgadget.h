@@ -73,6 +73,7 @@
 #include <initializer_list>
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 #include <Qt>
 
@@ -239,22 +240,47 @@ protected:
     // captured by value before, since the UI thread goes on with the gadget meanwhile. `Aplica` then runs on
     // the UI thread and writes the controls. The refresh counts as running from IniciarGadget
     // until `Aplica` has returned. An error thrown by `Consulta` reaches the ui layer's handler
-    // on the UI thread and `Aplica` does not run; a refresh cancelled by a close, a settings save
-    // or a signal shows nothing and leaves the controls as they were. `Aplica` may call
-    // Consultar again for a next step of the same refresh. Call it from AtualizarGadget (or
-    // from an `Aplica`) only.
-    void Consultar(std::function<void()> Consulta, std::function<void()> Aplica);
+    // on the UI thread, worded as `Texto` says (TextoDaFalha: the caller's choice, by name), and
+    // `Aplica` does not run; a refresh cancelled by a close, a settings save or a signal shows
+    // nothing and leaves the controls as they were. `Aplica` may call Consultar again for a
+    // next step of the same refresh. Call it from AtualizarGadget (or from an `Aplica`) only.
+    void Consultar(std::function<void()> Consulta, std::function<void()> Aplica,
+                   TextoDaFalha Texto = TextoDaFalha::SobFraseDeLeitura);
     // The same with the result handed back by value: `Consulta` returns what it read and
     // `Aplica` receives it, so the worker needs no state shared with the gadget.
     //
     //   Consultar<Leitura>([conexao, empresa] { return Le(*conexao, empresa); },
     //                      [this](Leitura lido) { Mostra(lido); });
     template <class T>
-    void Consultar(std::function<T()> Consulta, std::function<void(T)> Aplica)
+    void Consultar(std::function<T()> Consulta, std::function<void(T)> Aplica,
+                   TextoDaFalha Texto = TextoDaFalha::SobFraseDeLeitura)
     {
         auto lido = std::make_shared<std::optional<T>>();
         Consultar([lido, Consulta = std::move(Consulta)] { lido->emplace(Consulta()); },
-                  [lido, Aplica = std::move(Aplica)] { Aplica(std::move(**lido)); });
+                  [lido, Aplica = std::move(Aplica)] { Aplica(std::move(**lido)); }, Texto);
+    }
+    // A read in steps whose figures are shown as far as it got. `Le`, the statements module's
+    // read, fills the figures step by step on the gadget's connection (in the sample run the
+    // module's sample figures `DeExemplo` take its place, as in LerFiguras), and a step that
+    // fails ends it with its error. `Aplica` then writes what was read, after a failure too,
+    // and the failure is told once it has: worded as `Texto` says, as any failure of the read.
+    // A cancelled read writes nothing.
+    //
+    //   ConsultarEmPassos(&modulo::Le, &modulo::FigurasDeExemplo, filtro,
+    //                     [this](const modulo::Figuras& lido) { ... each step read ... },
+    //                     TextoDaFalha::Proprio);
+    template <class Figuras, class Filtro>
+    void ConsultarEmPassos(void (*Le)(TConexao&, const Filtro&, Figuras&), Figuras (*DeExemplo)(const Filtro&),
+                           Filtro filtro, std::type_identity_t<std::function<void(const Figuras&)>> Aplica,
+                           TextoDaFalha Texto)
+    {
+        auto lido = std::make_shared<Figuras>();
+        std::function<void()> le;
+        if (Exemplo())
+            le = [lido, DeExemplo, filtro = std::move(filtro)] { *lido = DeExemplo(filtro); };
+        else
+            le = [lido, Le, conexao = Conexao(), filtro = std::move(filtro)] { Le(*conexao, filtro, *lido); };
+        consultar(std::move(le), [lido, Aplica = std::move(Aplica)] { Aplica(*lido); }, Texto, true);
     }
 
     // The read of a refresh as one call, for Consultar: `Le`, the gadget's statements module's
@@ -308,7 +334,12 @@ private:
     friend class TGadgetPeer; // the tests' window on the drag and fade state
 
     ResultadoAtualizacao executaCorpo(QObject* Sender);
-    void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica);
+    // Consultar; `AplicaNaFalha`: `Aplica` runs after a failed read too, before its failure
+    // is told (ConsultarEmPassos).
+    void consultar(std::function<void()> Consulta, std::function<void()> Aplica, TextoDaFalha Texto,
+                   bool AplicaNaFalha);
+    void terminaConsulta(const TAtualizador::Fim& fim, const std::function<void()>& aplica, TextoDaFalha texto,
+                         bool aplicaNaFalha);
     void paraTimers();
     // The panels' box in the base's coordinates (the base's own box before any shows).
     QRectF PaineisNaBase() const;

@@ -2,11 +2,9 @@
 
 #include "framework/icons/timagensicones.h"
 #include "framework/layouts/estilos.h"
-#include "platform/db/dberror.h"
 
 #include <algorithm>
 #include <memory>
-#include <optional>
 
 namespace {
 
@@ -159,20 +157,9 @@ void TGadgetResList::DescartaLinhasNovas()
 
 void TGadgetResList::ConsultarLista(std::function<void()> Consulta, std::function<void()> Aplica)
 {
-    auto erro = std::make_shared<std::exception_ptr>();
     Consultar(
-        [Consulta = std::move(Consulta), erro] {
-            try {
-                if (Consulta)
-                    Consulta();
-            } catch (const db::DatabaseError&) {
-                *erro = std::current_exception();
-            }
-        },
-        [this, Aplica = std::move(Aplica), erro] {
-            // The error itself, so that a lost connection is told once per outage.
-            if (*erro)
-                std::rethrow_exception(*erro);
+        std::move(Consulta),
+        [this, Aplica = std::move(Aplica)] {
             try {
                 if (Aplica)
                     Aplica();
@@ -180,5 +167,8 @@ void TGadgetResList::ConsultarLista(std::function<void()> Consulta, std::functio
                 DescartaLinhasNovas();
                 throw;
             }
-        });
+        },
+        // The list gadgets tell their failures in the server's words: a stored procedure's text
+        // is written for the user (TextoDaFalha::Proprio).
+        TextoDaFalha::Proprio);
 }

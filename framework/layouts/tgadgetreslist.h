@@ -90,10 +90,10 @@ protected:
     // Frees the rows NovaLinha made that were not shown.
     void DescartaLinhasNovas();
 
-    // Consultar for a list refresh. A database error of `Consulta` (db::DatabaseError) is shown
-    // with the server's text as it is, at each refresh it happens (a lost connection once per
-    // outage). `Aplica` runs only when `Consulta` ended well; rows that a failing `Aplica` left
-    // off-screen are freed. Other errors reach the handler as usual.
+    // Consultar for a list refresh. A failure of `Consulta` is told in its own text, the server's
+    // as it is for a database error (TextoDaFalha::Proprio), at each refresh it happens (a lost
+    // connection once per outage). `Aplica` runs only when `Consulta` ended well; rows that a
+    // failing `Aplica` left off-screen are freed.
     void ConsultarLista(std::function<void()> Consulta, std::function<void()> Aplica);
     // The same with the figures handed back by value (see TGadget::Consultar and LerFiguras).
     template <class T>

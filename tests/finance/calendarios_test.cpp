@@ -3,7 +3,9 @@
 // "today" fixed on Tuesday 05/03/2030 (tests/fixtures/erp/data/60-calendarios.sql).
 
 #include "framework/format/clock.h"
+#include "gadgets/finance/calendario/calendariosql.h"
 #include "gadgets/finance/contaspag/tcontaspag.h"
+#include "gadgets/finance/contasrec/contasrecsql.h"
 #include "gadgets/finance/contasrec/tcontasrec.h"
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 #include "platform/db/dberror.h"
@@ -19,6 +21,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
 
 namespace {
@@ -71,9 +74,38 @@ TEST(DiasAMarcar, CellsRunSundayFirstFromThePreviousMonthsClosingDays)
 
 // ---- The gadgets.
 
+// Lisquet's statements as the tests run them: counted, and made to fail at will. They run on
+// the worker, one refresh at a time, and the tests read the counts once the refresh is over.
+struct Falhas {
+    static inline std::atomic<bool> datas{false};
+    static inline std::atomic<bool> dia{false};
+    static inline std::atomic<int> consultasDatas{0};
+
+    static void AbreDatas(db::Query& Qry, const QString& Empresa, const QDate& Mes)
+    {
+        ++consultasDatas;
+        if (datas)
+            throw db::DatabaseError(QStringLiteral("Falha simulada das datas"));
+        calendario::AbreVencimentosReceber(Qry, Empresa, Mes);
+    }
+    static void AbreDia(db::Query& Qry, const QString& Empresa, const QDate& Dia)
+    {
+        if (dia)
+            throw db::DatabaseError(QStringLiteral("Falha simulada do dia"));
+        contasrec::AbreReceberDoDia(Qry, Empresa, Dia);
+    }
+};
+
 class ContasRec : public TContasRec {
 public:
-    using TContasRec::TContasRec;
+    explicit ContasRec(ui::HostForm* AOwner) : TContasRec(AOwner)
+    {
+        falhaDatas = false;
+        falhaDia = false;
+        consultasDatas = 0;
+        FDocumentos.AbreDatas = &Falhas::AbreDatas;
+        FDocumentos.AbreDia = &Falhas::AbreDia;
+    }
     using TCalendario::Calendario;
     using TCalendario::FMarcador;
     using TCalendario::lblMesAno;
@@ -93,24 +125,9 @@ public:
     using TCalendario::rtgGadget;
     using TCalendario::rtgTotal;
 
-    bool falhaDatas = false;
-    bool falhaDia = false;
-    mutable int consultasDatas = 0;   // counted by the const dates routine, on the worker
-
-protected:
-    QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
-    {
-        ++consultasDatas;
-        if (falhaDatas)
-            throw db::DatabaseError(QStringLiteral("Falha simulada das datas"));
-        return TContasRec::LeDatas(Conexao, Empresa, Data);
-    }
-    DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
-    {
-        if (falhaDia)
-            throw db::DatabaseError(QStringLiteral("Falha simulada do dia"));
-        return TContasRec::LeDia(Conexao, Empresa, Data);
-    }
+    static inline std::atomic<bool>& falhaDatas = Falhas::datas;
+    static inline std::atomic<bool>& falhaDia = Falhas::dia;
+    static inline std::atomic<int>& consultasDatas = Falhas::consultasDatas;
 };
 
 class ContasPag : public TContasPag {
@@ -358,6 +375,16 @@ TEST_F(CalendariosTest, ABranchCodeTheStatementsCannotTakeIsToldByKeyAndValue)
     EXPECT_TRUE(mensagens.texts().value(0).contains("\"Empresa\"")) << mensagens.texts().join('\n').toStdString();
     EXPECT_EQ(g.lblValor1->text(), antes);
     EXPECT_TRUE(g.Calendario->isEnabled());
+
+    // A marking that the check stops, which had taken the calendar's input, gives it back.
+    Escolhe(g, QDate(2030, 4, 6));
+    g.FMarcador->Timer().setEnabled(false);
+    mensagens.clear();
+    g.FMarcador->MarcaCalendario(false);   // the timer's: April is not the marked month
+    EXPECT_TRUE(uitest::waitForRefresh(g));
+    EXPECT_EQ(mensagens.texts().size(), 1);
+    EXPECT_TRUE(g.Calendario->isEnabled());
+    EXPECT_EQ(g.FMarcador->Mes, 3);
 }
 
 TEST_F(CalendariosTest, PayablesOfTheDayAndTheMonthsMarkers)

@@ -4,6 +4,7 @@
 #include "gadgetfixture.h"
 
 #include "framework/config/valoresconfig.h"
+#include "framework/connection/tconexao.h"
 #include "framework/format/conversionerror.h"
 #include "framework/gadget/agendaatualizacoes.h"
 #include "platform/db/dberror.h"
@@ -17,6 +18,25 @@
 #include <QTimer>
 
 #include <semaphore>
+
+namespace {
+
+// One refresh that runs `corpo`, to its end: the outcomes its agenda signalled for it.
+QList<ResultadoAtualizacao> Roda(TGadgetTeste& g, std::function<void()> corpo)
+{
+    g.corpo = std::move(corpo);
+    QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
+    g.IniciarGadget(nullptr);
+    if (terminadas.isEmpty()) {
+        EXPECT_TRUE(terminadas.wait(10000));
+    }
+    QList<ResultadoAtualizacao> fins;
+    for (const QList<QVariant>& sinal : terminadas)
+        fins << sinal.at(0).value<ResultadoAtualizacao>();
+    return fins;
+}
+
+} // namespace
 
 TEST_F(GadgetTest, TheTimerTickRefreshes)
 {
@@ -137,17 +157,96 @@ TEST_F(GadgetTest, EachRefreshsOutcomeIsSignalledByItsAgendaOnce)
         SCOPED_TRACE(c.caso);
         mensagens.clear();
         g.lblA->setText("antes");
-        g.corpo = c.corpo;
-        QSignalSpy terminadas(&g.Agenda(), &TAgendaAtualizacoes::Terminada);
-        g.IniciarGadget(nullptr);
-        if (terminadas.isEmpty()) {
-            ASSERT_TRUE(terminadas.wait(10000));
-        }
+        const QList<ResultadoAtualizacao> terminadas = Roda(g, c.corpo);
         EXPECT_FALSE(g.AtualizacaoEmAndamento());
         ASSERT_EQ(terminadas.size(), 1);
-        const auto r = terminadas.at(0).at(0).value<ResultadoAtualizacao>();
+        const ResultadoAtualizacao& r = terminadas.at(0);
         EXPECT_EQ(int(r.fim), int(c.fim));
         EXPECT_EQ(mensagens.texts().size(), c.mensagens) << mensagens.texts().join('|').toStdString();
         EXPECT_EQ(g.lblA->text(), QString(c.caso == std::string("figures written") ? "lido" : "antes"));
+    }
+}
+
+namespace {
+
+struct DoisPassos {
+    QString primeiro;
+    QString segundo;
+};
+
+// A read of two steps whose second fails with a statement's error when `Falha` says so.
+void LeDoisPassos(TConexao&, const bool& Falha, DoisPassos& Lido)
+{
+    Lido.primeiro = QStringLiteral("primeiro");
+    if (Falha)
+        throw db::DatabaseError("Tabela desconhecida", 335544569);
+    Lido.segundo = QStringLiteral("segundo");
+}
+
+DoisPassos DoisPassosDeExemplo(const bool&)
+{
+    return {};
+}
+
+} // namespace
+
+// Whether the sentence goes above a database failure's text is the caller's one named choice,
+// the same whichever form of Consultar hands the statements to the worker and whichever way
+// the failure comes back; a read in steps writes what it read before its failure is told.
+TEST_F(GadgetTest, TheWordingOfADatabaseFailureIsTheCallersNamedChoice)
+{
+    TGadgetTeste& g = criaGadget();
+    TConexao conexao;   // never connected: the statements here are the test's own
+    g.setConexao(&conexao);
+    const QString servidor = QStringLiteral("Tabela desconhecida");
+    const QString frase = QString::fromUtf8("Não foi possível ler os dados do banco de dados.\n");
+    const auto falha = [] { throw db::DatabaseError("Tabela desconhecida", 335544569); };
+    const auto emPassos = [&](bool Falha, TextoDaFalha Texto) {
+        g.ConsultarEmPassos(
+            &LeDoisPassos, &DoisPassosDeExemplo, Falha,
+            [&](const DoisPassos& lido) { g.lblA->setText(lido.primeiro + lido.segundo); }, Texto);
+    };
+    const struct {
+        const char* caso;
+        std::function<void()> corpo;
+        FimDaAtualizacao fim;
+        QStringList mensagens;
+        QString lblA;
+    } casos[] = {
+        {"the worker's, no choice named", [&] { g.Consultar(falha, [] {}); }, FimDaAtualizacao::ErroDoBanco,
+         {frase + servidor}, "antes"},
+        {"the worker's, its own text", [&] { g.Consultar(falha, [] {}, TextoDaFalha::Proprio); },
+         FimDaAtualizacao::ErroDoBanco, {servidor}, "antes"},
+        {"the worker's, a text that says what failed",
+         [&] {
+             g.Consultar([] { throw db::DatabaseError("Não foi possível abrir.\nx", db::DatabaseError("x", 335544569)); },
+                         [] {});
+         },
+         FimDaAtualizacao::ErroDoBanco, {QString::fromUtf8("Não foi possível abrir.\nx")}, "antes"},
+        {"the writer's", [&] { g.Consultar([] {}, [] { throw db::DatabaseError("Tabela desconhecida", 335544569); }); },
+         FimDaAtualizacao::ErroDoBanco, {servidor}, "antes"},
+        {"in steps, read whole", [&] { emPassos(false, TextoDaFalha::Proprio); }, FimDaAtualizacao::DadosLidos, {},
+         "primeirosegundo"},
+        {"in steps, its own text", [&] { emPassos(true, TextoDaFalha::Proprio); }, FimDaAtualizacao::ErroDoBanco,
+         {servidor}, "primeiro"},
+        {"in steps, under the sentence", [&] { emPassos(true, TextoDaFalha::SobFraseDeLeitura); },
+         FimDaAtualizacao::ErroDoBanco, {frase + servidor}, "primeiro"},
+        {"in steps, a writer that fails after the read's failure",
+         [&] {
+             g.ConsultarEmPassos(
+                 &LeDoisPassos, &DoisPassosDeExemplo, true, [](const DoisPassos&) { throw ui::Error("falhou"); },
+                 TextoDaFalha::SobFraseDeLeitura);
+         },
+         FimDaAtualizacao::Erro, {"falhou"}, "antes"},
+    };
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.caso);
+        mensagens.clear();
+        g.lblA->setText("antes");
+        const QList<ResultadoAtualizacao> terminadas = Roda(g, c.corpo);
+        ASSERT_EQ(terminadas.size(), 1);
+        EXPECT_EQ(int(terminadas.at(0).fim), int(c.fim));
+        EXPECT_EQ(mensagens.texts(), c.mensagens);
+        EXPECT_EQ(g.lblA->text(), c.lblA);
     }
 }

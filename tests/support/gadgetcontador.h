@@ -18,6 +18,7 @@ namespace zbtest {
 class GadgetContador : public TGadget {
 public:
     using TGadget::Consultar;
+    using TGadget::ConsultarEmPassos;
     using TGadget::rtgGadget;
 
     ui::Rectangle* rtgPainel;

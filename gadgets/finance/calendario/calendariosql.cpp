@@ -5,11 +5,16 @@
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
 
+#include <memory>
+
 namespace calendario {
 
-void AbreVencimentos(db::Query& Qry, Documentos Tabela, const QString& Empresa, const QDate& Mes)
+namespace {
+
+// `t`: the documents table, DocuRec or DocuPag as the two functions below name it, never a
+// setting's text.
+void AbreVencimentos(db::Query& Qry, const QString& t, const QString& Empresa, const QDate& Mes)
 {
-    const QString t = Tabela == Documentos::Receber ? QStringLiteral("DocuRec") : QStringLiteral("DocuPag");
     QStringList& s = Qry.sql();
     s << QStringLiteral("Select %1.dt_vencimento").arg(t)
       << QStringLiteral("  From %1").arg(t)
@@ -30,33 +35,44 @@ void AbreVencimentos(db::Query& Qry, Documentos Tabela, const QString& Empresa, 
     Qry.open();
 }
 
-Figuras Le(TConexao& Conexao, const Filtro& F)
+DiaLido LeDia(const TConexao& Conexao, const Documentos& Docs, const QString& Empresa, const QDate& Data)
 {
-    Figuras lido;
-    lido.Marcacao.Ano = F.Ano;
-    lido.Marcacao.Mes = F.Mes;
-    try {
-        // Every refresh and date change connects again before its day query.
-        if (F.Dia && !Conexao.conectarBanco())
-            throw db::DatabaseError(Conexao.ultimoErro());
-        if (F.Cabeca) {
-            lido.Filial = FilialOuTodas(F.Empresa);
-            lido.FilialLida = true;
-        }
-        if (F.Dia) {
-            lido.Valores = F.LeDia(Conexao, F.Empresa, F.Data);
-            lido.ValoresLidos = true;
-        }
-        if (F.Marca) {
-            lido.Marcando = true;
-            MarcacaoLida& m = lido.Marcacao;
-            m.Datas = F.LeDatas(Conexao, F.Empresa, QDate(m.Ano, m.Mes, 1));
-            m.Lida = true;
-        }
-    } catch (...) {
-        lido.Erro = std::current_exception();
+    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
+    Docs.AbreDia(*qry, Empresa, Data);
+    DiaLido d;
+    if (!qry->eof()) {
+        d.Total = qry->fieldByName(QLatin1String(Docs.CampoTotal)).asFloat();
+        d.Pago = qry->fieldByName(QStringLiteral("VLRPAGO")).asFloat();
     }
-    return lido;
+    return d;
+}
+
+} // namespace
+
+void AbreVencimentosReceber(db::Query& Qry, const QString& Empresa, const QDate& Mes)
+{
+    AbreVencimentos(Qry, QStringLiteral("DocuRec"), Empresa, Mes);
+}
+
+void AbreVencimentosPagar(db::Query& Qry, const QString& Empresa, const QDate& Mes)
+{
+    AbreVencimentos(Qry, QStringLiteral("DocuPag"), Empresa, Mes);
+}
+
+void Le(TConexao& Conexao, const Filtro& F, Figuras& Lido)
+{
+    // Every refresh and date change connects again before its day query.
+    if (F.Dia && !Conexao.conectarBanco())
+        throw db::DatabaseError(Conexao.ultimoErro());
+    LeFilial(F, Lido);
+    if (F.Dia) {
+        Lido.Valores = LeDia(Conexao, F.Docs, F.Empresa, F.Data);
+        Lido.ValoresLidos = true;
+    }
+    if (F.Marca) {
+        Lido.Marcando = true;
+        LeMarcacao(Conexao, F.Docs.AbreDatas, F, Lido);
+    }
 }
 
 Figuras FigurasDeExemplo(const Filtro& F)

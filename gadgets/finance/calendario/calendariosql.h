@@ -4,16 +4,12 @@
 // of the chosen branch only when there is one. Parameters: ParDataIni and ParDataFim (the
 // month's first and last day), ParSit1 to ParSit3 (the situations, text) and CodEmpresa
 // (text) with a branch. Beside it, the calendars' refresh read (Le), which runs the day and
-// dates statements their gadget supplies, and the sample run's figures.
+// dates statements that its filter names, and the sample run's figures.
 
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
-
-#include <exception>
-#include <functional>
 
 class TConexao;
 
@@ -23,12 +19,19 @@ class Query;
 
 namespace calendario {
 
-// The documents table of a calendar: its name is fixed here, never taken from a setting.
-enum class Documentos { Receber, Pagar };
+// The dates statement for the month of `Mes` and the branch `Empresa` (all when empty) on
+// DocuRec and on DocuPag, written into `Qry`, bound and opened (an AbreConsulta each).
+void AbreVencimentosReceber(db::Query& Qry, const QString& Empresa, const QDate& Mes);
+void AbreVencimentosPagar(db::Query& Qry, const QString& Empresa, const QDate& Mes);
 
-// Writes the statement for the table `Tabela`, the month of `Mes` and the branch `Empresa`
-// (all when empty) into `Qry`, binds it and opens it.
-void AbreVencimentos(db::Query& Qry, Documentos Tabela, const QString& Empresa, const QDate& Mes);
+// What sets one day calendar apart, as data its gadget hands the base on the UI thread: the
+// dates statement on its documents table, its day statement and that statement's column of
+// the day's total (ARECEBER or APAGAR). Every text is fixed in the code.
+struct Documentos {
+    AbreConsulta AbreDatas = nullptr;
+    AbreConsulta AbreDia = nullptr;
+    const char* CampoTotal = "";
+};
 
 // The day's amounts read by a calendar's day statement.
 struct DiaLido {
@@ -36,38 +39,22 @@ struct DiaLido {
     double Pago = 0;
 };
 
-// What a refresh reads with: the steps it was asked for, the selected day, the month to mark
-// (AnoAtu and MesAtu when the marking began), the branch, and the calendar's own two routines
-// (its gadget's LeDia and LeDatas), called on the worker with the connection, the branch and
-// a date.
-struct Filtro {
-    bool Cabeca = false;   // the full refresh: the branch caption
-    bool Dia = false;      // the day's amounts, on a new connection
-    bool Marca = false;    // the month's due dates
-    QDate Data;
-    int Ano = 0;
-    int Mes = 0;
-    QString Empresa;
-    std::function<DiaLido(const TConexao&, const QString&, const QDate&)> LeDia;
-    std::function<QList<QDate>(const TConexao&, const QString&, const QDate&)> LeDatas;
+// What a refresh reads with: the steps, the date, the month and the branch, and the
+// calendar's documents.
+struct Filtro : PedidoDoCalendario {
+    Documentos Docs;
 };
-// What it read, step by step: each step's figures with the flag that they were read. A step
-// that fails ends the read; the steps before it stay read and the error is kept in Erro, for
-// the UI thread to show once it has written what was read. Marcando: the dates query was
-// reached.
-struct Figuras {
-    QString Filial;
-    bool FilialLida = false;
+// What it read, step by step. Marcando: the dates query was reached.
+struct Figuras : FigurasDoCalendario {
     DiaLido Valores;
     bool ValoresLidos = false;
     bool Marcando = false;
-    MarcacaoLida Marcacao;
-    std::exception_ptr Erro;
 };
-// The refresh's read (TGadget::LerFiguras): with the day's amounts asked for, the connection
-// made again first; then the branch caption, the day's amounts and the month's due dates, in
+// The refresh's read (TGadget::ConsultarEmPassos): with the day's amounts asked for, the
+// connection made again first; then the branch caption, the day's amounts (the day statement,
+// its total column and VLRPAGO of its row, zero without one) and the month's due dates, in
 // that order, each when asked for. And the sample run's figures beside it.
-Figuras Le(TConexao& Conexao, const Filtro& F);
+void Le(TConexao& Conexao, const Filtro& F, Figuras& Lido);
 Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace calendario

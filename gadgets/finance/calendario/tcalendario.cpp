@@ -14,8 +14,6 @@
 #include "gadgets/finance/calendario/calendariosql.h"
 #include "platform/ui/hostform.h"
 
-#include <exception>
-
 namespace {
 
 using ui::FontStyle;
@@ -33,9 +31,9 @@ ui::Label* rotulo(ui::Control* pai, const QString& fonte, int tamanho, ui::FontS
 
 } // namespace
 
-TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOwner), CorTema(Tema)
+TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema, const calendario::Documentos& Documentos)
+    : TGadget(AOwner), CorTema(Tema), FDocumentos(Documentos)
 {
-    FPedido = std::make_unique<QObject>();
     const QList<ui::GradientStop> gradCartao{{0, cor(0xFFB4B4B4)}, {1, cor(0xFFE5E5E5)}};
     const QList<ui::GradientStop> gradBarra{{0, cor(0xFF454545)}, {1, cor(0xFF828282)}};
 
@@ -97,8 +95,7 @@ TCalendario::TCalendario(ui::HostForm* AOwner, const QColor& Tema) : TGadget(AOw
     Calendario->setSelectedDate(brfmt::Clock::today());
     Calendario->onChange = [this](ui::Calendar* s) { CalendarioChange(s); };
 
-    FMarcador = std::make_unique<MarcadorCalendario>(Calendario, CorTema);
-    FMarcador->Timer().onTimer = [this](ui::Timer* s) { tmrMarcaCanlendarioTimer(s); };
+    FMarcador = std::make_unique<MarcadorCalendario>(Calendario, CorTema, [this](QObject* s) { IniciarGadget(s); });
 
     AjustaGadget(RDia, false);
     AssociaEventosComuns(RDia);
@@ -110,24 +107,6 @@ TCalendario::~TCalendario()
     // The program's end has joined the worker already; a gadget freed without it has it
     // joined here, before the members the refresh's dispatch and completion reach go.
     EncerrarAtualizacoes();
-}
-
-QList<QDate> TCalendario::LeDatasDe(const TConexao& Conexao, calendario::Documentos Tabela, const QString& Empresa,
-                                    const QDate& Data)
-{
-    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
-    calendario::AbreVencimentos(*qry, Tabela, Empresa, Data);
-    return LeVencimentos(*qry);
-}
-
-TCalendario::DiaLido TCalendario::LeDiaDe(db::Query& Qry, const QString& CampoTotal)
-{
-    DiaLido d;
-    if (!Qry.eof()) {
-        d.Total = Qry.fieldByName(CampoTotal).asFloat();
-        d.Pago = Qry.fieldByName(QStringLiteral("VLRPAGO")).asFloat();
-    }
-    return d;
 }
 
 void TCalendario::RMaximizarClick(QObject* Sender)
@@ -153,68 +132,23 @@ void TCalendario::MostraDia(const QDate& Data)
     lblMesAno->setText(brfmt::formatDateTime(QStringLiteral("mmmm/YYYY"), Data));
 }
 
-void TCalendario::LimpaCalendario()
-{
-    FMarcador->Limpa();
-}
-
-void TCalendario::MarcaCalendario(bool MudaAutomatico)
-{
-    if (!FMarcador->Marca(MudaAutomatico))
-        return;
-    FPassos |= PassoMarca;
-    IniciarGadget(FPedido.get());
-}
-
-void TCalendario::tmrMarcaCanlendarioTimer(QObject*)
-{
-    MarcaCalendario(false);
-}
-
 void TCalendario::MudaData()
 {
-    const QDate data = Calendario->selectedDate();
-    FMarcador->Decodifica();
-    MostraDia(data);
-    // Restarted before the day's query, so the markers follow a change of month whatever
-    // becomes of that query.
-    FMarcador->Reinicia();
-    FPassos |= PassoDia;
-    IniciarGadget(FPedido.get());
+    MostraDia(Calendario->selectedDate());
+    FMarcador->MudaData(MarcadorCalendario::PassoDia);
 }
 
 void TCalendario::AtualizarGadget(QObject* Sender)
 {
-    calendario::Filtro filtro;
-    if (Sender && Sender == FPedido.get()) {
-        filtro.Dia = FPassos & PassoDia;
-        filtro.Marca = FPassos & PassoMarca;
-    } else {
-        filtro.Cabeca = filtro.Dia = true;
-    }
-    FPassos = 0;
-    if (!Config() || (!Conexao() && !Exemplo())) {
-        if (filtro.Marca)
-            FMarcador->Libera();
+    MarcadorCalendario::Liberacao liberacao(*FMarcador);
+    calendario::Filtro filtro{FMarcador->Passos(Sender), FDocumentos};
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
-    }
-
-    if (filtro.Cabeca) {
-        try {
-            CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());
-        } catch (...) {
-            FMarcador->Libera();
-            throw;
-        }
-    }
+    if (filtro.Cabeca)
+        CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());
     // The day query binds the branch too: one it cannot take stops the refresh with a message
     // that says which setting, before any figure changes.
-    try {
-        cfg::VerificaEmpresa(*Config());
-    } catch (...) {
-        FMarcador->Libera();
-        throw;
-    }
+    cfg::VerificaEmpresa(*Config());
     if (filtro.Cabeca) {
         FMarcador->Decodifica();
         MostraDia(Calendario->selectedDate());
@@ -222,22 +156,10 @@ void TCalendario::AtualizarGadget(QObject* Sender)
         // the day query have succeeded: a refresh that fails before keeps them.
         filtro.Marca = FMarcador->Inicia(true);
     }
-    filtro.Data = Calendario->selectedDate();
-    filtro.Ano = FMarcador->AnoAtu;
-    filtro.Mes = FMarcador->MesAtu;
-    filtro.Empresa = Config()->Empresa();
-    // The read reaches the gadget only for the two routines' dispatch; both are const and
-    // read nothing of it.
-    const TCalendario* const leitor = this;
-    filtro.LeDia = [leitor](const TConexao& Conexao, const QString& Empresa, const QDate& Data) {
-        return leitor->LeDia(Conexao, Empresa, Data);
-    };
-    filtro.LeDatas = [leitor](const TConexao& Conexao, const QString& Empresa, const QDate& Data) {
-        return leitor->LeDatas(Conexao, Empresa, Data);
-    };
+    FMarcador->Situa(filtro, Config()->Empresa());
 
-    Consultar<calendario::Figuras>(
-        LerFiguras(&calendario::Le, &calendario::FigurasDeExemplo, filtro),
+    ConsultarEmPassos(
+        &calendario::Le, &calendario::FigurasDeExemplo, filtro,
         [this, cabeca = filtro.Cabeca, marca = filtro.Marca](const calendario::Figuras& lido) {
             // What was read is shown, also when a later step failed.
             if (lido.FilialLida)
@@ -248,10 +170,11 @@ void TCalendario::AtualizarGadget(QObject* Sender)
                 lblTotalFinal->setText(brfmt::money(lido.Valores.Total - lido.Valores.Pago));
             }
             if (cabeca && lido.Marcando)
-                LimpaCalendario();
+                FMarcador->Limpa();
             FMarcador->Termina(marca, lido.Marcacao);
-            // Told at each refresh it happens; a lost connection once per outage.
-            if (lido.Erro)
-                std::rethrow_exception(lido.Erro);
-        });
+        },
+        // Told at each refresh it happens (a lost connection once per outage), in the
+        // server's words as the calendars always have.
+        TextoDaFalha::Proprio);
+    liberacao.Entregue();
 }

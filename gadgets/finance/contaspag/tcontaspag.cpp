@@ -2,12 +2,14 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
+#include "gadgets/finance/calendario/calendariosql.h"
 #include "gadgets/finance/contaspag/contaspagsql.h"
 
-TContasPag::TContasPag(ui::HostForm* AOwner) : TCalendario(AOwner, QColor::fromRgba(0xFFB22222))
+TContasPag::TContasPag(ui::HostForm* AOwner)
+    : TCalendario(AOwner, QColor::fromRgba(0xFFB22222),
+                  {&calendario::AbreVencimentosPagar, &contaspag::AbrePagarDoDia, "APAGAR"})
 {
     setInformacoes(NOME_GGT_CONTAS_PAGAR, VERSAO_GADGET, QStringLiteral("Ordwel - Relatório Contas a Pagar Sintético"),
                    QStringLiteral("Esta gadget traz o total de contas a serem pagas ao longo do dia mostrando quanto "
@@ -31,16 +33,4 @@ void TContasPag::RConfClick(QObject*)
 void TContasPag::CalendarioChange(QObject*)
 {
     MudaData();
-}
-
-TCalendario::DiaLido TContasPag::ExecQryPagar(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
-{
-    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
-    contaspag::AbrePagarDoDia(*qry, Empresa, Data);
-    return LeDiaDe(*qry, CampoTotalDoDia());
-}
-
-QList<QDate> TContasPag::LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
-{
-    return LeDatasDe(Conexao, calendario::Documentos::Pagar, Empresa, Data);
 }

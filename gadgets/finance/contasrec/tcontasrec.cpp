@@ -2,12 +2,14 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "framework/config/tconfig.h"
-#include "framework/connection/tconexao.h"
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/dialogs/tfrmconfiguracao.h"
+#include "gadgets/finance/calendario/calendariosql.h"
 #include "gadgets/finance/contasrec/contasrecsql.h"
 
-TContasRec::TContasRec(ui::HostForm* AOwner) : TCalendario(AOwner, QColor::fromRgba(0xFF4169E1))
+TContasRec::TContasRec(ui::HostForm* AOwner)
+    : TCalendario(AOwner, QColor::fromRgba(0xFF4169E1),
+                  {&calendario::AbreVencimentosReceber, &contasrec::AbreReceberDoDia, "ARECEBER"})
 {
     setInformacoes(NOME_GGT_CONTAS_RECEBER, VERSAO_GADGET, QStringLiteral("Tamsix - Relatório Sintético de Vencimentos"),
                    QStringLiteral("Esta gadget traz o total de contas a serem recebidas ao longo do dia mostrando quanto "
@@ -31,16 +33,4 @@ void TContasRec::RConfClick(QObject*)
 void TContasRec::CalendarioChange(QObject*)
 {
     MudaData();
-}
-
-TCalendario::DiaLido TContasRec::ExecQryReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
-{
-    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
-    contasrec::AbreReceberDoDia(*qry, Empresa, Data);
-    return LeDiaDe(*qry, CampoTotalDoDia());
-}
-
-QList<QDate> TContasRec::LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const
-{
-    return LeDatasDe(Conexao, calendario::Documentos::Receber, Empresa, Data);
 }

@@ -16,13 +16,4 @@ public:
 
     void RConfClick(QObject* Sender) override;
     void CalendarioChange(QObject* Sender) override;
-
-protected:
-    QList<QDate> LeDatas(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override;
-    DiaLido LeDia(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const override
-    {
-        return ExecQryReceber(Conexao, Empresa, Data);
-    }
-    QString CampoTotalDoDia() const override { return QStringLiteral("ARECEBER"); }
-    DiaLido ExecQryReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Data) const;
 };

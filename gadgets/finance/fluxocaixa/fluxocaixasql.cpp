@@ -29,10 +29,8 @@ QString Texto(const db::Query& Qry, const char* Nome)
 
 } // namespace
 
-QList<QDate> DatasPagarReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Mes)
+void AbreDatasPagarReceber(db::Query& q, const QString& Empresa, const QDate& Mes)
 {
-    const std::unique_ptr<db::Query> Qry = Conexao.NovaConsulta();
-    db::Query& q = *Qry;
     QStringList& s = q.sql();
     s << QStringLiteral("SELECT DT_VENCIMENTO FROM DOCUPAG WHERE DT_VENCIMENTO BETWEEN :PDataIni AND :PDataFim")
       << QStringLiteral("   AND (SITUACAO = \"1\" OR SITUACAO = \"3\" OR SITUACAO = \"5\")");
@@ -49,7 +47,6 @@ QList<QDate> DatasPagarReceber(const TConexao& Conexao, const QString& Empresa, 
     q.paramByName(QStringLiteral("PDataFim")).setAsDate(UltimoDiaDoMes(Mes));
     VinculaEmpresa(q, Empresa);
     q.open();
-    return LeVencimentos(q);
 }
 
 TotaisDoDia TotaisDe(const TConexao& Conexao, const QString& Empresa, const QDate& Dia)
@@ -152,33 +149,18 @@ std::vector<Documento> DocumentosDe(const TConexao& Conexao, const QString& Empr
     return docs;
 }
 
-Figuras Le(TConexao& Conexao, const Filtro& F)
+void Le(TConexao& Conexao, const Filtro& F, Figuras& Lido)
 {
-    Figuras lido;
-    lido.Marcacao.Ano = F.Ano;
-    lido.Marcacao.Mes = F.Mes;
-    try {
-        if (F.Cabeca) {
-            lido.Filial = FilialOuTodas(F.Empresa);
-            lido.FilialLida = true;
-        }
-        if (F.Marca) {
-            MarcacaoLida& m = lido.Marcacao;
-            m.Datas = DatasPagarReceber(Conexao, F.Empresa, QDate(m.Ano, m.Mes, 1));
-            m.Lida = true;
-        }
-        if (F.Detalhe) {
-            lido.Documentos = DocumentosDe(Conexao, F.Empresa, F.Data);
-            lido.DetalheLido = true;
-        }
-        if (F.Dia) {
-            lido.Totais = TotaisDe(Conexao, F.Empresa, F.Data);
-            lido.DiaLido = true;
-        }
-    } catch (...) {
-        lido.Erro = std::current_exception();
+    LeFilial(F, Lido);
+    LeMarcacao(Conexao, &AbreDatasPagarReceber, F, Lido);
+    if (F.Detalhe) {
+        Lido.Documentos = DocumentosDe(Conexao, F.Empresa, F.Data);
+        Lido.DetalheLido = true;
     }
-    return lido;
+    if (F.Dia) {
+        Lido.Totais = TotaisDe(Conexao, F.Empresa, F.Data);
+        Lido.DiaLido = true;
+    }
 }
 
 Figuras FigurasDeExemplo(const Filtro& F)

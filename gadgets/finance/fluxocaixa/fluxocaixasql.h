@@ -8,8 +8,8 @@
 //   still open (MValor) and what was paid (Valorpago, ValorPago);
 // - the day's documents for the grid: the receivables and the payables due on PDataIni in
 //   situation "1", "3" or "5", the receivables of portfolios that count.
-// Each function makes its query on the program's connection, binds it, opens it and reads it
-// to its end.
+// Each function but the dates statement's makes its query on the program's connection, binds
+// it, opens it and reads it to its end.
 
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 
@@ -18,16 +18,20 @@
 #include <QList>
 #include <QString>
 
-#include <exception>
 #include <optional>
 #include <vector>
 
 class TConexao;
 
+namespace db {
+class Query;
+}
+
 namespace fluxocaixa {
 
-// The due dates of the month of `Mes` (an exact day each, see LeVencimentos).
-QList<QDate> DatasPagarReceber(const TConexao& Conexao, const QString& Empresa, const QDate& Mes);
+// The due dates statement of the month of `Mes`, written into `Qry`, bound and opened (an
+// AbreConsulta, read by LeMarcacao).
+void AbreDatasPagarReceber(db::Query& Qry, const QString& Empresa, const QDate& Mes);
 
 struct TotaisDoDia {
     double AReceber = 0;
@@ -56,34 +60,19 @@ struct Documento {
 std::vector<Documento> DocumentosDe(const TConexao& Conexao, const QString& Empresa, const QDate& Dia);
 
 // What a refresh reads with: the steps it was asked for, the selected day, the month to mark
-// (AnoAtu and MesAtu when the marking began) and the branch.
-struct Filtro {
-    bool Cabeca = false;    // the full refresh: the branch caption
-    bool Marca = false;     // the month's due dates
-    bool Detalhe = false;   // the grid's documents
-    bool Dia = false;       // the day totals
-    QDate Data;
-    int Ano = 0;
-    int Mes = 0;
-    QString Empresa;
-};
-// What it read, step by step: each step's figures with the flag that they were read. A step
-// that fails ends the read; the steps before it stay read and the error is kept in Erro, for
-// the UI thread to show once it has written what was read.
-struct Figuras {
-    QString Filial;
-    bool FilialLida = false;
-    MarcacaoLida Marcacao;
+// and the branch.
+using Filtro = PedidoDoCalendario;
+// What it read, step by step.
+struct Figuras : FigurasDoCalendario {
     std::vector<Documento> Documentos;
     bool DetalheLido = false;
     TotaisDoDia Totais;
     bool DiaLido = false;
-    std::exception_ptr Erro;
 };
-// The refresh's read (TGadget::LerFiguras): the branch caption, the month's due dates, the
-// grid's documents and the day totals, in that order, each when asked for; and the sample
+// The refresh's read (TGadget::ConsultarEmPassos): the branch caption, the month's due dates,
+// the grid's documents and the day totals, in that order, each when asked for; and the sample
 // run's figures beside it.
-Figuras Le(TConexao& Conexao, const Filtro& F);
+void Le(TConexao& Conexao, const Filtro& F, Figuras& Lido);
 Figuras FigurasDeExemplo(const Filtro& F);
 
 } // namespace fluxocaixa

@@ -54,7 +54,6 @@ QStringList LinhaDaGrade(const fluxocaixa::Documento& d)
 
 TFluxoCaixa::TFluxoCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
 {
-    FPedido = std::make_unique<QObject>();
     setInformacoes(NOME_GGT_FLUXO_CAIXA, VERSAO_GADGET, QStringLiteral("Crandel - Consulta de Fluxo de Caixa"),
                    QStringLiteral("É exibido o valor do fluxo de caixa do dia selecionado gerado pelas movimentações "
                                   "de recebimento e pagamento."));
@@ -144,8 +143,8 @@ TFluxoCaixa::TFluxoCaixa(ui::HostForm* AOwner) : TGadgetResList(AOwner)
     lblNomeFilialMin = CriarLabel(rtgResumo, QString(), Tahoma, TODAS_AS_FILIAIS, 11, {}, 0, 182,
                                   225, TextAlign::Center, false, false);
 
-    FMarcador = std::make_unique<MarcadorCalendario>(Calendario, cor(0xFF000000));
-    FMarcador->Timer().onTimer = [this](ui::Timer* s) { tmrMarcaCanlendarioTimer(s); };
+    FMarcador = std::make_unique<MarcadorCalendario>(Calendario, cor(0xFF000000),
+                                                     [this](QObject* s) { IniciarGadget(s); });
 
     imgLogoRes->setPos(165, 206);
     imgLogoList->setVisible(false);
@@ -177,37 +176,14 @@ void TFluxoCaixa::RMinimizarClick(QObject* Sender)
     AtlVisibRrtRes(true);
 }
 
-void TFluxoCaixa::LimpaCalendario()
-{
-    FMarcador->Limpa();
-}
-
-void TFluxoCaixa::MarcaCalendario(bool MudaAutomatico)
-{
-    if (!FMarcador->Marca(MudaAutomatico))
-        return;
-    FPassos |= PassoMarca;
-    IniciarGadget(FPedido.get());
-}
-
-void TFluxoCaixa::tmrMarcaCanlendarioTimer(QObject*)
-{
-    MarcaCalendario(false);
-}
-
 void TFluxoCaixa::DetalharDoc()
 {
-    FPassos |= PassoDetalhe;
-    IniciarGadget(FPedido.get());
+    FMarcador->Pede(MarcadorCalendario::PassoDetalhe);
 }
 
 void TFluxoCaixa::ChangeDoCalendario(QObject*)
 {
-    FMarcador->Decodifica();
-    // Restarted first: the markers follow a change of month whatever becomes of the queries.
-    FMarcador->Reinicia();
-    FPassos |= PassoDia;
-    IniciarGadget(FPedido.get());
+    FMarcador->MudaData(MarcadorCalendario::PassoDia | MarcadorCalendario::PassoDetalhe);
 }
 
 void TFluxoCaixa::CriarClientDataSet()
@@ -222,39 +198,20 @@ void TFluxoCaixa::CriarClientDataSet()
 
 void TFluxoCaixa::AtualizarGadget(QObject* Sender)
 {
-    fluxocaixa::Filtro filtro;
-    if (Sender && Sender == FPedido.get()) {
-        filtro.Dia = FPassos & PassoDia;
-        filtro.Marca = FPassos & PassoMarca;
-        filtro.Detalhe = FPassos & (PassoDetalhe | PassoDia);
-    } else {
-        filtro.Cabeca = filtro.Dia = filtro.Detalhe = true;
-    }
-    FPassos = 0;
-    if (!Config() || (!Conexao() && !Exemplo())) {
-        if (filtro.Marca)
-            FMarcador->Libera();
+    MarcadorCalendario::Liberacao liberacao(*FMarcador);
+    fluxocaixa::Filtro filtro = FMarcador->Passos(Sender);
+    if (!Config() || (!Conexao() && !Exemplo()))
         return;
-    }
     if (filtro.Cabeca) {
-        try {
-            TGadgetResList::AtualizarGadget(Sender);
-        } catch (...) {
-            FMarcador->Libera();
-            throw;
-        }
+        TGadgetResList::AtualizarGadget(Sender);
         filtro.Marca = FMarcador->Marca(true);
     }
     // The grid is filled only while the large view shows it.
     filtro.Detalhe = filtro.Detalhe && rtgDetalhe->isVisibleTo(rtgGadget);
-    FMarcador->Decodifica();
-    filtro.Data = Calendario->selectedDate();
-    filtro.Ano = FMarcador->AnoAtu;
-    filtro.Mes = FMarcador->MesAtu;
-    filtro.Empresa = Config()->Empresa();
+    FMarcador->Situa(filtro, Config()->Empresa());
 
-    Consultar<fluxocaixa::Figuras>(
-        LerFiguras(&fluxocaixa::Le, &fluxocaixa::FigurasDeExemplo, filtro),
+    ConsultarEmPassos(
+        &fluxocaixa::Le, &fluxocaixa::FigurasDeExemplo, filtro,
         [this, marca = filtro.Marca](const fluxocaixa::Figuras& lido) {
             // What was read is shown, also when a later step failed.
             if (lido.FilialLida)
@@ -280,8 +237,9 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
                 lblPagar2->setText(brfmt::money(t.APagar));
                 lblPagos->setText(brfmt::money(t.Pago));
             }
-            // Told at each refresh it happens; a lost connection once per outage.
-            if (lido.Erro)
-                std::rethrow_exception(lido.Erro);
-        });
+        },
+        // Told at each refresh it happens (a lost connection once per outage), in the
+        // server's words as the calendars always have.
+        TextoDaFalha::Proprio);
+    liberacao.Entregue();
 }

@@ -4,7 +4,8 @@
 // amounts still to pay and still to receive. The large view adds, to the left, the grid of
 // the selected day's documents in those situations and the amounts already paid and received.
 //
-// Refreshes, one at a time, their statements (fluxocaixasql.h) on the refresh worker:
+// Refreshes, one at a time, their statements (fluxocaixasql.h) on the refresh worker, their
+// steps the marker's (MarcadorCalendario):
 // - the full refresh: the layout's head, then the branch name, the month's due dates (the
 //   forced marking), the grid's documents when the large view shows, and the day totals;
 // - a date change: the grid (large view) and the day totals, the re-marking timer restarted
@@ -44,9 +45,6 @@ public:
     void RMinimizarClick(QObject* Sender) override;
 
     void ChangeDoCalendario(QObject* Sender);
-    void tmrMarcaCanlendarioTimer(QObject* Sender);
-    void MarcaCalendario(bool MudaAutomatico);
-    void LimpaCalendario();
 
 protected:
     void AtualizarGadget(QObject* Sender) override;
@@ -70,10 +68,6 @@ protected:
     std::unique_ptr<ui::WidgetHost> hstDetalhes;   // the grid's host (no owner)
     QTableView* stgDetalhes = nullptr;
     std::unique_ptr<data::MemTable> CdsTemp;
-    std::unique_ptr<MarcadorCalendario> FMarcador;   // Ano, Mes, AnoAtu.., tmrMarcaCalendario
-
-private:
-    enum Passo { PassoDia = 1, PassoMarca = 2, PassoDetalhe = 4 };
-    std::unique_ptr<QObject> FPedido;
-    int FPassos = 0;
+    // Ano, Mes, AnoAtu.., tmrMarcaCalendario, MarcaCalendario and the refreshes' steps.
+    std::unique_ptr<MarcadorCalendario> FMarcador;
 };

@@ -1,6 +1,10 @@
 #include "gadgets/finance/marcacalendario/marcacalendario.h"
 
+#include "framework/branch/nomefilial.h"
+#include "framework/connection/tconexao.h"
 #include "platform/db/query.h"
+
+#include <utility>
 
 QSet<int> DiasAMarcar(const QStringList& Celulas, int Ano, int Mes, const QList<QDate>& Vencimentos)
 {
@@ -49,11 +53,80 @@ QList<QDate> LeVencimentos(db::Query& Qry)
     return datas;
 }
 
-MarcadorCalendario::MarcadorCalendario(ui::Calendar* Calendario, const QColor& Cor)
-    : FCalendario(Calendario), FCor(Cor)
+void LeFilial(const PedidoDoCalendario& Pedido, FigurasDoCalendario& Lido)
+{
+    if (Pedido.Cabeca) {
+        Lido.Filial = FilialOuTodas(Pedido.Empresa);
+        Lido.FilialLida = true;
+    }
+}
+
+void LeMarcacao(const TConexao& Conexao, AbreConsulta AbreDatas, const PedidoDoCalendario& Pedido,
+                FigurasDoCalendario& Lido)
+{
+    if (!Pedido.Marca)
+        return;
+    MarcacaoLida& m = Lido.Marcacao;
+    m.Ano = Pedido.Ano;
+    m.Mes = Pedido.Mes;
+    const std::unique_ptr<db::Query> qry = Conexao.NovaConsulta();
+    AbreDatas(*qry, Pedido.Empresa, QDate(m.Ano, m.Mes, 1));
+    m.Datas = LeVencimentos(*qry);
+    m.Lida = true;
+}
+
+MarcadorCalendario::MarcadorCalendario(ui::Calendar* Calendario, const QColor& Cor,
+                                       std::function<void(QObject*)> IniciarGadget)
+    : FCalendario(Calendario), FCor(Cor), FIniciarGadget(std::move(IniciarGadget)),
+      FPedido(std::make_unique<QObject>())
 {
     tmr.setEnabled(false);
     tmr.setInterval(1000);
+    tmr.onTimer = [this](ui::Timer*) { MarcaCalendario(false); };
+}
+
+MarcadorCalendario::~MarcadorCalendario() = default;
+
+void MarcadorCalendario::Pede(int Passos)
+{
+    FPassos |= Passos;
+    FIniciarGadget(FPedido.get());
+}
+
+void MarcadorCalendario::MarcaCalendario(bool MudaAutomatico)
+{
+    if (Marca(MudaAutomatico))
+        Pede(PassoMarca);
+}
+
+void MarcadorCalendario::MudaData(int Passos)
+{
+    Decodifica();
+    Reinicia();
+    Pede(Passos);
+}
+
+PedidoDoCalendario MarcadorCalendario::Passos(QObject* Sender)
+{
+    PedidoDoCalendario p;
+    const int passos = std::exchange(FPassos, 0);
+    if (Sender && Sender == FPedido.get()) {
+        p.Dia = passos & PassoDia;
+        p.Marca = passos & PassoMarca;
+        p.Detalhe = passos & PassoDetalhe;
+    } else {
+        p.Cabeca = p.Dia = p.Detalhe = true;
+    }
+    return p;
+}
+
+void MarcadorCalendario::Situa(PedidoDoCalendario& Pedido, const QString& Empresa)
+{
+    Decodifica();
+    Pedido.Data = FCalendario->selectedDate();
+    Pedido.Ano = AnoAtu;
+    Pedido.Mes = MesAtu;
+    Pedido.Empresa = Empresa;
 }
 
 void MarcadorCalendario::Decodifica()
