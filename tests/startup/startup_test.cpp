@@ -294,8 +294,9 @@ TEST(Startup, ASettingsOrKeyFileThatIsAFifoIsToldAtOnce)
                 const QString fifo = linked ? xdg.root() + "/fifo" : place;
                 ASSERT_TRUE(QFile::remove(place));
                 ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-                if (linked)
+                if (linked) {
                     ASSERT_TRUE(QFile::link(fifo, place));
+                }
                 const QString told =
                     keyFile ? QString(MSG_SENHA_ILEGIVEL)
                             : QString::fromUtf8("Não foi possível ler o arquivo de configurações \"%1\": %2.")

@@ -79,7 +79,7 @@ Figuras FigurasDeExemplo(const Filtro& F)
 {
     // The day and the due days of the month.
     Figuras lido;
-    lido.Filial = TODAS_AS_FILIAIS;
+    lido.Filial = FilialDeExemplo();
     lido.FilialLida = F.Cabeca;
     lido.Valores = {7845.90, 2310.00};
     lido.ValoresLidos = F.Dia;

@@ -142,7 +142,7 @@ void TCalendario::AtualizarGadget(QObject* Sender)
 {
     MarcadorCalendario::Liberacao liberacao(*FMarcador);
     calendario::Filtro filtro{FMarcador->Passos(Sender), FDocumentos};
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
     if (filtro.Cabeca)
         CabecaDaAtualizacao({RDia, RCalendario}, Inic() && Inic()->IniciandoGadget());

@@ -167,7 +167,7 @@ Figuras FigurasDeExemplo(const Filtro& F)
 {
     // The day and the due days of the month.
     Figuras lido;
-    lido.Filial = TODAS_AS_FILIAIS;
+    lido.Filial = FilialDeExemplo();
     lido.FilialLida = F.Cabeca;
     lido.Marcacao = MarcacaoDeExemplo(F.Ano, F.Mes, {2, 5, 9, 12, 15, 19, 23, 26, 30}, F.Marca);
     if (F.Detalhe) {

@@ -200,7 +200,7 @@ void TFluxoCaixa::AtualizarGadget(QObject* Sender)
 {
     MarcadorCalendario::Liberacao liberacao(*FMarcador);
     fluxocaixa::Filtro filtro = FMarcador->Passos(Sender);
-    if (!Config() || (!Conexao() && !Exemplo()))
+    if (!PodeLer())
         return;
     if (filtro.Cabeca) {
         TGadgetResList::AtualizarGadget(Sender);
