@@ -368,7 +368,7 @@ void FormScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsScene::mousePressEvent(event);
-    notePress();
+    notePress(event);
 }
 
 void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -378,13 +378,16 @@ void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsScene::mouseDoubleClickEvent(event);
-    notePress();
+    notePress(event);
 }
 
-void FormScene::notePress()
+void FormScene::notePress(const QGraphicsSceneMouseEvent* event)
 {
     // Only the first press of a held set of buttons picks the control; Qt keeps the grab on it
-    // until the last button is up.
+    // until the last button is up. A release that went elsewhere (a popup took the pointer)
+    // leaves nothing behind for the next press.
+    if (event->buttons() == event->button())
+        pressed_.clear();
     if (!pressed_.isEmpty())
         return;
     for (QGraphicsItem* item = mouseGrabberItem(); item; item = item->parentItem()) {

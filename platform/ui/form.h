@@ -120,7 +120,7 @@ protected:
     void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
-    void notePress();
+    void notePress(const QGraphicsSceneMouseEvent* event);
 
     Form* form_;
     // The control that took the press, then its visual ancestors, nearest first.
