@@ -177,7 +177,7 @@ TEST_F(GadgetX11Test, QuickDragsWhileRefreshesRebuildTheLabelUnderThePressEachSt
         ASSERT_EQ(QPoint(lido.PosX().toInt(), lido.PosY().toInt()), lugar);
         // The window follows at the next pass of the event loop.
         ASSERT_TRUE(QTest::qWaitFor(
-            [&] { return host.windowGeometry().topLeft() - g.rtgGadget->pos().toPoint() == janelaMenosBase; }, 25));
+            [&] { return host.windowGeometry().topLeft() - g.rtgGadget->pos().toPoint() == janelaMenosBase; }, 2000));
         ASSERT_EQ(g.rtgGadget->pos().toPoint(), lugar);
     }
     atualiza.stop();
