@@ -12,6 +12,8 @@
 #include "platform/ui/stylebook.h"
 #include "platform/ui/hostform.h"
 
+#include <QRegularExpression>
+
 #include <array>
 
 namespace {
@@ -273,6 +275,23 @@ ui::Line* TGadgetABC::NovoSeparador(double x)
 
 void TGadgetABC::ConcluiConstrucao()
 {
+    // The tables' columns are where the gadget class has put them now: each value stays
+    // between its column's lines, however wide a figure the data gives.
+    static const QRegularExpression celula(QStringLiteral("^lbl(Desc|PriValor|SegValor|TerValor|QuaValor|QuiValor)\\d+$"));
+    QList<ui::TextControl*> celulas;
+    QList<double> linhas;
+    for (ui::Component* c : rtgDetalhe->components()) {
+        if (auto* l = dynamic_cast<ui::Label*>(c); l && celula.match(l->name()).hasMatch())
+            celulas.append(l);
+        else if (auto* separador = dynamic_cast<ui::Line*>(c))
+            linhas.append(separador->x());
+    }
+    ui::keepInCells(celulas, linhas);
+    QList<ui::TextControl*> resumo;
+    for (int i = 1; i <= 5; ++i)
+        resumo.append(AchaLabel(rtgResumo, QStringLiteral("lblDescRes%1").arg(i)));
+    ui::keepInCells(resumo, {});
+
     AssociaEventosComuns(rtgResumo);
     AssociaEventosComuns(rtgDetalhe);
     AjustaGadget(rtgDetalhe, false);

@@ -143,6 +143,17 @@ void TGadgetResList::MostraLinhas()
                 direita = std::max(direita, filho->x() + filho->inputRect().right());
         }
         linha->setWidth(direita);
+        // The row is a line of a grid: each column runs from its label's start to the next
+        // one's, and a text stays within its own.
+        QList<ui::TextControl*> celulas;
+        QList<double> inicios;
+        for (ui::Component* c : linha->components()) {
+            if (auto* texto = dynamic_cast<ui::TextControl*>(c)) {
+                celulas.append(texto);
+                inicios.append(texto->x());
+            }
+        }
+        ui::keepInCells(celulas, inicios);
         linha->setParentControl(ScrollListagem);
         AssociaEventosComuns(linha);
         FLinhas.push_back(linha);

@@ -84,8 +84,10 @@ protected:
     ui::Layout* NovaLinha(double Y, double Width, double Height);
     // The rows NovaLinha made since the last call take the place of the shown ones: the old
     // rows are freed; the new ones, in the order they were made, are named "Lay1", "Lay2", ...,
-    // widened to hold their children whole, placed in ScrollListagem and wired like the panels
-    // (drag, menu); the scroll box then fits its bar to them.
+    // widened to hold their children whole, made lines of a grid (each text stays in its column,
+    // from its label's start to the next label's start: ui::keepInCells), placed in
+    // ScrollListagem and wired like the panels (drag, menu); the scroll box then fits its bar
+    // to them.
     void MostraLinhas();
     // Frees the rows NovaLinha made that were not shown.
     void DescartaLinhasNovas();

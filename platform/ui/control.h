@@ -23,7 +23,8 @@
 //   run inside ui::guarded, so an exception becomes a message and never reaches the event loop.
 //     onMouseDown / onMouseUp: the button, the buttons held (a press includes its own button),
 //       the modifiers and the position in the control's coordinates. The up goes to the
-//       control that got the down, wherever the pointer is by then.
+//       control that got the down, wherever the pointer is by then, hidden or not; freed
+//       meanwhile, its nearest visual ancestor left that has hitTest on gets the up.
 //     onClick: a left press and release on the same control, the release inside it; it runs
 //       before that release's onMouseUp.
 //     onMouseEnter / onMouseLeave: flat, per control. Moving from a label onto its panel is a

@@ -13,6 +13,8 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 
+#include <utility>
+
 namespace ui {
 
 namespace {
@@ -366,6 +368,7 @@ void FormScene::mousePressEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsScene::mousePressEvent(event);
+    notePress(event);
 }
 
 void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
@@ -375,6 +378,49 @@ void FormScene::mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event)
         return;
     }
     QGraphicsScene::mouseDoubleClickEvent(event);
+    notePress(event);
+}
+
+void FormScene::notePress(const QGraphicsSceneMouseEvent* event)
+{
+    // Only the first press of a held set of buttons picks the control; Qt keeps the grab on it
+    // until the last button is up. A release that went elsewhere (a popup took the pointer)
+    // leaves nothing behind for the next press.
+    if (event->buttons() == event->button())
+        pressed_.clear();
+    if (!pressed_.isEmpty())
+        return;
+    for (QGraphicsItem* item = mouseGrabberItem(); item; item = item->parentItem()) {
+        if (auto* c = dynamic_cast<Control*>(item))
+            pressed_.append(c);
+    }
+}
+
+void FormScene::mouseReleaseEvent(QGraphicsSceneMouseEvent* event)
+{
+    const QList<QPointer<Control>> pressed = event->buttons() == Qt::NoButton ? std::exchange(pressed_, {}) : pressed_;
+    if (mouseGrabberItem() || pressed.isEmpty()) {
+        QGraphicsScene::mouseReleaseEvent(event);
+        return;
+    }
+    // Qt drops the grab, and with it the release, when the control that took the press is
+    // freed or hidden before the release (a refresh that builds its rows again under a drag
+    // that began on one of them). The press's owner would then never learn that it ended: a
+    // drag would go on following the pointer with the button up. The release goes to that
+    // control when it still exists, else to its nearest ancestor left that takes the pointer.
+    Control* target = nullptr;
+    for (const QPointer<Control>& c : pressed) {
+        if (c && (c == pressed.first() || c->hitTest())) {
+            target = c;
+            break;
+        }
+    }
+    if (!target || target->scene() != this) {
+        event->ignore();
+        return;
+    }
+    event->setPos(target->mapFromScene(event->scenePos()));
+    sendEvent(target, event);
 }
 
 // ---- view

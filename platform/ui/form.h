@@ -106,7 +106,7 @@ private:
 };
 
 // The scene of a form: it sends the pointer to the form and keeps presses away from places
-// where nothing is drawn.
+// where nothing is drawn. The release of a press always reaches a control (see Control).
 class FormScene : public QGraphicsScene {
     Q_OBJECT
 public:
@@ -117,9 +117,14 @@ protected:
     bool event(QEvent* event) override;
     void mousePressEvent(QGraphicsSceneMouseEvent* event) override;
     void mouseDoubleClickEvent(QGraphicsSceneMouseEvent* event) override;
+    void mouseReleaseEvent(QGraphicsSceneMouseEvent* event) override;
 
 private:
+    void notePress(const QGraphicsSceneMouseEvent* event);
+
     Form* form_;
+    // The control that took the press, then its visual ancestors, nearest first.
+    QList<QPointer<Control>> pressed_;
 };
 
 // Shows a form unscaled with its (0,0) at the widget's top left, on a transparent background.

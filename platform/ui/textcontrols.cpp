@@ -3,8 +3,11 @@
 #include "platform/ui/form.h"
 #include "platform/ui/stylebook.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 #include <QTextLayout>
+
+#include <algorithm>
 
 namespace ui {
 
@@ -112,6 +115,13 @@ void TextControl::setTextShift(const QPointF& shift)
     textChanged();
 }
 
+void TextControl::setCell(double left, double right)
+{
+    cellLeft_ = left;
+    cellRight_ = std::max(left, right);
+    textChanged();
+}
+
 void TextControl::sizeChanged()
 {
     layout_.reset();
@@ -138,14 +148,27 @@ const QTextLayout& TextControl::layout() const
 {
     if (layout_)
         return *layout_;
-    layout_ = std::make_unique<QTextLayout>(layoutText(text_), font(), const_cast<QPaintDevice*>(fontDevice()));
+    layOut(layoutText(text_), 0, width());
+    if (!isCell() || wordWrap_ || (textRect_.left() >= cellLeft_ - 0.01 && textRect_.right() <= cellRight_ + 0.01))
+        return *layout_;
+    // Each line cut to the cell's width and aligned within it.
+    const QFontMetricsF metrics(font(), const_cast<QPaintDevice*>(fontDevice()));
+    QStringList lines = layoutText(text_).split(QChar::LineSeparator);
+    for (QString& line : lines)
+        line = metrics.elidedText(line, Qt::ElideRight, cellRight_ - cellLeft_);
+    layOut(lines.join(QChar::LineSeparator), cellLeft_, cellRight_ - cellLeft_);
+    return *layout_;
+}
+
+void TextControl::layOut(const QString& shown, double left, double w) const
+{
+    layout_ = std::make_unique<QTextLayout>(shown, font(), const_cast<QPaintDevice*>(fontDevice()));
     QTextOption opt;
     opt.setWrapMode(wordWrap_ ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
     opt.setAlignment(Qt::AlignLeft);
     layout_->setTextOption(opt);
     layout_->setCacheEnabled(true);
 
-    const double w = width();
     double y = 0;
     QList<QTextLine> lines;
     layout_->beginLayout();
@@ -161,16 +184,15 @@ const QTextLayout& TextControl::layout() const
     layout_->endLayout();
 
     const double top = alignedOffset(vertAlign_, height() - y) + textShift_.y();
-    double left = unbounded, right = -unbounded;
+    double leftmost = unbounded, right = -unbounded;
     for (QTextLine& line : lines) {
         const double lw = line.naturalTextWidth();
-        const double x = alignedOffset(horzAlign_, w - lw) + textShift_.x();
+        const double x = left + alignedOffset(horzAlign_, w - lw) + textShift_.x();
         line.setPosition(QPointF(x, line.position().y() + top));
-        left = std::min(left, x);
+        leftmost = std::min(leftmost, x);
         right = std::max(right, x + lw);
     }
-    textRect_ = lines.isEmpty() ? QRectF(0, top, 0, 0) : QRectF(left, top, right - left, y);
-    return *layout_;
+    textRect_ = lines.isEmpty() ? QRectF(0, top, 0, 0) : QRectF(leftmost, top, right - leftmost, y);
 }
 
 QRectF TextControl::textRect() const
@@ -201,7 +223,12 @@ QSizeF TextControl::naturalTextSize() const
 
 QRectF TextControl::boundingRect() const
 {
-    return localRect().united(textRect()).adjusted(-1, -1, 1, 1);
+    QRectF r = localRect().united(textRect()).adjusted(-1, -1, 1, 1);
+    if (isCell()) {
+        r.setLeft(std::max(r.left(), std::min(0.0, cellLeft_)));
+        r.setRight(std::min(r.right(), std::max(width(), cellRight_)));
+    }
+    return r;
 }
 
 void TextControl::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
@@ -210,7 +237,35 @@ void TextControl::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     p->setRenderHint(QPainter::TextAntialiasing, true);
     p->setPen(textColor());
+    if (isCell()) {
+        // Glyphs may reach a little past their advance; a cell shows none of that either.
+        const QRectF r = textRect();
+        p->setClipRect(QRectF(cellLeft_, r.top() - height() - 1, cellRight_ - cellLeft_, r.height() + 2 * height() + 2),
+                       Qt::IntersectClip);
+    }
     layout().draw(p, QPointF(0, 0));
+}
+
+void keepInCells(const QList<TextControl*>& cells, const QList<double>& borders)
+{
+    for (TextControl* c : cells) {
+        if (!c)
+            continue;
+        const double a = c->x(), b = c->x() + c->width();
+        double anchor = (a + b) / 2;
+        if (c->horzAlign() == TextAlign::Leading)
+            anchor = a;
+        else if (c->horzAlign() == TextAlign::Trailing)
+            anchor = b;
+        double left = a, right = b;
+        for (double x : borders) {
+            if (x > a && x < anchor)
+                left = std::max(left, x);
+            else if (x < b && x > anchor)
+                right = std::min(right, x);
+        }
+        c->setCell(left - a, right - a);
+    }
 }
 
 // ---- Label

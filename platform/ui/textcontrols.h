@@ -14,7 +14,8 @@
 // it keeps its width and takes the height of the wrapped text. It is re-applied whenever the
 // text, font, wrap or (when wrapping) width changes, so it wins over an earlier or later width.
 // The X position stays: a trailing-aligned auto-size label grows to the right.
-// Text that does not fit is drawn beyond the box, not clipped.
+// Text that does not fit is drawn beyond the box, not clipped, unless the control is a cell of a
+// grid (setCell): its text then stays within the cell's columns, as a grid draws its cells.
 //
 // Label colour: from the active style book of the label's form (Form::styleBook): the style
 // named by styleLookup(), else "labelstyle", else the platform default, black. Changing the
@@ -73,6 +74,17 @@ public:
     QPointF textShift() const { return textShift_; }
     void setTextShift(const QPointF& shift);
 
+    // The columns, in local x, that the text of a grid's cell stays within (keepInCells sets
+    // them). Text that its alignment in the box would draw past them is cut at its end to an
+    // ellipsis ("26400,…") and aligned within them, and nothing is drawn outside them: the
+    // end is cut, not the start, so a figure keeps its leading digits and shows that it lost
+    // some, where a number cut on its left would read as another number. A text that fits is
+    // drawn as without cell. An empty span (left >= right) ends the cell.
+    void setCell(double left, double right);
+    bool isCell() const { return cellRight_ > cellLeft_; }
+    double cellLeft() const { return cellLeft_; }
+    double cellRight() const { return cellRight_; }
+
     // The colour the text is drawn in now.
     virtual QColor textColor() const = 0;
 
@@ -92,6 +104,7 @@ private:
     void textChanged();
     void applyAutoSize();
     const QTextLayout& layout() const;
+    void layOut(const QString& shown, double left, double width) const;
 
     QString text_;
     QString family_ = QStringLiteral("Segoe UI");
@@ -103,6 +116,8 @@ private:
     bool autoSize_ = false;
     bool sizing_ = false;
     QPointF textShift_;
+    double cellLeft_ = 0;
+    double cellRight_ = 0;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable QRectF textRect_;
 
@@ -136,5 +151,12 @@ public:
 private:
     QColor color_ = Qt::black;
 };
+
+// The labels of one row or table of a grid become its cells: each label's cell is its box cut at
+// the column borders (x in the labels' parent coordinates: the grid's lines, the edges of the
+// neighbouring cells' boxes) that fall inside it, keeping the part that holds the text's
+// anchor (the right end of a trailing text, the left end of a leading one, the middle of a
+// centred one).
+void keepInCells(const QList<TextControl*>& cells, const QList<double>& borders);
 
 } // namespace ui

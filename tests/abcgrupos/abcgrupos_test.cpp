@@ -130,6 +130,36 @@ TEST_F(GruposTest, IsBuiltWithItsTitlesAndColumns)
     EXPECT_EQ(g->rtgDetalhe->pos(), QPointF(0, 0));
 }
 
+// The row of the products without a group, where a tiny cost gives a huge markup: the markup
+// stays between its column's lines and the profit beside it reads whole.
+TEST_F(GruposTest, AFigureWiderThanItsColumnStaysBetweenTheColumnsLines)
+{
+    g->RMaximizarClick(nullptr);
+    ASSERT_TRUE(g->rtgDetalhe->isVisible());
+    auto* lucro = qobject_cast<ui::Label*>(g->rtgDetalhe->findComponent("lblSegValor1"));
+    auto* markup = qobject_cast<ui::Label*>(g->rtgDetalhe->findComponent("lblTerValor1"));
+    ASSERT_TRUE(lucro && markup);
+    lucro->setText("R$ 264,00");
+    const QPointF origem = g->rtgDetalhe->scenePos();
+    const QRectF linha(origem + QPointF(0, markup->y()), QSizeF(g->rtgDetalhe->width(), markup->height()));
+    const QImage semMarkup = ui::renderForm(g->rtgDetalhe->form(), linha);
+    markup->setText("26400,00%");
+    const QImage comMarkup = ui::renderForm(g->rtgDetalhe->form(), linha);
+    ASSERT_EQ(semMarkup.size(), comMarkup.size());
+    int diferentes = 0;
+    for (int y = 0; y < comMarkup.height(); ++y) {
+        for (int x = 0; x < comMarkup.width(); ++x) {
+            if (comMarkup.pixel(x, y) == semMarkup.pixel(x, y))
+                continue;
+            ++diferentes;
+            // Column lines at 460 and 510; the markup's box ends at 506.
+            ASSERT_GE(x, 460) << "the markup is drawn left of its column at " << x << "," << y;
+            ASSERT_LT(x, 506) << "the markup is drawn right of its box at " << x << "," << y;
+        }
+    }
+    EXPECT_GT(diferentes, 20);
+}
+
 TEST_F(GruposTest, TopSevenBySalesValueWithTheReturnsOfTheRankedGroups)
 {
     Atualiza();

@@ -1,5 +1,6 @@
 // The gadget on a real X server: the drag follows the real pointer and takes the window's
-// clickable area along, and the about box opens transient for the host window beside the panel.
+// clickable area along, quick drags each store where they ended while refreshes rebuild the
+// controls under them, and the about box opens transient for the host window beside the panel.
 
 #include "tests/gadget/gadgetfixture.h"
 
@@ -11,6 +12,8 @@
 #include <QGraphicsView>
 #include <QGuiApplication>
 #include <QTest>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 #include <xcb/xcb.h>
@@ -120,4 +123,65 @@ TEST_F(GadgetX11Test, AboutBoxIsTransientForTheHostWindowBesideThePanel)
     EXPECT_EQ(transiente, host.window()->windowHandle());
     EXPECT_EQ(pos, QPoint(400 + (180 - frmAbout->width()) / 2, 300));
     EXPECT_FALSE(frmAbout->isVisible());
+}
+
+TEST_F(GadgetX11Test, QuickDragsWhileRefreshesRebuildTheLabelUnderThePressEachStoreTheirOwnEnd)
+{
+    if (!ponteiro.ready())
+        GTEST_SKIP() << "no XTest client library (libXtst.so.6) on this machine";
+    TGadgetTeste& g = *gadget;
+    // As a list gadget builds its rows again: the label a drag began on is freed under it.
+    g.corpo = [&] {
+        g.Consultar([] { QThread::msleep(40); },
+                    [&] {
+                        auto* novo = new ui::Label(g.rtgPainel);
+                        novo->setParentControl(g.rtgPainel);
+                        novo->setText(QStringLiteral("lblA"));
+                        novo->setBounds(10, 10, 100, 17);
+                        delete g.lblA;
+                        g.lblA = novo;
+                        g.AssociaEventosComuns(novo);
+                    });
+    };
+    // The next refresh starts as soon as no drag holds it off, so one is under way at every
+    // press and ends during the drag.
+    QTimer atualiza;
+    atualiza.setInterval(10);
+    QObject::connect(&atualiza, &QTimer::timeout, [&] {
+        if (!TGadgetPeer::capturar(g) && !g.AtualizacaoEmAndamento())
+            g.IniciarGadget(nullptr);
+    });
+    atualiza.start();
+    const QPoint janelaMenosBase = host.windowGeometry().topLeft() - g.rtgGadget->pos().toPoint();
+
+    // About fifteen drags a second.
+    QRandomGenerator sorteio(7);
+    for (int i = 0; i < 40; ++i) {
+        SCOPED_TRACE("drag " + std::to_string(i + 1));
+        const QPoint inicio = g.lblA->mapToScene(QPointF(5, 5)).toPoint();
+        const QPoint fim(20 + int(sorteio.bounded(1500)), 20 + int(sorteio.bounded(800)));
+        ponteiro.move(inicio);
+        QTest::qWait(10);
+        ponteiro.button(true);
+        QTest::qWait(10);
+        ponteiro.move((inicio + fim) / 2);
+        QTest::qWait(10);
+        ponteiro.move(fim);
+        QTest::qWait(10);
+        ponteiro.button(false);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !TGadgetPeer::capturar(g); }, 2000))
+            << "the drag goes on with the button up";
+        TConfig lido{QStringLiteral("GadGetTeste")};
+        lido.CarregarIni();
+        const QPoint lugar = g.rtgGadget->pos().toPoint();
+        ASSERT_EQ(QPoint(lido.PosX().toInt(), lido.PosY().toInt()), lugar);
+        // The window follows at the next pass of the event loop.
+        ASSERT_TRUE(QTest::qWaitFor(
+            [&] { return host.windowGeometry().topLeft() - g.rtgGadget->pos().toPoint() == janelaMenosBase; }, 2000));
+        ASSERT_EQ(g.rtgGadget->pos().toPoint(), lugar);
+    }
+    atualiza.stop();
+    EXPECT_GT(g.atualizacoes, 20);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !g.AtualizacaoEmAndamento(); }, 5000));
+    EXPECT_TRUE(mensagens.texts().isEmpty());
 }

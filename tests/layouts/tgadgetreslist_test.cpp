@@ -264,6 +264,27 @@ TEST_F(ResListTest, RowsWiderThanTheirBoxAreWidenedToTheirChildren)
     EXPECT_EQ(r.Linha(1)->height(), 15);
 }
 
+// A row is a line of a grid: a long bank name stops where the agency's column starts instead of
+// running under its code, and a figure that fits is drawn as it was.
+TEST_F(ResListTest, EachTextOfARowStaysInItsColumn)
+{
+    ResListTeste& r = cria();
+    ui::Layout* linha = r.NovaLinha(0, 480, 15);
+    ui::Label* banco = TGadgetResDet::CriarLabel(linha, QString(), "Tahoma", "Banco Cooperativo Regional do Centro-Oeste",
+                                                 11, {}, 42, 0, 250, ui::TextAlign::Leading, false, false);
+    ui::Label* agencia = TGadgetResDet::CriarLabel(linha, QString(), "Tahoma", "0001", 11, {}, 140, 0, 79,
+                                                   ui::TextAlign::Leading, false, false);
+    ui::Label* saldo = TGadgetResDet::CriarLabel(linha, QString(), "Tahoma", "R$ 1,00", 11, {}, 379, 0, 120,
+                                                 ui::TextAlign::Trailing, false, false);
+    const QRectF saldoAntes = saldo->textRect();
+    r.MostraLinhas();
+    EXPECT_EQ(banco->x() + banco->cellRight(), 140);
+    EXPECT_LE(banco->x() + banco->textRect().right(), 140 + 0.01);
+    EXPECT_GT(banco->textRect().width(), 80);
+    EXPECT_EQ(agencia->x() + agencia->cellRight(), 219);
+    EXPECT_EQ(saldo->textRect(), saldoAntes);
+}
+
 TEST_F(ResListTest, ADatabaseErrorIsShownWithTheServersTextAtEachRefreshItHappens)
 {
     ResListTeste& r = cria();

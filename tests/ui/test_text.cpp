@@ -131,6 +131,72 @@ TEST(Text, AlignmentPlacesTheTextInItsBox)
     EXPECT_EQ(t.vertAlign(), TextAlign::Center);
 }
 
+// Two cells of a grid row with the line between their columns at x 60, the right one's box
+// reaching left over the line where its text is trailing, as the ranking table's do: the right
+// one's text, too wide for its column or not, is drawn in its column alone, and the left one's
+// text is as it would be without it.
+TEST(GridCells, ATextStaysWithinItsColumnAndLeavesTheNeighbourIntact)
+{
+    struct Case {
+        TextAlign alin;
+        double x;   // the box's left; it ends at 110
+        const char* texto;
+        bool cabe;   // fits its 50-pixel column where its alignment puts it
+    };
+    const Case cases[] = {
+        {TextAlign::Trailing, 40, "26400,00%", false}, {TextAlign::Trailing, 40, "4,00%", true},
+        {TextAlign::Leading, 60, "26400,00%", false},  {TextAlign::Leading, 60, "4,00%", true},
+        {TextAlign::Center, 60, "26400,00%", false},   {TextAlign::Center, 60, "4,00%", true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(std::string(k.texto) + " aligned " + std::to_string(int(k.alin)));
+        Form form;
+        Label* lucro = addLabel(form, "R$ 264,00");
+        lucro->setBounds(0, 0, 58, 17);
+        lucro->setHorzAlign(TextAlign::Trailing);
+        Label* markup = addLabel(form, QString::fromLatin1(k.texto));
+        markup->setBounds(k.x, 0, 110 - k.x, 17);
+        markup->setHorzAlign(k.alin);
+        keepInCells({lucro, markup}, {60});
+        EXPECT_EQ(k.x + markup->cellLeft(), 60);
+        EXPECT_EQ(k.x + markup->cellRight(), 110);
+
+        const QRectF area(0, 0, 130, 17);
+        const QImage junto = renderForm(&form, area);
+        const QString texto = markup->text();
+        markup->setText(QString());
+        const QImage soLucro = renderForm(&form, area);
+        markup->setText(texto);
+        ASSERT_EQ(junto.size(), soLucro.size());
+        int diferentes = 0;
+        for (int y = 0; y < junto.height(); ++y) {
+            for (int x = 0; x < junto.width(); ++x) {
+                if (junto.pixel(x, y) == soLucro.pixel(x, y))
+                    continue;
+                ++diferentes;
+                ASSERT_GE(x, 60) << "the text is drawn left of its column at " << x << "," << y;
+                ASSERT_LT(x, 110) << "the text is drawn right of its box at " << x << "," << y;
+            }
+        }
+        EXPECT_GT(diferentes, 20) << "the text is not drawn";
+        // A text that fits is laid out as in a box of its own; one that does not loses its end.
+        Label solto;
+        solto.setFontFamily("Tahoma");
+        solto.setFontSize(10);
+        solto.setWordWrap(false);
+        solto.setSize(110 - k.x, 17);
+        solto.setHorzAlign(k.alin);
+        solto.setText(texto);
+        if (k.cabe) {
+            EXPECT_EQ(markup->textRect(), solto.textRect());
+        } else {
+            EXPECT_GE(k.x + markup->textRect().left(), 60 - 0.01);
+            EXPECT_LE(k.x + markup->textRect().right(), 110 + 0.01);
+            EXPECT_LT(markup->textRect().width(), solto.textRect().width());
+        }
+    }
+}
+
 TEST(StyleBook, SwitchRecoloursLabelsNotTextShapes)
 {
     Form form;

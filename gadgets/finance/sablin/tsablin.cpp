@@ -160,8 +160,8 @@ void TSablin::CriaDetScroll(const QString& CodBan, const QString& NomeBan, const
         double x, w;
         TextAlign alin;
     };
-    // The widths overlap the next column's start, as the list was drawn: a long bank name
-    // runs under the agency code.
+    // The widths overlap the next column's start, as the list was drawn; a long bank name
+    // stops at the agency's column all the same (MostraLinhas).
     const Coluna colunas[] = {
         {CodBan, 0, 43, TextAlign::Leading},   {NomeBan, 42, 250, TextAlign::Leading},
         {CodAge, 140, 79, TextAlign::Leading}, {NomeAge, 198, 140, TextAlign::Leading},
