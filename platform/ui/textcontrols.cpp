@@ -149,8 +149,10 @@ const QTextLayout& TextControl::layout() const
     if (layout_)
         return *layout_;
     layOut(layoutText(text_), 0, width());
+    cut_ = false;
     if (!isCell() || wordWrap_ || (textRect_.left() >= cellLeft_ - 0.01 && textRect_.right() <= cellRight_ + 0.01))
         return *layout_;
+    cut_ = true;
     // Each line cut to the cell's width and aligned within it.
     const QFontMetricsF metrics(font(), const_cast<QPaintDevice*>(fontDevice()));
     QStringList lines = layoutText(text_).split(QChar::LineSeparator);
@@ -237,13 +239,14 @@ void TextControl::paint(QPainter* p, const QStyleOptionGraphicsItem*, QWidget*)
         return;
     p->setRenderHint(QPainter::TextAntialiasing, true);
     p->setPen(textColor());
-    if (isCell()) {
-        // Glyphs may reach a little past their advance; a cell shows none of that either.
+    const QTextLayout& shown = layout();
+    if (cut_) {
+        // Glyphs may reach a little past their advance; a cut text shows none of that either.
         const QRectF r = textRect();
         p->setClipRect(QRectF(cellLeft_, r.top() - height() - 1, cellRight_ - cellLeft_, r.height() + 2 * height() + 2),
                        Qt::IntersectClip);
     }
-    layout().draw(p, QPointF(0, 0));
+    shown.draw(p, QPointF(0, 0));
 }
 
 void keepInCells(const QList<TextControl*>& cells, const QList<double>& borders)

@@ -120,6 +120,8 @@ private:
     double cellRight_ = 0;
     mutable std::unique_ptr<QTextLayout> layout_;
     mutable QRectF textRect_;
+    // The text of a cell did not fit and was cut to it.
+    mutable bool cut_ = false;
 
     friend class Text;
 };
