@@ -7,8 +7,10 @@
 // With a fresh connection it also gives each gadget a place of its own on the user's screen
 // (the X display's primary screen; 1920 x 1080 without one), so that the gadgets started
 // together stand side by side rather than on top of each other at the screen's corner, and
-// gives the sales-target gadget a target in proportion to the demo's sales. A gadget that
-// already has a place keeps it.
+// around the control panel's window in the screen's middle rather than over it (the demo
+// opens there, and a gadget over it hides the panel's title and close button); it gives the
+// sales-target gadget a target in proportion to the demo's sales. A gadget that already has
+// a place keeps it.
 
 #include "framework/config/tconfig.h"
 #include "framework/connection/tconexao.h"
@@ -16,6 +18,7 @@
 #include "framework/programa/programa.h"
 #include "gadgets/sales/tendenciavendas/vendassql.h"
 #include "panel/tfrmprints.h"
+#include "panel/tfrmzembra.h"
 #include "panel/uvariaveis.h"
 #include "platform/desktop/inifile.h"
 #include "platform/desktop/settingsfile.h"
@@ -34,6 +37,8 @@
 #include <cmath>
 #include <exception>
 #include <functional>
+#include <optional>
+#include <tuple>
 
 namespace {
 
@@ -82,94 +87,167 @@ int sobrepostos(const QList<QRect>& caixas)
     return n;
 }
 
-// The boxes of `tamanhos` (in that order) in rows from the screen's top right leftwards, each
-// row as tall as its tallest box, `folga` pixels apart and from the edges. A box that finds no
-// room below the last row starts the rows again from the top, over the first ones.
-QList<QRect> emLinhas(const QList<QSize>& tamanhos, const QRect& tela, int folga)
+// The room left in an area as the largest free rectangles, which may overlap one another: a
+// box taken out cuts each free rectangle it meets into the parts beside it, above it and below
+// it, and a part that lies within another is dropped.
+class Sobras {
+public:
+    explicit Sobras(const QRect& area) : livres_{area} {}
+
+    void tira(const QRect& ocupado)
+    {
+        QList<QRect> partes;
+        for (const QRect& r : std::as_const(livres_)) {
+            if (!r.intersects(ocupado)) {
+                partes << r;
+                continue;
+            }
+            if (ocupado.left() > r.left())
+                partes << QRect(r.left(), r.top(), ocupado.left() - r.left(), r.height());
+            if (ocupado.right() < r.right())
+                partes << QRect(ocupado.right() + 1, r.top(), r.right() - ocupado.right(), r.height());
+            if (ocupado.top() > r.top())
+                partes << QRect(r.left(), r.top(), r.width(), ocupado.top() - r.top());
+            if (ocupado.bottom() < r.bottom())
+                partes << QRect(r.left(), ocupado.bottom() + 1, r.width(), r.bottom() - ocupado.bottom());
+        }
+        livres_.clear();
+        for (qsizetype i = 0; i < partes.size(); ++i) {
+            bool dentro = false;
+            for (qsizetype j = 0; j < partes.size() && !dentro; ++j)
+                dentro = j != i && partes[j].contains(partes[i]) && (partes[j] != partes[i] || j < i);
+            if (!dentro)
+                livres_ << partes[i];
+        }
+    }
+
+    const QList<QRect>& livres() const { return livres_; }
+
+private:
+    QList<QRect> livres_;
+};
+
+// How much of the edges of `r` lies against the area's edges and against the boxes placed.
+int encosto(const QRect& r, const QRect& area, const QList<QRect>& vizinhos)
 {
+    const auto comum = [](int a0, int a1, int b0, int b1) { return std::max(0, std::min(a1, b1) - std::max(a0, b0) + 1); };
+    int n = 0;
+    if (r.left() == area.left() || r.right() == area.right())
+        n += r.height();
+    if (r.top() == area.top() || r.bottom() == area.bottom())
+        n += r.width();
+    for (const QRect& v : vizinhos) {
+        if (v.right() + 1 == r.left() || r.right() + 1 == v.left())
+            n += comum(r.top(), r.bottom(), v.top(), v.bottom());
+        if (v.bottom() + 1 == r.top() || r.bottom() + 1 == v.top())
+            n += comum(r.left(), r.right(), v.left(), v.right());
+    }
+    return n;
+}
+
+// The boxes of `tamanhos`, in that order, each where it lies most against the screen's edges
+// and the boxes placed before it (then the highest, then the rightmost place), `folga` pixels
+// from those and from the edges, and clear of `livre` (the panel's window) while there is
+// room for them beside it; a box that finds room only over it goes there, and one that finds
+// none at all goes to the screen's top right over the others.
+QList<QRect> encaixa(const QList<QSize>& tamanhos, const QRect& tela, const QRect& livre, int folga)
+{
+    // Each box is laid out with the gap on its right and below it, within the screen less the
+    // gap on its left and top; the panel's window takes its own gap on its right and below.
+    const QRect area = tela.adjusted(folga, folga, 0, 0);
+    const QRect painel = livre.adjusted(0, 0, folga, folga);
+    Sobras foraDoPainel(area);
+    foraDoPainel.tira(painel);
+    Sobras todas(area);
+    QList<QRect> postas;
     QList<QRect> caixas;
-    int x = tela.right() + 1 - folga, y = tela.top() + folga, altura = 0;
     for (const QSize& t : tamanhos) {
-        if (x - t.width() < tela.left() + folga && altura > 0) {
-            x = tela.right() + 1 - folga;
-            y += altura + folga;
-            altura = 0;
+        const QSize comFolga = t + QSize(folga, folga);
+        std::optional<QRect> melhor;
+        std::tuple<int, int, int> nota;
+        for (const Sobras* sobras : {&foraDoPainel, &todas}) {
+            const QList<QRect> vizinhos = sobras == &foraDoPainel ? postas + QList<QRect>{painel} : postas;
+            for (const QRect& r : sobras->livres()) {
+                if (r.width() < comFolga.width() || r.height() < comFolga.height())
+                    continue;
+                const int direita = r.right() + 1 - comFolga.width(), baixo = r.bottom() + 1 - comFolga.height();
+                for (const QPoint& canto : {QPoint(direita, r.top()), QPoint(r.left(), r.top()), QPoint(direita, baixo),
+                                            QPoint(r.left(), baixo)}) {
+                    const QRect c(canto, comFolga);
+                    const std::tuple<int, int, int> n{-encosto(c, area, vizinhos), c.top(), -c.right()};
+                    if (!melhor || n < nota) {
+                        melhor = c;
+                        nota = n;
+                    }
+                }
+            }
+            if (melhor)
+                break;
         }
-        if (y + t.height() > tela.bottom() + 1 - folga && y > tela.top() + folga) {
-            y = tela.top() + folga;
-            x = tela.right() + 1 - folga;
-            altura = 0;
-        }
-        caixas << QRect(QPoint(x - t.width(), y), t);
-        x -= t.width() + folga;
-        altura = std::max(altura, t.height());
+        const QRect c = melhor.value_or(QRect(QPoint(area.right() + 1 - comFolga.width(), area.top()), comFolga));
+        foraDoPainel.tira(c);
+        todas.tira(c);
+        postas << c;
+        caixas << QRect(c.topLeft(), t);
     }
     return caixas;
 }
 
-// The same in columns from the top right, downwards, each as wide as its widest box.
-QList<QRect> emColunas(const QList<QSize>& tamanhos, const QRect& tela, int folga)
+// A place for every box on the screen: of the arrangements tried, the one with the fewest
+// boxes over another, then the fewest over the panel's window `livre`, then the widest gaps.
+// Where the screen has room for them all beside the window, none covers it.
+QList<QRect> dispoe(const QList<QRect>& lugares, const QRect& tela, const QRect& livre)
 {
-    const QRect espelho(tela.y(), tela.x(), tela.height(), tela.width());
-    QList<QSize> deitados;
-    for (const QSize& t : tamanhos)
-        deitados << t.transposed();
-    QList<QRect> caixas;
-    // Rows of the transposed screen, laid from its top right, are columns of the screen laid
-    // from its bottom left: mirrored back to the top right.
-    for (const QRect& r : emLinhas(deitados, espelho, folga)) {
-        const QRect c(r.y(), r.x(), r.height(), r.width());
-        caixas << QRect(tela.left() + tela.right() + 1 - c.right() - 1, tela.top() + tela.bottom() + 1 - c.bottom() - 1,
-                        c.width(), c.height());
-    }
-    return caixas;
-}
-
-// A place for every box on the screen: the arrangement with the fewest overlapping boxes,
-// the widest gaps among those.
-QList<QRect> dispoe(const QList<QRect>& lugares, const QRect& tela)
-{
-    QList<qsizetype> ordem;
-    for (qsizetype i = 0; i < lugares.size(); ++i)
-        ordem << i;
-    const std::function<bool(qsizetype, qsizetype)> porAltura = [&](qsizetype a, qsizetype b) {
-        return lugares[a].height() > lugares[b].height();
-    };
-    const std::function<bool(qsizetype, qsizetype)> porLargura = [&](qsizetype a, qsizetype b) {
-        return lugares[a].width() > lugares[b].width();
+    const std::function<int(const QSize&)> ordens[] = {
+        [](const QSize& t) { return t.height(); },
+        [](const QSize& t) { return t.width(); },
+        [](const QSize& t) { return t.width() * t.height(); },
+        [](const QSize& t) { return std::max(t.width(), t.height()); },
     };
     QList<QRect> melhor;
-    int menos = -1;
-    for (const int folga : {16, 8, 2}) {
-        for (const bool colunas : {false, true}) {
-            QList<qsizetype> o = ordem;
-            std::stable_sort(o.begin(), o.end(), colunas ? porLargura : porAltura);
+    std::tuple<int, int, int> nota;
+    for (const int folga : {16, 8, 4, 2}) {
+        for (const auto& medida : ordens) {
+            QList<qsizetype> o;
+            for (qsizetype i = 0; i < lugares.size(); ++i)
+                o << i;
+            // Larger boxes first: the small ones fill the room the large ones leave.
+            std::stable_sort(o.begin(), o.end(),
+                             [&](qsizetype a, qsizetype b) { return medida(lugares[a].size()) > medida(lugares[b].size()); });
             QList<QSize> tamanhos;
             for (qsizetype i : o)
                 tamanhos << lugares[i].size();
-            const QList<QRect> feitas = colunas ? emColunas(tamanhos, tela, folga) : emLinhas(tamanhos, tela, folga);
+            const QList<QRect> feitas = encaixa(tamanhos, tela, livre, folga);
             QList<QRect> caixas(lugares.size());
             for (qsizetype k = 0; k < o.size(); ++k)
                 caixas[o[k]] = feitas[k];
-            const int n = sobrepostos(caixas);
-            if (menos < 0 || n < menos) {
-                menos = n;
+            const std::tuple<int, int, int> n{
+                sobrepostos(caixas), int(std::count_if(caixas.begin(), caixas.end(), [&](const QRect& c) { return c.intersects(livre); })),
+                -folga};
+            if (melhor.isEmpty() || n < nota) {
                 melhor = caixas;
+                nota = n;
             }
         }
     }
     return melhor;
 }
 
-// The user's screen: the primary screen of the X display, without the room that panels and
-// docks keep for themselves; 1920 x 1080 without a display.
-QRect telaDoUsuario()
+// The user's screen: the primary screen of the X display, whole (where the panel's window
+// opens) and without the room that panels and docks keep for themselves (where the gadgets
+// go); 1920 x 1080 without a display.
+struct Tela {
+    QRect inteira;
+    QRect livre;
+};
+
+Tela telaDoUsuario()
 {
     if (QGuiApplication::platformName() == QLatin1String("xcb")) {
         if (const QScreen* s = QGuiApplication::primaryScreen(); s && !s->availableGeometry().isEmpty())
-            return s->availableGeometry();
+            return {s->geometry(), s->availableGeometry()};
     }
-    return QRect(0, 0, 1920, 1080);
+    return {QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1080)};
 }
 
 // A sales target for a day a fifth above the demo's average day of the last four weeks, in
@@ -206,8 +284,8 @@ void gravaGadgets(const QString& banco, const secure::SecretText& senha, QTextSt
     QList<QRect> lugares;
     for (const Programa* p : programas)
         lugares << lugarDe(*p);
-    const QRect tela = telaDoUsuario();
-    const QList<QRect> caixas = dispoe(lugares, tela);
+    const Tela tela = telaDoUsuario();
+    const QList<QRect> caixas = dispoe(lugares, tela.livre, TFrmZembra::lugarNaTela(tela.inteira));
     for (qsizetype i = 0; i < programas.size(); ++i) {
         const Programa& p = *programas[i];
         TConfig conf(p.identidade.section);
@@ -224,7 +302,7 @@ void gravaGadgets(const QString& banco, const secure::SecretText& senha, QTextSt
         }
         conf.SalvarIni();
     }
-    out << "As gadgets foram dispostas lado a lado numa tela de " << tela.width() << " x " << tela.height() << '\n';
+    out << "Os gadgets foram dispostos lado a lado numa tela de " << tela.livre.width() << " x " << tela.livre.height() << '\n';
 }
 
 } // namespace
@@ -251,7 +329,7 @@ int main(int argc, char** argv)
             if (!holdsPrograms(guardada)) {
                 UVariaveis::DiretorioGadgets = gadgets;
                 UVariaveis::SalvaDiretorioGadgets();
-                out << "A pasta das gadgets (" << (guardada.isEmpty() ? QStringLiteral("vazia") : guardada)
+                out << "A pasta dos gadgets (" << (guardada.isEmpty() ? QStringLiteral("vazia") : guardada)
                     << ") não tem os programas; agora é " << gadgets << '\n';
             }
             return 0;

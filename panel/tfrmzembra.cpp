@@ -90,12 +90,12 @@ TFrmZembra::TFrmZembra(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     // The panel's own icon, for its window and its message boxes.
     QGuiApplication::setWindowIcon(TImagensIcones::iconeDoPrograma(QStringLiteral("Zembra")));
     setAttribute(Qt::WA_TranslucentBackground);
-    setFixedSize(641, 584);
+    setFixedSize(Tamanho);
 
     const QPixmap fundo = panel::panelBackground();
     imgPainel = new QLabel(this);
     imgPainel->setObjectName(QStringLiteral("imgPainel"));
-    imgPainel->setGeometry(0, 0, 641, 584);
+    imgPainel->setGeometry(QRect(QPoint(0, 0), Tamanho));
     imgPainel->setPixmap(fundo);
     // Only the drawn panel is the window: clicks on its transparent parts go to what lies below.
     setMask(QBitmap::fromImage(fundo.toImage().createAlphaMask(Qt::ThresholdAlphaDither)));
@@ -189,9 +189,16 @@ TFrmZembra::TFrmZembra(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Frame
     connect(tmrMover, &QTimer::timeout, this, [this] { ui::guarded([this] { tmrMoverTimer(); }); });
 
     if (QScreen* tela = QGuiApplication::primaryScreen())
-        move(tela->geometry().center() - rect().center());
+        move(lugarNaTela(tela->geometry()).topLeft());
 
     ui::guarded([this] { FormCreate(); });
+}
+
+QRect TFrmZembra::lugarNaTela(const QRect& tela)
+{
+    QRect janela(QPoint(0, 0), Tamanho);
+    janela.moveTopLeft(tela.center() - janela.center());
+    return janela;
 }
 
 TFrmZembra::~TFrmZembra()

@@ -5,6 +5,8 @@
 // names as objectName ("spbConfigurações" included), so tests find them with findChild.
 
 #include <QList>
+#include <QRect>
+#include <QSize>
 #include <QWidget>
 
 class QCheckBox;
@@ -39,6 +41,11 @@ public:
     int ProgramasIniciados() const { return FIniciados; }
     void spbConfiguracoesClick();
     void spbFecharClick();
+
+    // The window's size, and where it opens: centred on the screen whose geometry is `tela`
+    // (the demo tool keeps the gadgets off that place).
+    static constexpr QSize Tamanho{641, 584};
+    static QRect lugarNaTela(const QRect& tela);
 
     // Where the settings dialog of `dialogo` (its full size) opens over the window `janela`:
     // centred on it, then, at the height it is shown with, pulled back onto a screen of `tela`.

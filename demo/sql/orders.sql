@@ -1,6 +1,11 @@
 /*
-  Demo ERP data, part 2: @DAYS@ days of sales up to today, about @PER_DAY@ orders a day over
-  the four branches, each with one to five items, its stock movement and its cost of the day.
+  Demo ERP data, part 2: @DAYS@ days of sales up to the moment the demo is made (@NOW@, the
+  local time as 'YYYY-MM-DD HH:MM:SS'), about @PER_DAY@ orders a day over the four branches,
+  each with one to five items, its stock movement and its cost of the day. A day's orders
+  follow one another through its business hours, 08:00 to 18:00, numbered in that order; today
+  holds those before the moment alone, as a real business's day at that hour does (before
+  08:00, none): a gadget that projects the day from the hours gone by must see no sales still
+  to come.
   RAND() makes each demo database different; the shape stays the same.
 */
 SET TERM ^ ;
@@ -8,6 +13,9 @@ EXECUTE BLOCK AS
   DECLARE day_ DATE;
   DECLARE last_ DATE;
   DECLARE n INTEGER;
+  DECLARE orders_ INTEGER;
+  DECLARE minute_ INTEGER;
+  DECLARE until_ CHAR(8);
   DECLARE k INTEGER;
   DECLARE items INTEGER;
   DECLARE ord INTEGER = 1000;
@@ -26,13 +34,24 @@ EXECUTE BLOCK AS
   DECLARE nprod INTEGER;
 BEGIN
   SELECT COUNT(*) FROM PRODUTO INTO :nprod;
-  last_ = CAST('TODAY' AS DATE);
+  last_ = CAST(SUBSTRING('@NOW@' FROM 1 FOR 10) AS DATE);
+  until_ = SUBSTRING('@NOW@' FROM 12 FOR 8);
   day_ = last_ - @DAYS@;
   WHILE (day_ <= last_) DO
   BEGIN
+    /* The day's count comes first, so that its orders can be spread over the day in turn. */
+    orders_ = 0;
+    WHILE (orders_ < @PER_DAY@ * (0.6 + RAND() * 0.8)) DO
+      orders_ = orders_ + 1;
     n = 0;
-    WHILE (n < @PER_DAY@ * (0.6 + RAND() * 0.8)) DO
+    WHILE (n < orders_) DO
     BEGIN
+      /* The n-th order lies in the n-th of as many equal parts of the 600 minutes from 08:00. */
+      minute_ = FLOOR((n + RAND()) * 600 / orders_);
+      hora = LPAD(CAST(CAST(8 + FLOOR(minute_ / 60) AS INTEGER) AS VARCHAR(2)), 2, '0') || ':' ||
+             LPAD(CAST(MOD(minute_, 60) AS VARCHAR(2)), 2, '0') || ':00';
+      IF (day_ = last_ AND hora >= until_) THEN
+        LEAVE;
       ord = ord + 1;
       n = n + 1;
       branch = '0' || CAST(CAST(FLOOR(RAND() * 4) AS INTEGER) AS VARCHAR(1));
@@ -40,8 +59,6 @@ BEGIN
       seller2 = NULL;
       IF (RAND() < 0.05) THEN seller2 = '000' || CAST(CAST(1 + FLOOR(RAND() * 9) AS INTEGER) AS VARCHAR(1));
       client = 1 + FLOOR(RAND() * 8);
-      hora = LPAD(CAST(CAST(8 + FLOOR(RAND() * 10) AS INTEGER) AS VARCHAR(2)), 2, '0') || ':' ||
-             LPAD(CAST(CAST(FLOOR(RAND() * 60) AS INTEGER) AS VARCHAR(2)), 2, '0') || ':00';
       INSERT INTO PEDIDOC (CODEMPRESA, TIPOPEDIDO, CODPEDIDO, CODCLIENTE, CODVENDEDOR, CODVENDEDOR2, CODOPER,
                            CODPRAZO, DATAPEDIDO, DATAENTREGA, HORA, FATURADO, COMISSAO, TOTALPEDIDO, FRETE,
                            VLRACRESCIMO, DESCONTOTROCA, TIPOFRETE)

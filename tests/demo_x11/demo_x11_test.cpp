@@ -1,9 +1,11 @@
 // The demo's first picture as a new user gets it on the screen that the test runs on: the demo
 // tool makes the demo database and the settings in an empty home, reading the screen's size,
 // and then all thirteen programs, started together as the panel starts them, stand side by
-// side: every gadget's panels (what takes the pointer) wholly on the screen and none over
-// another gadget's. The sales-target gadget starts with a target. A gadget whose stored place
-// no screen shows (a monitor since unplugged) starts at the screen's top right instead.
+// side: every gadget's panels (what takes the pointer) wholly on the screen, none over another
+// gadget's and, on a screen with room for them all beside it, none over the control panel's
+// window, which the demo opens in the screen's middle. The sales-target gadget starts with a
+// target. A gadget whose stored place no screen shows (a monitor since unplugged) starts at
+// the screen's top right instead.
 
 #include "framework/config/gadgetidentities.h"
 #include "platform/desktop/inifile.h"
@@ -22,6 +24,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iostream>
 #include <memory>
 #include <vector>
 
@@ -75,6 +78,39 @@ QProcessEnvironment programEnvironment()
     return env;
 }
 
+// The screens on which the thirteen gadgets fit beside the control panel's window: from
+// 1600 x 900 on. On a smaller one they stand side by side over part of it.
+bool roomBesideThePanel(const QRect& screen)
+{
+    return screen.width() >= 1600 && screen.height() >= 900;
+}
+
+// The control panel, started as the demo tool starts it, and where its window is on the screen.
+struct Panel {
+    QProcess process;
+    QRect window;
+
+    Panel()
+    {
+        process.setProcessEnvironment(programEnvironment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        process.setStandardOutputFile(QProcess::nullDevice());
+        process.start(zbtest::binDir() + "/Zembra", {});
+        if (!process.waitForStarted(10000))
+            return;
+        xcb_window_t w = XCB_NONE;
+        waitUntil([&] { return (w = mappedWindowOf(process.processId(), "Zembra")) != XCB_NONE; }, 30000);
+        if (w != XCB_NONE)
+            window = QRect(screenPos(w), size(w));
+    }
+    ~Panel()
+    {
+        process.terminate();
+        if (!process.waitForFinished(zbtest::programEndMs(10000)))
+            process.kill();
+    }
+};
+
 TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
 {
     ASSERT_EQ(QGuiApplication::platformName(), "xcb");
@@ -92,6 +128,8 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
         << "Meta=" << meta.toStdString() << "\n" << ini.toStdString();
 
     Desktop behind(qRgb(0x12, 0x9A, 0x3C));
+    const Panel panel;
+    ASSERT_FALSE(panel.window.isEmpty()) << "the panel's window did not show";
     const QProcessEnvironment env = programEnvironment();
     std::vector<Started> started;
     for (const GadgetIdentity& id : gadgetIdentities()) {
@@ -138,6 +176,9 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
         EXPECT_TRUE(screen.contains(panels[i].boundingRect()))
             << name << " at " << panels[i].boundingRect().x() << "," << panels[i].boundingRect().y() << " "
             << panels[i].boundingRect().width() << "x" << panels[i].boundingRect().height();
+        if (roomBesideThePanel(screen)) {
+            EXPECT_FALSE(panels[i].intersects(panel.window)) << name << " covers the panel's window";
+        }
         for (size_t j = i + 1; j < started.size(); ++j) {
             if (panels[i].intersects(panels[j])) {
                 ++overlapping;
@@ -148,6 +189,52 @@ TEST(DemoOnTheScreen, TheThirteenGadgetsStandSideBySideWhollyOnTheScreen)
     EXPECT_EQ(overlapping, 0);
 
     zbtest::endBySigterm(started);
+}
+
+// The places the demo's settings tool gives the gadgets on the screen the test runs on, checked
+// where each gadget's panels then lie (its place plus where its panels begin, as its preview
+// tells the tool), beside the panel's window as the panel itself opens it: quick enough for
+// every screen size the demo lays out for.
+TEST(DemoOnTheScreen, TheLayoutKeepsThePanelsWindowFreeWhereTheScreenHasRoom)
+{
+    ASSERT_EQ(QGuiApplication::platformName(), "xcb");
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    SCOPED_TRACE(testing::Message() << "screen " << screen.width() << "x" << screen.height());
+    zbtest::TempXdg xdg;
+    QProcess tool;
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    // No database: the layout does not need one, and the tool then sets no sales target.
+    tool.start(zbtest::binDir() + "/demo-settings", {xdg.root() + "/sem-banco.fdb", zbtest::binDir()});
+    ASSERT_TRUE(tool.waitForFinished(60000));
+    ASSERT_EQ(tool.exitCode(), 0) << tool.readAll().toStdString();
+    const Panel panel;
+    ASSERT_FALSE(panel.window.isEmpty()) << "the panel's window did not show";
+
+    const QByteArray ini = xdg.readIni();
+    std::vector<std::pair<QString, QRect>> boxes;
+    for (const GadgetIdentity& id : gadgetIdentities()) {
+        const QStringList lugar =
+            QImageReader(zbtest::binDir() + "/previews/" + id.program + ".png").text("Lugar").split(u',');
+        ASSERT_EQ(lugar.size(), 4) << id.program.toStdString();
+        const QPoint base(sectionValue(ini, id.section, "PosX").toInt(), sectionValue(ini, id.section, "PosY").toInt());
+        boxes.emplace_back(id.program, QRect(base + QPoint(lugar[0].toInt(), lugar[1].toInt()),
+                                             QSize(lugar[2].toInt(), lugar[3].toInt())));
+    }
+    int overPanel = 0;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const auto& [name, box] = boxes[i];
+        EXPECT_TRUE(screen.contains(box)) << name.toStdString();
+        overPanel += box.intersects(panel.window);
+        if (roomBesideThePanel(screen)) {
+            EXPECT_FALSE(box.intersects(panel.window)) << name.toStdString() << " covers the panel's window";
+        }
+        for (size_t j = i + 1; j < boxes.size(); ++j) {
+            EXPECT_FALSE(box.intersects(boxes[j].second))
+                << name.toStdString() << " covers " << boxes[j].first.toStdString();
+        }
+    }
+    std::cout << screen.width() << "x" << screen.height() << ": " << overPanel << " of " << boxes.size()
+              << " gadgets over the panel's window\n";
 }
 
 TEST(DemoOnTheScreen, AGadgetStoredWhereNoScreenShowsItStartsAtTheTopRightAndTheFileKeepsItsPlace)
