@@ -36,7 +36,8 @@
 #   linked whatever the order.
 #   An executable made by hand calls zb_link_programas(<target>).
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s] [SCREEN WxH])
-#     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
+#     A GoogleTest executable from every .cpp below the calling folder, run by ctest; each
+#     source starts with tests/support/qstringprint.h, so that a failure shows a QString's text.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
 #     XVFB runs it under xvfb-run with the xcb platform instead of offscreen, on a screen of
 #     1920x1080 unless SCREEN gives another size.
@@ -199,6 +200,8 @@ function(zb_test name)
   zb_link_programas_if_needed(${name} ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} zb_testmain GTest::gtest Qt6::Test)
+  # QString printed as text in every source of the test (tests/support/qstringprint.h says why).
+  target_compile_options(${name} PRIVATE "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qstringprint.h\"")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()

@@ -1,5 +1,5 @@
 /*
-  Demo ERP data, part 2: @DAYS@ days of sales up to today, about @PER_DAY@ orders a day over
+  Demo ERP data, part 2 of 3: @DAYS@ days of sales up to today, about @PER_DAY@ orders a day over
   the four branches, each with one to five items, its stock movement and its cost of the day.
   RAND() makes each demo database different; the shape stays the same.
 */
