@@ -9,10 +9,11 @@
 #     ZB_INSTALL_PKGLIBDIR. The target zb-programs builds every one of them and nothing else
 #     (the demo's first build waits for no test).
 #     A gadget program (one that links the gadget start-up, fw_startup) has its main block
-#     written by the build (gadgetmain.cpp.in: the start-up on the program's descriptor), so its
-#     folder holds its facts only; it draws its own preview for the panel's list right after it
-#     is linked: <build>/bin/previews/<name>.png, 219 x 140, made
-#     offscreen on sample figures without a database. The panel loads it from the folder
+#     written by the build (gadgetmain.cpp.in: the start-up on the program's descriptor, and a
+#     program list that holds that descriptor alone), so its folder holds its facts only, and
+#     it links its own programa_<name> in place of the program list. It draws its own preview
+#     for the panel's list right after it is linked: <build>/bin/previews/<name>.png, 219 x 140,
+#     made offscreen on sample figures without a database. The panel loads it from the folder
 #     "previews" beside its own program; installed, from the package's data folder.
 #   zb_programa(<name> [DIR <folder>] [SOURCES <files...>] DEPS <targets...>)
 #     A program's facts: its descriptor (programa.cpp) and what it names, its icon (icone.svg
@@ -26,13 +27,17 @@
 #     program list) is read as any module folder. A gadget program's folder holds no build file:
 #     its facts (programa.cpp, icone.svg and its own dialog where it has one) make its
 #     programa_<name> on the framework's settings and dialogs and on every gadget library, and
-#     the program is the gadget start-up on them (cmake/programa/CMakeLists.txt).
-#   Every executable made by zb_program or zb_test whose libraries reach the framework's
-#   program lookups (fw_programa) links the program list's objects: the framework declares the
-#   list and the list defines it, and objects, unlike a library, are linked whatever the order.
+#     the program is the gadget start-up on them (cmake/programa/CMakeLists.txt). Of the gadget
+#     libraries, static, a program takes only the objects its descriptor reaches, and the link
+#     (--as-needed) drops the shared libraries that none of them uses.
+#   Every other executable made by zb_program, and every one made by zb_test, whose libraries
+#   reach the framework's program lookups (fw_programa) links the program list's objects: the
+#   framework declares the list and the list defines it, and objects, unlike a library, are
+#   linked whatever the order.
 #   An executable made by hand calls zb_link_programas(<target>).
 #   zb_test(<name> DEPS <targets...> [XVFB] [DATABASE] [TIMEOUT s] [SCREEN WxH])
-#     A GoogleTest executable from every .cpp below the calling folder, run by ctest.
+#     A GoogleTest executable from every .cpp below the calling folder, run by ctest; each
+#     source starts with tests/support/qstringprint.h, so that a failure shows a QString's text.
 #     DATABASE marks tests that need the Firebird test server (skipped without it);
 #     XVFB runs it under xvfb-run with the xcb platform instead of offscreen, on a screen of
 #     1920x1080 unless SCREEN gives another size.
@@ -167,7 +172,13 @@ function(zb_program name)
     list(APPEND srcs ${CMAKE_CURRENT_BINARY_DIR}/main_${name}.cpp)
   endif()
   add_executable(${name} ${srcs})
-  zb_link_programas_if_needed(${name} ${A_DEPS})
+  # A gadget program's list is its own descriptor (its main block defines it): it links its
+  # own gadget only.
+  if(fw_startup IN_LIST A_DEPS)
+    target_link_libraries(${name} PRIVATE programa_${name})
+  else()
+    zb_link_programas_if_needed(${name} ${A_DEPS})
+  endif()
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS})
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${ZB_BIN_DIR})
@@ -189,6 +200,8 @@ function(zb_test name)
   zb_link_programas_if_needed(${name} ${A_DEPS})
   target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR})
   target_link_libraries(${name} PRIVATE ${A_DEPS} zb_testmain GTest::gtest Qt6::Test)
+  # QString printed as text in every source of the test (tests/support/qstringprint.h says why).
+  target_compile_options(${name} PRIVATE "SHELL:-include \"${CMAKE_SOURCE_DIR}/tests/support/qstringprint.h\"")
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 300)
   endif()

@@ -1,5 +1,5 @@
 /*
-  Demo ERP data, part 3: receivables and payables due from two months back to six weeks ahead,
+  Demo ERP data, part 3 of 3: receivables and payables due from two months back to six weeks ahead,
   the cash-account movements of the current month, all dated from today. Past documents are
   mostly settled (with their settlement movement), a few are in arrears; today has settled and
   open ones in every branch, so the day's totals of the calendars and the cash flow show.

@@ -1,5 +1,5 @@
 /*
-  Demo ERP data, part 2: @DAYS@ days of sales up to the moment the demo is made (@NOW@, the
+  Demo ERP data, part 2 of 3: @DAYS@ days of sales up to the moment the demo is made (@NOW@, the
   local time as 'YYYY-MM-DD HH:MM:SS'), about @PER_DAY@ orders a day over the four branches,
   each with one to five items, its stock movement and its cost of the day. A day's orders
   follow one another through its business hours, 08:00 to 18:00, numbered in that order; today

@@ -1,5 +1,5 @@
 /*
-  Demo ERP data, part 1: a small hardware and building-supplies business with three
+  Demo ERP data, part 1 of 3: a small hardware and building-supplies business with three
   branches and its distribution centre (branch "00", which the profitability gadget shows
   unless told otherwise), its registers and price lists. Loaded after the fixture schema; orders around
   today's date come from orders.sql.

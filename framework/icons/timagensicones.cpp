@@ -116,8 +116,8 @@ QStringList TImagensIcones::programasComIcone()
     for (const Programa* p : listaDeProgramas())
         if (p->iniciaIcone)
             nomes << p->identidade.program;
-    if (programaDoPainel().iniciaIcone)
-        nomes << programaDoPainel().identidade.program;
+    if (const Programa* painel = programaDoPainel(); painel && painel->iniciaIcone)
+        nomes << painel->identidade.program;
     nomes.sort();
     return nomes;
 }

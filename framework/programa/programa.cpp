@@ -20,7 +20,7 @@ const Programa* programaComIcone(const QString& nome)
 {
     if (nome.isEmpty())
         return nullptr;
-    if (programaDoPainel().identidade.program == nome)
-        return &programaDoPainel();
+    if (const Programa* painel = programaDoPainel(); painel && painel->identidade.program == nome)
+        return painel;
     return programaPorNome(nome);
 }

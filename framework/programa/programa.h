@@ -4,7 +4,9 @@
 // label colours, its entry in the panel's list and its icon. The framework reads programs only
 // through these descriptors and names none: each program's folder defines its own
 // (programs/<Name>/programa.cpp), and the program list (programs/lista) gathers them, one line
-// each. Every program and test that reaches the lookups below links that list.
+// each. The panel, the demo tool, the tests and the benchmarks link that list; a gadget program
+// holds its own descriptor only, which its main block (written by the build) gives it as a list
+// of one, so that it links its own gadget and none of the others.
 
 #include <QList>
 #include <QPoint>
@@ -83,14 +85,15 @@ struct Programa {
 };
 
 // Defined by the program list: the suite's gadget programs, in its order (the identity table's),
-// and the control panel, a program with an icon but no gadget.
+// and the control panel, a program with an icon but no gadget. In a gadget program: the program
+// itself, and no panel (nullptr).
 const QList<const Programa*>& listaDeProgramas();
-const Programa& programaDoPainel();
+const Programa* programaDoPainel();
 
 // The gadget program by its file name, by its gadget code or by its section (exact letter
 // case); nullptr when there is none.
 const Programa* programaPorNome(const QString& nome);
 const Programa* programaPorCodigo(const QString& codigo);
 const Programa* programaPorSecao(const QString& secao);
-// Any program of the suite with an icon by its file name, the panel included; nullptr for none.
+// Any program of the list with an icon by its file name, the panel included; nullptr for none.
 const Programa* programaComIcone(const QString& nome);

@@ -2,6 +2,7 @@
 
 #include "framework/desktop/funcoesdesktop.h"
 #include "framework/gadget/tgadget.h"
+#include "framework/programa/programa.h"
 #include "framework/startup/tinicializacao.h"
 #include "platform/db/database.h"
 #include "platform/desktop/localtime.h"
@@ -113,14 +114,26 @@ int GeraPrevia(int argc, char** argv, const QString& programa, const TGadgetHost
     return 0;
 }
 
+// What the program was linked with: a gadget program holds its own descriptor only.
+int ListaProgramas()
+{
+    for (const Programa* p : listaDeProgramas())
+        std::printf("%s\n", qPrintable(p->identidade.program));
+    if (const Programa* painel = programaDoPainel())
+        std::printf("%s\n", qPrintable(painel->identidade.program));
+    return 0;
+}
+
 } // namespace
 
 int ExecutaGadget(int argc, char** argv, const QString& programa, TGadgetHostForm::CriadorGadget criaGadget)
 {
     desktop::readLocalTimeZoneOnce();
-    // The build's one option, not meant for users: "--preview FILE.png".
+    // The build's and the tests' options, not meant for users.
     if (argc == 3 && std::strcmp(argv[1], "--preview") == 0)
         return GeraPrevia(argc, argv, programa, criaGadget, QString::fromLocal8Bit(argv[2]));
+    if (argc == 2 && std::strcmp(argv[1], "--programas") == 0)
+        return ListaProgramas();
     // Before anything else: a SIGTERM while the application or the start-up is still being
     // made must end the program as a later one does, not by the signal's default action.
     desktop::TerminationSignals::installEarly();

@@ -2,7 +2,9 @@
 // The main block of every gadget program: the application, the host form created as the main
 // form, the event loop. No title is set and no argument or environment variable is read,
 // except the build's "--preview FILE.png": the program then writes the picture of its gadget
-// on sample figures (219 x 140, offscreen, no settings file and no database) and ends.
+// on sample figures (219 x 140, offscreen, no settings file and no database) and ends; and the
+// tests' "--programas": the program prints the file names of the programs its program list
+// holds, one a line (the panel last, where it holds it), and ends.
 //
 //   int main(int argc, char** argv) { return ExecutaGadget(argc, argv, QStringLiteral("MinhaGadget")); }
 //

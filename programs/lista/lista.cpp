@@ -33,4 +33,4 @@ const QList<const Programa*>& listaDeProgramas()
 
 // The control panel: a program with an icon, not a gadget.
 const Programa& programaZembra();
-const Programa& programaDoPainel() { return programaZembra(); }
+const Programa* programaDoPainel() { return &programaZembra(); }

@@ -7,7 +7,6 @@
 #include "gadgets/sales/abcgrupos/gruposql.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QDir>

@@ -4,7 +4,6 @@
 
 #include "framework/format/clock.h"
 #include "gadgets/sales/abcgrupos/tabcgrupos.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 

@@ -2,7 +2,6 @@
 // 15-significant-digit text that numbers go through.
 
 #include "platform/data/memtable.h"
-#include "tests/format/qstringprint.h"
 
 #include <QStringList>
 

@@ -12,7 +12,6 @@
 #include "platform/ui/calendar.h"
 #include "platform/ui/render.h"
 #include "platform/ui/timer.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QCalendarWidget>

@@ -10,7 +10,6 @@
 #include "framework/format/clock.h"
 #include "gadgets/finance/contascaixa/tcontascaixa.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 #include "tests/support/programatest.h"
 #include "tests/ui/uitest.h"

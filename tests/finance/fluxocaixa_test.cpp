@@ -5,7 +5,6 @@
 #include "framework/grid/ligastringgrid.h"
 #include "gadgets/finance/fluxocaixa/tfluxocaixa.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QCalendarWidget>

@@ -6,7 +6,6 @@
 #include "gadgets/finance/fluxocaixa/tfluxocaixa.h"
 #include "gadgets/finance/sablin/tsablin.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 

@@ -5,7 +5,6 @@
 #include "framework/format/clock.h"
 #include "gadgets/finance/sablin/tsablin.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QDir>

@@ -3,7 +3,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/format/qstringprint.h"
 
 using namespace brfmt;
 

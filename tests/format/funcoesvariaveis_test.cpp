@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-#include "tests/format/qstringprint.h"
 
 namespace {
 

@@ -6,13 +6,14 @@
 #include "framework/format/conversionerror.h"
 #include "gadgets/finance/indiceinadimplencia/tindiceinadimplencia.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QDir>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 
@@ -234,11 +235,41 @@ TEST_F(IndiceTest, APeriodThatCannotBeReadStopsTheRefreshWithOneMessage)
     EXPECT_EQ(Figuras(), antes);
 }
 
+// The panel as it is drawn, also saved for a look: the light panel, the dark percentage box at
+// its foot, and the amount drawn in place of the placeholder, centred.
 TEST_F(IndiceTest, PanelRenderedForALook)
 {
     config->setPeriodo("1");
     Atualiza();
-    const QImage painel = ui::renderControl(gadget->rtgPrincipal);
-    EXPECT_FALSE(painel.isNull());
+    EXPECT_EQ(Figuras(), (QStringList{q("R$ 550,00"), q("42,97%"), q("De 15/01/2035 a 15/03/2035"), q("Todas as Filiais")}));
+    const QImage painel = ui::renderControl(gadget->rtgPrincipal).convertToFormat(QImage::Format_ARGB32);
     painel.save(QDir::current().filePath("dunmora_painel.png"));
+    // The picture holds the panel and whatever of its children reaches out of it.
+    ui::Control* p = gadget->rtgPrincipal;
+    const QPoint origem = p->mapRectToScene(p->localRect().united(p->childrenBoundingRect())).toAlignedRect().topLeft();
+    const auto em = [&](int x, int y) { return (p->mapToScene(QPointF(x, y)) - origem).toPoint(); };
+
+    const auto cinza = [&](int x, int y) {
+        const QRgb c = painel.pixel(em(x, y));
+        EXPECT_TRUE(qRed(c) == qGreen(c) && qGreen(c) == qBlue(c)) << x << "," << y;
+        return qGray(c);
+    };
+    // Beside the amount, and at the box's foot right of the percentage.
+    EXPECT_GE(cinza(175, 50), 0xB4);
+    EXPECT_LE(cinza(100, 125), 0x82);
+
+    // The amount's line: dark glyphs, centred, as wide as "R$ 550,00" (the placeholder's
+    // "R$ 1.000.000.000,00" fills the line).
+    const QRect linha(em(0, 37), em(179, 64));
+    int esquerda = linha.right() + 1, direita = -1;
+    for (int y = linha.top(); y <= linha.bottom(); ++y)
+        for (int x = linha.left(); x <= linha.right(); ++x)
+            if (qGray(painel.pixel(x, y)) < 0x60) {
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+            }
+    ASSERT_GE(direita, 0) << "no amount drawn";
+    EXPECT_LE(std::abs((esquerda + direita) / 2 - em(90, 0).x()), 3) << esquerda << ".." << direita;
+    EXPECT_GT(esquerda - linha.left(), 30) << esquerda << ".." << direita;
+    EXPECT_GT(direita - esquerda, 60) << esquerda << ".." << direita;
 }

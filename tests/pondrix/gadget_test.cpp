@@ -16,7 +16,6 @@
 #include "platform/ui/render.h"
 #include "platform/ui/screen.h"
 #include "platform/ui/stylebook.h"
-#include "tests/format/qstringprint.h"
 #include "tests/rentabilidade/rentabilidadefixture.h"
 #include "tests/ui/uitest.h"
 

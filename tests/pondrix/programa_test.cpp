@@ -5,7 +5,6 @@
 #include "framework/format/clock.h"
 #include "gadgets/sales/rentabilidade/trentabilidade.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/rentabilidade/rentabilidadefixture.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"

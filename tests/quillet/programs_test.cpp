@@ -5,7 +5,6 @@
 #include "framework/format/clock.h"
 #include "gadgets/sales/quillet/graficovendas.h"
 #include "gadgets/sales/quillet/tquillet.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 

@@ -8,7 +8,6 @@
 #include "gadgets/sales/quillet/tquillet.h"
 #include "gadgets/sales/quillet/vendasporhora.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QCategoryAxis>

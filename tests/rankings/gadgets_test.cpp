@@ -5,7 +5,6 @@
 #include "gadgets/sales/abcprodutos/tabcprodutos.h"
 #include "gadgets/sales/abcvendedores/tabcvendedores.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QDir>

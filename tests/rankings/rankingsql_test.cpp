@@ -9,7 +9,6 @@
 #include "gadgets/sales/abcvendedores/rankingsql.h"
 #include "platform/db/dberror.h"
 #include "platform/db/query.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/testenv.h"
 
 #include <gtest/gtest.h>

@@ -243,6 +243,18 @@ TEST(Startup, TheRealProgramRunsOnceAndBesideOthers)
     }
 }
 
+// A gadget program is linked with its own descriptor alone, so it holds its own gadget and no
+// other program's: its program list is itself, without the panel.
+TEST(Startup, AGadgetProgramsListHoldsItselfAlone)
+{
+    for (const GadgetIdentity& g : gadgetIdentities()) {
+        SCOPED_TRACE(g.program.toStdString());
+        const Outcome r = finish(*start(realProgram(g.program), {"--programas"}));
+        EXPECT_EQ(r.exitCode, 0) << r.errors.toStdString();
+        EXPECT_EQ(r.lines, QStringList{g.program});
+    }
+}
+
 // A gadget run from a folder that others can write (mode 1777) runs as started but enters no
 // session start, where it would run at every login: it says so, naming the folder, and the
 // entry an earlier start left is gone.

@@ -3,7 +3,6 @@
 
 #include "gadgets/sales/pontocritico/tpontocritico.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgettest.h"
 
 #include <QDir>

@@ -3,7 +3,6 @@
 // and a margin saved in the settings dialog, which refreshes at once.
 
 #include "gadgets/sales/pontocritico/tpontocritico.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/gadgetprogram.h"
 #include "tests/ui/uitest.h"
 

@@ -6,13 +6,13 @@
 
 #include "framework/config/gadgetidentities.h"
 #include "programs/Ortavi/tfrmconftendvendas.h"
-#include "tests/format/qstringprint.h"
 #include "tests/support/programatest.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -439,12 +439,45 @@ TEST_F(DialogoTendenciaTest, ASaveThatComesDuringARefreshWaitsForItsEnd)
     EXPECT_EQ(g.lblPorcGauge->text(), q("50,00%"));
 }
 
+// Both tabs as the dialog draws them, also saved for a look: each picture is its own tab's
+// controls, showing the stored settings, with the other tab's hidden.
 TEST_F(DialogoTendenciaTest, DialogRenderedForALook)
 {
     inicia("HoraIniExp=08:00\r\nHoraFimExp=18:00\r\nMeta=4020,00\r\nTiposPedido=|51|55|\r\n");
     TFrmConfTendVendas& d = dialogo();
-    d.grab().save(QDir::current().filePath("ortavi_dialogo.png"));
+    const QList<QWidget*> configuracao{d.edtHoraIniExp, d.edtHoraFimExp, d.EditMeta, d.ckb51, d.ckb65, d.ckbTrocas};
+    const QList<QWidget*> geral{d.ppbModo, d.lblModo};
+    const auto mostra = [](const QList<QWidget*>& controles) {
+        QStringList s;
+        for (QWidget* w : controles)
+            if (w->isVisible())
+                s << w->objectName();
+        return s;
+    };
+    const auto nomes = [](const QList<QWidget*>& controles) {
+        QStringList s;
+        for (QWidget* w : controles)
+            s << w->objectName();
+        return s;
+    };
+
+    const QImage primeira = d.grab().toImage();
+    primeira.save(QDir::current().filePath("ortavi_dialogo.png"));
+    EXPECT_EQ(d.tabControl->currentIndex(), 0);
+    EXPECT_EQ(mostra(configuracao), nomes(configuracao));
+    EXPECT_EQ(mostra(geral), QStringList());
+    EXPECT_EQ((QStringList{d.edtHoraIniExp->text(), d.edtHoraFimExp->text(), d.EditMeta->text()}),
+              (QStringList{q("08:00"), q("18:00"), q("4020,00")}));
+    EXPECT_EQ((QList<bool>{d.ckb51->isChecked(), d.ckb55->isChecked(), d.ckb56->isChecked(), d.ckb65->isChecked()}),
+              (QList<bool>{true, true, false, false}));
+
     d.tabControl->setCurrentIndex(1);
-    d.grab().save(QDir::current().filePath("ortavi_dialogo_geral.png"));
+    const QImage segunda = d.grab().toImage();
+    segunda.save(QDir::current().filePath("ortavi_dialogo_geral.png"));
+    EXPECT_EQ(mostra(configuracao), QStringList());
+    EXPECT_EQ(mostra(geral), nomes(geral));
+    EXPECT_EQ(d.ppbModo->currentIndex(), 0);
+    EXPECT_EQ(segunda.size(), primeira.size());
+    EXPECT_NE(segunda, primeira);
     EXPECT_TRUE(mensagens.texts().isEmpty()) << mensagens.texts().join('\n').toStdString();
 }

@@ -7,7 +7,6 @@
 #include "framework/format/conversionerror.h"
 #include "gadgets/sales/tendenciavendas/vendassql.h"
 #include "platform/ui/render.h"
-#include "tests/format/qstringprint.h"
 
 #include <QDir>
 
