@@ -119,8 +119,9 @@ TEST(DemoSettings, SettingsThatAreAFifoStopTheToolAtOnce)
         const QString fifo = linked ? xdg.root() + "/fifo" : xdg.iniPath();
         ASSERT_TRUE(QFile::remove(xdg.iniPath()));
         ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-        if (linked)
+        if (linked) {
             ASSERT_TRUE(QFile::link(fifo, xdg.iniPath()));
+        }
         QProcess tool;
         tool.start(zbtest::binDir() + "/demo-settings", {"/tmp/demo.fdb", zbtest::binDir()});
         const bool ended = tool.waitForFinished(10000);

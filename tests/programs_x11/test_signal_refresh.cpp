@@ -95,8 +95,9 @@ struct Program {
             ini.remove();
             fifo = settings == Settings::Fifo ? ini.fileName() : home.path() + "/fifo";
             EXPECT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
-            if (settings == Settings::LinkToFifo)
+            if (settings == Settings::LinkToFifo) {
                 EXPECT_TRUE(QFile::link(fifo, ini.fileName()));
+            }
         }
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -211,8 +212,9 @@ TEST(SignalsDuringRefresh, EveryProgramEndsCleanlyOnSigtermWithTheBoxOfAnUnreada
             SCOPED_TRACE(p.name.toStdString() + " " + nameOf(caso));
             ASSERT_TRUE(p.waitForBox()) << "no message box; exit code " << p.process.exitCode();
             p.expectCleanEndOnSigterm();
-            if (!p.fifo.isEmpty())
+            if (!p.fifo.isEmpty()) {
                 EXPECT_TRUE(isFifo(p.fifo));
+            }
         }
     }
 }

@@ -726,9 +726,11 @@ TEST(IniRead, WhatIsNoRegularFileIsRefusedAtOnce)
             EXPECT_EQ(made, QStringList({"ConfigGadGet.Ini"}));
         }
         EXPECT_EQ(typeOf(where), c.type) << "it was replaced";
-        if (c.place == Linked)
+        if (c.place == Linked) {
             EXPECT_TRUE(isLink(path));
-        if (c.place == InPlace)
+        }
+        if (c.place == InPlace) {
             ASSERT_EQ(::rename(QFile::encodeName(path).constData(), QFile::encodeName(c.thing).constData()), 0);
+        }
     }
 }
