@@ -80,6 +80,31 @@ QString systemSetting(const char* path)
     return f.open(QIODevice::ReadOnly) ? QString::fromLocal8Bit(f.readAll()).trimmed() : QString();
 }
 
+// The settings of the gadget whose core is taken: its database, its login and the password as
+// the file stores it.
+QByteArray settingsOf(const QString& database, const QString& login, const QString& stored)
+{
+    return QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
+                          "CaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
+        .arg(database, login, stored)
+        .toUtf8();
+}
+
+// Starts Quillet in `cwd`, with no password in its environment and a core of any size allowed.
+void startForCore(QProcess& gadget, const QString& cwd)
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"ISC_PASSWORD", "ZB_TEST_PASSWORD"})
+        env.remove(name);
+    gadget.setProcessEnvironment(env);
+    gadget.setWorkingDirectory(cwd);
+    gadget.setChildProcessModifier([] {
+        const struct rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
+        ::setrlimit(RLIMIT_CORE, &unlimited);
+    });
+    gadget.start(zbtest::binDir() + "/Quillet", {});
+}
+
 } // namespace
 
 // While the attach runs, the database client holds the password in clear on the stack of its
@@ -109,22 +134,10 @@ TEST(CrashCore, AGadgetAbortedWhileItLogsInLeavesNoCoreWithThePassword)
     zbtest::TcpForwarder silencioso;
     silencioso.setSilent(true);
     zbtest::TempXdg xdg;
-    xdg.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
-                                "CaminhoBanco=%1:%2\r\nUsuario=%3\r\nSenha=%4\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
-                     .arg(silencioso.server(), zbtest::databasePath(), login, desktop::protectText(password))
-                     .toUtf8());
+    xdg.writeIni(settingsOf(silencioso.server() + ':' + zbtest::databasePath(), login, desktop::protectText(password)));
     QTemporaryDir cwd;
     QProcess gadget;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"ISC_PASSWORD", "ZB_TEST_PASSWORD"})
-        env.remove(name);
-    gadget.setProcessEnvironment(env);
-    gadget.setWorkingDirectory(cwd.path());
-    gadget.setChildProcessModifier([] {
-        const struct rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
-        ::setrlimit(RLIMIT_CORE, &unlimited);
-    });
-    gadget.start(zbtest::binDir() + "/Quillet", {});
+    startForCore(gadget, cwd.path());
     ASSERT_TRUE(gadget.waitForStarted());
     const qint64 pid = gadget.processId();
     // Connected, its login sent: the client waits for the answer (ten seconds at most).
@@ -192,22 +205,10 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
     for (const bool protegida : {true, false}) {
         SCOPED_TRACE(protegida ? "protected password" : "password stored in clear");
         zbtest::TempXdg xdg;
-        xdg.writeIni(QStringLiteral("[Configuracoes]\r\nLocRem=L\r\nComp=0\r\nServidor=\r\nProtocolo=\r\n"
-                                    "CaminhoBanco=%1\r\nUsuario=%2\r\nSenha=%3\r\nDiretorioGadgets=\r\nModoPainel=\r\n")
-                         .arg(banco, login, protegida ? desktop::protectText(password) : password)
-                         .toUtf8());
+        xdg.writeIni(settingsOf(banco, login, protegida ? desktop::protectText(password) : password));
         QTemporaryDir cwd;
         QProcess gadget;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        for (const char* name : {"ISC_PASSWORD", "ZB_TEST_PASSWORD"})
-            env.remove(name);
-        gadget.setProcessEnvironment(env);
-        gadget.setWorkingDirectory(cwd.path());
-        gadget.setChildProcessModifier([] {
-            const struct rlimit unlimited {RLIM_INFINITY, RLIM_INFINITY};
-            ::setrlimit(RLIMIT_CORE, &unlimited);
-        });
-        gadget.start(zbtest::binDir() + "/Quillet", {});
+        startForCore(gadget, cwd.path());
         ASSERT_TRUE(gadget.waitForStarted());
         const qint64 pid = gadget.processId();
 
