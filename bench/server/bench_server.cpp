@@ -165,8 +165,12 @@ public:
     // Each of the first n answers `pedido`; the answers, or none when one failed.
     std::optional<std::vector<QStringList>> Pede(int n, const QString& pedido)
     {
+        // Written through at once: a QProcess writes its buffer only in the event loop or in
+        // a wait of its own, and the answers are awaited one desktop after another.
         for (int k = 0; k < n; ++k)
             procs_[size_t(k)]->write((pedido + QLatin1Char('\n')).toUtf8());
+        for (int k = 0; k < n; ++k)
+            procs_[size_t(k)]->waitForBytesWritten(-1);
         std::vector<QStringList> respostas;
         bool ok = true;
         for (int k = 0; k < n; ++k) {
