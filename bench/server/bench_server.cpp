@@ -51,7 +51,6 @@ namespace {
 
 // One gadget program as it runs on a desktop: its settings, its window and its connection.
 struct ProgramaAberto {
-    const Programa* Descritor = nullptr;
     std::unique_ptr<TConfig> Config;
     std::unique_ptr<ui::HostForm> Host;
     std::unique_ptr<TConexao> Conexao;
@@ -59,15 +58,16 @@ struct ProgramaAberto {
 };
 
 // One line in, one line out: "round" refreshes every gadget at once and answers the round's
-// time and each gadget's, in ms; "gadget K" refreshes the K-th alone and answers its time; a
-// failure answers "erro" and why.
+// time, in ms; "gadget K" refreshes the K-th alone and answers its time; a failure answers
+// "erro" and why.
 int Desktop(bench::PastaXdg& xdg, const QDate& hoje, const QString& banco)
 {
+    // The settings file, the clock and the messages; each gadget has a window and a
+    // connection of its own, as each program has.
     bench::Sessao sessao(xdg, banco, hoje);
     std::vector<ProgramaAberto> programas;
     for (const Programa* p : listaDeProgramas()) {
         ProgramaAberto g;
-        g.Descritor = p;
         g.Config = std::make_unique<TConfig>(p->identidade.section);
         g.Config->InstanciaVariaveis(p->identidade.startupCode);
         g.Config->setAtualizaDados(QStringLiteral("0")); // the rounds are the benchmark's
@@ -110,25 +110,14 @@ int Desktop(bench::PastaXdg& xdg, const QDate& hoje, const QString& banco)
         } else if (partes[0] == QLatin1String("round")) {
             QElapsedTimer relogio;
             relogio.start();
-            std::vector<double> fim(programas.size(), -1);
-            std::vector<QMetaObject::Connection> ligacoes;
-            for (size_t k = 0; k < programas.size(); ++k)
-                ligacoes.push_back(QObject::connect(&programas[k].Gadget->Agenda(), &TAgendaAtualizacoes::Terminada,
-                                                    [&fim, &relogio, k] { fim[k] = double(relogio.nsecsElapsed()) / 1e6; }));
             for (ProgramaAberto& g : programas)
                 g.Gadget->IniciarGadget(nullptr);
             while (std::any_of(programas.begin(), programas.end(),
                                [](const ProgramaAberto& g) { return g.Gadget->AtualizacaoEmAndamento(); }))
                 QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-            const double total = double(relogio.nsecsElapsed()) / 1e6;
-            for (const auto& l : ligacoes)
-                QObject::disconnect(l);
-            if (!falhou()) {
-                std::printf("%.3f", total);
-                for (double ms : fim)
-                    std::printf(" %.3f", ms);
-                std::printf("\n");
-            }
+            const double ms = double(relogio.nsecsElapsed()) / 1e6;
+            if (!falhou())
+                std::printf("%.3f\n", ms);
         } else {
             std::printf("erro no command %s\n", linha.c_str());
         }
