@@ -137,40 +137,6 @@ const Programa* DescritorDe(const QString& nome)
     return nullptr;
 }
 
-// The database's page fetches so far, as the server counts them for all its attachments
-// (MON$IO_STATS of MON$DATABASE), read on a connection of its own in a transaction of its own
-// each time: some gadgets connect again at every refresh, and an attachment's own counter
-// (isc_info_fetches) ends with it. Nothing else works on the benchmark's databases while a
-// refresh is measured (the earlier build's child waits for its turn), and what a reading
-// itself costs is measured next to it and taken off (Fetches).
-class Contador {
-public:
-    Contador(const QString& banco)
-    {
-        conexao_.setConfiguracao(QStringLiteral("L"), {}, {}, banco, qEnvironmentVariable("ISC_USER"),
-                                 qEnvironmentVariable("ISC_PASSWORD"));
-    }
-    bool Conecta() { return conexao_.conectarBanco(); }
-    qint64 Le()
-    {
-        db::Transaction* tr = conexao_.getTransaction();
-        if (tr->active())
-            tr->commit();
-        tr->start();
-        db::Query q(conexao_.getBancoDados());
-        q.setTransaction(tr);
-        q.sql() << QStringLiteral("SELECT S.MON$PAGE_FETCHES AS FETCHES FROM MON$DATABASE D"
-                                  " JOIN MON$IO_STATS S ON S.MON$STAT_ID = D.MON$STAT_ID");
-        q.open();
-        const qint64 n = q.eof() ? -1 : qint64(q.fieldByName(QStringLiteral("FETCHES")).asFloat());
-        q.close();
-        return n;
-    }
-
-private:
-    TConexao conexao_;
-};
-
 // What the gadget shows: every text control's text, every grid cell and the calendar's marked
 // days, in the order of the components.
 void Textos(ui::Component* c, QStringList& saida)
@@ -218,7 +184,7 @@ public:
     {
         for (const QString& b : bancos) {
             sessoes_.push_back(std::make_unique<bench::Sessao>(xdg, b, hoje));
-            contadores_.push_back(std::make_unique<Contador>(b));
+            contadores_.push_back(std::make_unique<bench::Contador>(b));
         }
         hoje_ = hoje;
     }
@@ -272,19 +238,16 @@ public:
     }
 
 private:
-    // Counts around `f`, less what a reading costs (two readings with nothing between).
+    // Nothing else works on the benchmark's databases while a refresh is counted: the earlier
+    // build's child waits for its turn.
     template <class F>
     qint64 Fetches(int banco, F&& f)
     {
-        Contador& c = *contadores_.at(size_t(banco));
-        const qint64 a = c.Le();
-        const qint64 b = c.Le();
-        f();
-        return c.Le() - b - (b - a);
+        return contadores_.at(size_t(banco))->Fetches(std::forward<F>(f));
     }
 
     std::vector<std::unique_ptr<bench::Sessao>> sessoes_;
-    std::vector<std::unique_ptr<Contador>> contadores_;
+    std::vector<std::unique_ptr<bench::Contador>> contadores_;
     QDate hoje_;
 };
 

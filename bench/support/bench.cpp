@@ -65,6 +65,28 @@ bool Sessao::Falhou(const QString& caso) const
     return true;
 }
 
+Contador::Contador(const QString& banco)
+{
+    conexao_.setConfiguracao(QStringLiteral("L"), {}, {}, banco, qEnvironmentVariable("ISC_USER"),
+                             qEnvironmentVariable("ISC_PASSWORD"));
+}
+
+qint64 Contador::Le()
+{
+    db::Transaction* tr = conexao_.getTransaction();
+    if (tr->active())
+        tr->commit();
+    tr->start();
+    db::Query q(conexao_.getBancoDados());
+    q.setTransaction(tr);
+    q.sql() << QStringLiteral("SELECT S.MON$PAGE_FETCHES AS FETCHES FROM MON$DATABASE D"
+                              " JOIN MON$IO_STATS S ON S.MON$STAT_ID = D.MON$STAT_ID");
+    q.open();
+    const qint64 n = q.eof() ? -1 : qint64(q.fieldByName(QStringLiteral("FETCHES")).asFloat());
+    q.close();
+    return n;
+}
+
 double Mediana(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());

@@ -67,6 +67,29 @@ public:
     ui::HostForm host;
 };
 
+// The database's page fetches so far, as the server counts them for all its attachments
+// (MON$IO_STATS of MON$DATABASE), read on a connection of its own in a transaction of its own
+// each time: some gadgets connect again at every refresh, and an attachment's own counter
+// (isc_info_fetches) ends with it. Fetches counts around work that nothing else does on the
+// database meanwhile, less what a reading itself costs (two readings with nothing between).
+class Contador {
+public:
+    explicit Contador(const QString& banco);
+    bool Conecta() { return conexao_.conectarBanco(); }
+    qint64 Le();
+    template <class F>
+    qint64 Fetches(F&& f)
+    {
+        const qint64 a = Le();
+        const qint64 b = Le();
+        f();
+        return Le() - b - (b - a);
+    }
+
+private:
+    TConexao conexao_;
+};
+
 double Mediana(std::vector<double> v);
 // The median of the rounds' own ratios a[k] / b[k] (rounds where b[k] is 0 left out; 0 when
 // none is left). Two sides timed in the same round share that round's machine, so a machine

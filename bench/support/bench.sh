@@ -19,6 +19,8 @@
 #                             are added; ZB_BENCH_REMAKE set makes them again
 #   bench_indices FROM TO     TO, unless it exists: a copy of the database FROM with indexes on
 #                             the columns a real ERP has foreign keys on
+#   bench_emissao FROM TO     TO, unless it exists: a copy of the database FROM with the index a
+#                             DBA adds on DOCUREC (DT_EMISSAO)
 #   bench_quiet               stderr filter: drops isql's warnings on the dialect 1 DATE type
 
 workdir=""
@@ -123,5 +125,14 @@ CREATE INDEX FK_PEDIDOC_CDOPERC ON PEDIDOC (CODOPER);
 CREATE INDEX FK_COMPPROD_PRODUTO ON COMPPROD (CODPROD);
 COMMIT;
 EOF
+  mv "$2.new" "$2"
+}
+
+bench_emissao() {
+  if [ -e "$2" ]; then return; fi
+  echo "Copying $1 with an index on DOCUREC (DT_EMISSAO) ..."
+  bench_copy "$1" "$2.new"
+  echo "CREATE INDEX IX_DOCUREC_EMISSAO ON DOCUREC (DT_EMISSAO); COMMIT;" |
+    isql-fb -b -q -sql_dialect 1 "$ZB_FB_SERVER:$2.new" 2> >(bench_quiet)
   mv "$2.new" "$2"
 }
