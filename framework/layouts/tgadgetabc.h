@@ -79,8 +79,9 @@ protected:
     ui::Line* NovoSeparador(double x);
     // The last steps of a ranking gadget's constructor, once its own columns are built: the
     // table's descriptions and values made cells between the column lines and the summary's
-    // rows cells of their own boxes (ui::keepInCells), both panels wired, the gadget sized by its detail, the program registered to start with the
-    // session, and the menu column drawn 11 pixels into the detail.
+    // rows cells of their own boxes (ui::keepInCells), both panels wired, the gadget sized by
+    // its detail, the program registered to start with the session, and the menu column drawn
+    // 11 pixels into the detail.
     void ConcluiConstrucao();
     // The label `Nome` of `Painel` gets `Texto`; a name the panel lacks raises
     // ui::ComponentNotFoundError (see AchaLabel).

@@ -105,6 +105,50 @@ void startForCore(QProcess& gadget, const QString& cwd)
     gadget.start(zbtest::binDir() + "/Quillet", {});
 }
 
+// What taking a gadget's core gave: the core's path (empty: none), how many cores the kernel
+// wrote, and what gdb said where it took the core.
+struct Core {
+    QString path;
+    int written = 0;
+    QString gdbError;
+};
+
+// Ends the gadget with a core: SIGABRT where the kernel writes cores into its folder `cwd`
+// (`kernelCore`), otherwise gdb's gcore of the running process, which is then killed.
+Core takeCore(QProcess& gadget, const QString& cwd, bool kernelCore, const QString& gdb)
+{
+    Core c;
+    if (kernelCore) {
+        ::kill(pid_t(gadget.processId()), SIGABRT);
+        EXPECT_TRUE(gadget.waitForFinished(60000));
+        EXPECT_EQ(gadget.exitStatus(), QProcess::CrashExit);
+        const QStringList cores = QDir(cwd).entryList({"core*"}, QDir::Files);
+        c.written = int(cores.size());
+        if (!cores.isEmpty())
+            c.path = QDir(cwd).filePath(cores.first());
+        return c;
+    }
+    const QString file = QDir(cwd).filePath("gcore");
+    QProcess g;
+    g.start(gdb, {"--batch", "-nx", "-p", QString::number(gadget.processId()), "-ex", "gcore " + file});
+    EXPECT_TRUE(g.waitForFinished(120000));
+    c.gdbError = QString::fromLocal8Bit(g.readAllStandardError());
+    gadget.kill();
+    gadget.waitForFinished(10000);
+    if (QFile::exists(file))
+        c.path = file;
+    return c;
+}
+
+// The offsets in the core where `needle` lies, in hexadecimal, for a failure's message.
+QString listed(const QList<qint64>& offsets)
+{
+    QStringList where;
+    for (qint64 o : offsets)
+        where << QString::number(o, 16);
+    return where.join(' ');
+}
+
 } // namespace
 
 // While the attach runs, the database client holds the password in clear on the stack of its
@@ -139,38 +183,18 @@ TEST(CrashCore, AGadgetAbortedWhileItLogsInLeavesNoCoreWithThePassword)
     QProcess gadget;
     startForCore(gadget, cwd.path());
     ASSERT_TRUE(gadget.waitForStarted());
-    const qint64 pid = gadget.processId();
     // Connected, its login sent: the client waits for the answer (ten seconds at most).
     ASSERT_TRUE(waitUntil([&] { return silencioso.accepted() > 0; }, 30000, 5))
         << gadget.readAllStandardError().toStdString();
 
-    QString core;
-    if (kernelCore) {
-        ::kill(pid_t(pid), SIGABRT);
-        ASSERT_TRUE(gadget.waitForFinished(60000));
-        EXPECT_EQ(gadget.exitStatus(), QProcess::CrashExit);
-        const QStringList cores = QDir(cwd.path()).entryList({"core*"}, QDir::Files);
-        if (!cores.isEmpty())
-            core = cwd.filePath(cores.first());
-    } else {
-        const QString file = cwd.filePath("gcore");
-        QProcess g;
-        g.start(gdb, {"--batch", "-nx", "-p", QString::number(pid), "-ex", "gcore " + file});
-        ASSERT_TRUE(g.waitForFinished(120000));
-        gadget.kill();
-        gadget.waitForFinished(10000);
-        if (QFile::exists(file))
-            core = file;
-    }
+    const QString core = takeCore(gadget, cwd.path(), kernelCore, gdb).path;
     if (core.isEmpty())
         return; // no core: the crash left nothing to search
     ASSERT_GT(QFile(core).size(), 1 << 20) << "hardly a core";
     EXPECT_FALSE(offsetsIn(core, login.toUtf8()).isEmpty());
     for (const auto& [what, bytes] : {std::pair{"UTF-8", password.toUtf8()}, std::pair{"UTF-16", utf16le(password)}}) {
-        QStringList where;
-        for (qint64 o : offsetsIn(core, bytes))
-            where << QString::number(o, 16);
-        EXPECT_TRUE(where.isEmpty()) << what << " password at core offsets " << where.join(' ').toStdString();
+        const QList<qint64> at = offsetsIn(core, bytes);
+        EXPECT_TRUE(at.isEmpty()) << what << " password at core offsets " << listed(at).toStdString();
     }
 }
 
@@ -235,39 +259,25 @@ TEST(CrashCore, TheCoreOfAConnectedGadgetHoldsNoPassword)
         }, 60000, 50);
         ASSERT_TRUE(conectou) << gadget.readAllStandardError().toStdString();
 
-        QString core;
+        const Core taken = takeCore(gadget, cwd.path(), kernelCore, gdb);
         if (kernelCore) {
-            ::kill(pid_t(pid), SIGABRT);
-            ASSERT_TRUE(gadget.waitForFinished(60000));
-            EXPECT_EQ(gadget.exitStatus(), QProcess::CrashExit);
-            const QStringList cores = QDir(cwd.path()).entryList({"core*"}, QDir::Files);
-            ASSERT_EQ(cores.size(), 1) << "no core written under \"" << pattern.toStdString() << "\"";
-            core = cwd.filePath(cores.first());
-        } else {
-            core = cwd.filePath("gcore");
-            QProcess g;
-            g.start(gdb, {"--batch", "-nx", "-p", QString::number(pid), "-ex", "gcore " + core});
-            ASSERT_TRUE(g.waitForFinished(120000));
-            gadget.kill();
-            gadget.waitForFinished(10000);
-            if (!QFile::exists(core))
-                GTEST_SKIP() << "gdb could not take the core: " << g.readAllStandardError().toStdString();
+            ASSERT_EQ(taken.written, 1) << "no core written under \"" << pattern.toStdString() << "\"";
+        } else if (taken.path.isEmpty()) {
+            GTEST_SKIP() << "gdb could not take the core: " << taken.gdbError.toStdString();
         }
+        const QString& core = taken.path;
         ASSERT_GT(QFile(core).size(), 1 << 20) << "hardly a core";
         // The login itself is there, so the search reads the right core.
         EXPECT_FALSE(offsetsIn(core, login.toUtf8()).isEmpty());
         for (const auto& [what, bytes] : {std::pair{"UTF-8", password.toUtf8()}, std::pair{"UTF-16", utf16le(password)}}) {
             const QList<qint64> at = offsetsIn(core, bytes);
-            QStringList where;
-            for (qint64 o : at)
-                where << QString::number(o, 16);
             // What a reader of a clear password still leaves in freed memory is printed; the
             // protected form, the one the panel saves, must leave nothing.
             if (protegida)
-                EXPECT_TRUE(at.isEmpty()) << what << " password at core offsets " << where.join(' ').toStdString();
+                EXPECT_TRUE(at.isEmpty()) << what << " password at core offsets " << listed(at).toStdString();
             else
                 std::printf("stored in clear: %s password %lld times in the core (offsets %s)\n", what,
-                            static_cast<long long>(at.size()), qPrintable(where.join(' ')));
+                            static_cast<long long>(at.size()), qPrintable(listed(at)));
         }
     }
 }
