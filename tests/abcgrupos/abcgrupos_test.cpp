@@ -145,18 +145,11 @@ TEST_F(GruposTest, AFigureWiderThanItsColumnStaysBetweenTheColumnsLines)
     markup->setText("26400,00%");
     const QImage comMarkup = ui::renderForm(g->rtgDetalhe->form(), linha);
     ASSERT_EQ(semMarkup.size(), comMarkup.size());
-    int diferentes = 0;
-    for (int y = 0; y < comMarkup.height(); ++y) {
-        for (int x = 0; x < comMarkup.width(); ++x) {
-            if (comMarkup.pixel(x, y) == semMarkup.pixel(x, y))
-                continue;
-            ++diferentes;
-            // Column lines at 460 and 510; the markup's box ends at 506.
-            ASSERT_GE(x, 460) << "the markup is drawn left of its column at " << x << "," << y;
-            ASSERT_LT(x, 506) << "the markup is drawn right of its box at " << x << "," << y;
-        }
-    }
-    EXPECT_GT(diferentes, 20);
+    const uitest::Difference markupDesenhado = uitest::difference(comMarkup, semMarkup);
+    // Column lines at 460 and 510; the markup's box ends at 506.
+    EXPECT_GE(markupDesenhado.box.left(), 460) << "the markup is drawn left of its column";
+    EXPECT_LT(markupDesenhado.box.right(), 506) << "the markup is drawn right of its box";
+    EXPECT_GT(markupDesenhado.pixels, 20);
 }
 
 TEST_F(GruposTest, TopSevenBySalesValueWithTheReturnsOfTheRankedGroups)

@@ -2,6 +2,7 @@
 #include "platform/ui/render.h"
 #include "platform/ui/stylebook.h"
 #include "platform/ui/textcontrols.h"
+#include "tests/ui/uitest.h"
 
 #include <QFile>
 #include <QFontInfo>
@@ -168,17 +169,10 @@ TEST(GridCells, ATextStaysWithinItsColumnAndLeavesTheNeighbourIntact)
         const QImage soLucro = renderForm(&form, area);
         markup->setText(texto);
         ASSERT_EQ(junto.size(), soLucro.size());
-        int diferentes = 0;
-        for (int y = 0; y < junto.height(); ++y) {
-            for (int x = 0; x < junto.width(); ++x) {
-                if (junto.pixel(x, y) == soLucro.pixel(x, y))
-                    continue;
-                ++diferentes;
-                ASSERT_GE(x, 60) << "the text is drawn left of its column at " << x << "," << y;
-                ASSERT_LT(x, 110) << "the text is drawn right of its box at " << x << "," << y;
-            }
-        }
-        EXPECT_GT(diferentes, 20) << "the text is not drawn";
+        const uitest::Difference desenhado = uitest::difference(junto, soLucro);
+        EXPECT_GE(desenhado.box.left(), 60) << "the text is drawn left of its column";
+        EXPECT_LT(desenhado.box.right(), 110) << "the text is drawn right of its box";
+        EXPECT_GT(desenhado.pixels, 20) << "the text is not drawn";
         // A text that fits is laid out as in a box of its own; one that does not loses its end.
         Label solto;
         solto.setFontFamily("Tahoma");

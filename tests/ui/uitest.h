@@ -9,6 +9,7 @@
 #include <QTest>
 #include <QImage>
 #include <QMouseEvent>
+#include <QRect>
 #include <QSignalSpy>
 
 #include <functional>
@@ -86,6 +87,27 @@ bool waitForRefresh(G& gadget, int timeoutMs = 30000)
 inline QColor px(const QImage& img, int x, int y)
 {
     return img.pixelColor(x, y);
+}
+
+// Where two pictures of one size differ: the box of the pixels that differ (empty where none
+// does) and how many they are.
+struct Difference {
+    QRect box;
+    int pixels = 0;
+};
+
+inline Difference difference(const QImage& a, const QImage& b)
+{
+    Difference d;
+    for (int y = 0; y < a.height() && y < b.height(); ++y) {
+        for (int x = 0; x < a.width() && x < b.width(); ++x) {
+            if (a.pixel(x, y) == b.pixel(x, y))
+                continue;
+            ++d.pixels;
+            d.box |= QRect(x, y, 1, 1);
+        }
+    }
+    return d;
 }
 
 } // namespace uitest
