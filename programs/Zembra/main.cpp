@@ -34,11 +34,9 @@ int main(int argc, char** argv)
     db::setAfterAttachHook(&desktop::TerminationSignals::reinstall);
     // Where the panel's first widgets may wait on the font cache's lock.
     desktop::TerminationSignals::holdForTest("ZB_TEST_HOLD_START");
+    // A box of the window's making (settings that cannot be read) waits in a loop of its own:
+    // a signal then ends the panel at once, as anywhere in the start.
     TFrmZembra frmZembra;
-    // A box of the window's making (settings that cannot be read) runs its own loop, which the
-    // signal ends; the panel then ends too instead of opening.
-    if (sinais.received())
-        return 0;
     TfrmPrints prints;
     frmZembra.show();
     // The start is over once the event loop runs: from then on it takes the signals.
